@@ -1,0 +1,210 @@
+#include "numbers.h"
+
+#include <cerrno>
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace vantora {
+
+ConversionError::ConversionError(const std::string& text)
+    : std::runtime_error("\"" + text + "\" não é um número válido."), text_(text) {}
+
+ArithmeticError::ArithmeticError(const std::string& cause)
+    : std::runtime_error("Erro de cálculo: " + cause + ".") {}
+
+bool EhNumero(const std::string& s) {
+    size_t i = 0, n = s.size();
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < n && s[i] >= '0' && s[i] <= '9') { ++i; ++digits; }
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (i < n && s[i] >= '0' && s[i] <= '9') { ++i; ++digits; }
+    }
+    if (digits == 0) return false;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        size_t exp = 0;
+        while (i < n && s[i] >= '0' && s[i] <= '9') { ++i; ++exp; }
+        if (exp == 0) return false;
+    }
+    return i == n;
+}
+
+Real ConverterNumero(const std::string& s) {
+    if (!EhNumero(s)) throw ConversionError(s);
+    errno = 0;
+    Real v = std::strtold(s.c_str(), nullptr);
+    if (!std::isfinite(v)) throw ConversionError(s);
+    return v;
+}
+
+int32_t ConverterInteiro(const std::string& s) {
+    size_t i = 0, n = s.size();
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i == n) throw ConversionError(s);
+    for (size_t k = i; k < n; ++k)
+        if (s[k] < '0' || s[k] > '9') throw ConversionError(s);
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), nullptr, 10);
+    if (errno == ERANGE || v > std::numeric_limits<int32_t>::max() ||
+        v < std::numeric_limits<int32_t>::min())
+        throw ConversionError(s);
+    return static_cast<int32_t>(v);
+}
+
+static bool LeZero(const std::string& s) { return s.empty() || s == ","; }
+
+Real LerNumero(const std::string& s) { return LeZero(s) ? 0.0L : ConverterNumero(s); }
+
+int32_t LerInteiro(const std::string& s) { return LeZero(s) ? 0 : ConverterInteiro(s); }
+
+static bool NumeroNaoNegativo(const std::string& s) {
+    if (!EhNumero(s)) return false;
+    Real v = std::strtold(s.c_str(), nullptr);
+    return std::isfinite(v) && v >= 0;
+}
+
+bool AceitaRegraA(const std::string& s) {
+    return s.empty() || s == "," || s == "-" || s == "-," || NumeroNaoNegativo(s);
+}
+
+bool AceitaRegraB(const std::string& s) { return LeZero(s) || NumeroNaoNegativo(s); }
+
+static std::string Agrupar(const std::string& inteiros) {
+    std::string out;
+    int count = 0;
+    for (size_t k = inteiros.size(); k-- > 0;) {
+        out.insert(out.begin(), inteiros[k]);
+        if (++count % 3 == 0 && k > 0) out.insert(out.begin(), ' ');
+    }
+    return out;
+}
+
+std::string Formatar(Real v, int decimais) {
+    if (!std::isfinite(v)) throw ArithmeticError("resultado não finito");
+    bool neg = std::signbit(v);
+    Real a = std::fabs(v);
+    // 18 significant digits first (all an extended value holds), then decimal rounding
+    // half away from zero on that text, so 2.675 shows as 2.68.
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.17Le", a);
+    std::string mant;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.') mant += *p;
+    int exp10 = std::atoi(p + 1);
+    // digits mant[0..] represent 0.d1d2... * 10^(exp10+1)
+    int pontoPos = exp10 + 1;  // digits before the decimal point
+    // Build full digit string with integer part and `decimais` fraction digits + rest.
+    std::string digitos;
+    int lead = 0;
+    if (pontoPos <= 0) {
+        lead = -pontoPos;
+        digitos = std::string(static_cast<size_t>(lead), '0') + mant;
+        pontoPos = 0;
+    } else {
+        digitos = mant;
+        if (static_cast<int>(digitos.size()) < pontoPos)
+            digitos += std::string(static_cast<size_t>(pontoPos) - digitos.size(), '0');
+    }
+    int manter = pontoPos + decimais;
+    if (static_cast<int>(digitos.size()) < manter + 1)
+        digitos += std::string(static_cast<size_t>(manter + 1) - digitos.size(), '0');
+    bool sobe = digitos[static_cast<size_t>(manter)] >= '5';
+    std::string kept = digitos.substr(0, static_cast<size_t>(manter));
+    if (sobe) {
+        int k = static_cast<int>(kept.size()) - 1;
+        while (k >= 0 && kept[static_cast<size_t>(k)] == '9') kept[static_cast<size_t>(k--)] = '0';
+        if (k >= 0) kept[static_cast<size_t>(k)]++;
+        else { kept.insert(kept.begin(), '1'); ++pontoPos; }
+    }
+    std::string inteiro = kept.substr(0, static_cast<size_t>(pontoPos));
+    std::string frac = kept.substr(static_cast<size_t>(pontoPos));
+    size_t nz = inteiro.find_first_not_of('0');
+    inteiro = nz == std::string::npos ? "0" : inteiro.substr(nz);
+    bool zero = inteiro == "0" && frac.find_first_not_of('0') == std::string::npos;
+    std::string out = (neg && !zero) ? "-" : "";
+    out += Agrupar(inteiro);
+    if (decimais > 0) out += "." + frac;
+    return out;
+}
+
+int64_t ArredondarPar(Real v) {
+    if (!std::isfinite(v) || std::fabs(v) > 9.0e18L) throw ArithmeticError("resultado não finito");
+    int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    Real r = std::nearbyintl(v);
+    std::fesetround(modo);
+    return static_cast<int64_t>(r);
+}
+
+std::string FormatarInteiro(Real v) { return std::to_string(ArredondarPar(v)); }
+
+std::string FormatarGeral(Real v) {
+    if (!std::isfinite(v)) throw ArithmeticError("resultado não finito");
+    if (v == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14Le", v);  // 15 significant digits
+    std::string s(buf);
+    size_t e = s.find('e');
+    std::string mant = s.substr(0, e);
+    int exp10 = std::atoi(s.c_str() + e + 1);
+    bool neg = mant[0] == '-';
+    if (neg) mant.erase(0, 1);
+    std::string dig;
+    for (char c : mant)
+        if (c != '.') dig += c;
+    while (dig.size() > 1 && dig.back() == '0') dig.pop_back();
+    std::string out;
+    if (exp10 >= 15 || exp10 < -5) {
+        out = dig.substr(0, 1);
+        if (dig.size() > 1) out += "." + dig.substr(1);
+        out += "E" + std::to_string(exp10);
+    } else if (exp10 >= 0) {
+        if (static_cast<int>(dig.size()) <= exp10 + 1) {
+            out = dig + std::string(static_cast<size_t>(exp10 + 1) - dig.size(), '0');
+        } else {
+            out = dig.substr(0, static_cast<size_t>(exp10 + 1)) + "." + dig.substr(static_cast<size_t>(exp10 + 1));
+        }
+    } else {
+        out = "0." + std::string(static_cast<size_t>(-exp10 - 1), '0') + dig;
+    }
+    return neg ? "-" + out : out;
+}
+
+Real Finito(Real v) {
+    if (!std::isfinite(v)) throw ArithmeticError("resultado não finito");
+    return v;
+}
+
+Real Div(Real a, Real b) {
+    if (b == 0) throw ArithmeticError("divisão por zero");
+    return Finito(a / b);
+}
+
+Real Raiz(Real v) {
+    if (v < 0) throw ArithmeticError("raiz quadrada de número negativo");
+    return Finito(std::sqrt(v));
+}
+
+Real Ln(Real v) {
+    if (v <= 0) throw ArithmeticError("logaritmo de número não positivo");
+    return Finito(std::log(v));
+}
+
+Real Expo(Real v) { return Finito(std::exp(v)); }
+
+Real Pot(Real base, Real expoente) {
+    if (base == 0 && expoente < 0) throw ArithmeticError("divisão por zero");
+    if (base < 0 && std::floor(expoente) != expoente)
+        throw ArithmeticError("potência de base negativa com expoente fracionário");
+    if (expoente == 0) return 1;
+    return Finito(std::pow(base, expoente));
+}
+
+}  // namespace vantora

@@ -1,0 +1,68 @@
+#pragma once
+// Number rules shared by every calculation and every control: the reading rule,
+// the key-up acceptance rules, display patterns, rounding and checked arithmetic.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace vantora {
+
+using Real = long double;  // 80-bit extended on x86-64
+
+// A text that is not a number. what() is the Portuguese message for the error box.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const std::string& text);
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Division by zero, a root/logarithm/power out of domain or any non-finite result.
+class ArithmeticError : public std::runtime_error {
+public:
+    explicit ArithmeticError(const std::string& cause);  // cause: "divisão por zero", ...
+};
+
+// Strict C-locale number: optional sign, digits, optional fraction, optional exponent.
+bool EhNumero(const std::string& text);
+// Reading rule: "" and "," read 0; anything else must be a number or ConversionError.
+Real LerNumero(const std::string& text);
+// Same rule for whole numbers ("1.5" or "1e3" is a ConversionError; "" and "," read 0).
+int32_t LerInteiro(const std::string& text);
+// Plain conversion without the "" / "," rule (grid cells converted directly).
+Real ConverterNumero(const std::string& text);
+int32_t ConverterInteiro(const std::string& text);
+
+// Key-up rule A: "", ",", "-", "-," or a number >= 0.
+bool AceitaRegraA(const std::string& text);
+// Key-up rule B: "", "," or a number >= 0.
+bool AceitaRegraB(const std::string& text);
+
+// Pattern "###,###,##0" with `decimais` zeros after the point: half away from zero,
+// thousands grouped with a space, no "-" on a value that rounds to zero.
+std::string Formatar(Real v, int decimais);
+inline std::string Fmt0(Real v) { return Formatar(v, 0); }
+inline std::string Fmt1(Real v) { return Formatar(v, 1); }
+inline std::string Fmt2(Real v) { return Formatar(v, 2); }
+inline std::string Fmt3(Real v) { return Formatar(v, 3); }
+inline std::string Fmt5(Real v) { return Formatar(v, 5); }
+inline std::string Fmt7(Real v) { return Formatar(v, 7); }
+
+// Nearest integer, ties to even (ArithmeticError when not finite or out of range).
+int64_t ArredondarPar(Real v);
+// ArredondarPar written as a plain integer ("-1234").
+std::string FormatarInteiro(Real v);
+// General format: at most 15 significant digits, "." separator, no trailing zeros.
+std::string FormatarGeral(Real v);
+
+// Checked arithmetic: raise ArithmeticError where the fault happens.
+Real Finito(Real v);                 // non-finite -> error
+Real Div(Real a, Real b);            // b == 0 -> "divisão por zero"
+Real Raiz(Real v);                   // v < 0 -> error
+Real Ln(Real v);                     // v <= 0 -> error
+Real Expo(Real v);                   // overflow -> error
+Real Pot(Real base, Real expoente);  // negative base with fractional exponent, 0^negative -> error
+
+}  // namespace vantora
