@@ -80,11 +80,15 @@ Real CoefFluencia(int32_t grupo, const std::string& cimento, const tTabelaCiment
 
 Real MediaPonderada(Real w1, Real w2, Real x1, Real x2) { return Div(x1 * w1 + x2 * w2, w1 + w2); }
 
+Real Epsilon1s(Real U, Real slump) {
+    const Real U2 = U * U, U3 = U2 * U, U4 = U3 * U;
+    return Finito((-8.09L + U / 15 - U2 / 2284 - U3 / 133765 + U4 / 7608150) *
+                  FatorAbatimento(slump));
+}
+
 Real PerdaRetracao(Real U, Real Ac, Real uar, Real slump, Real T, Real t0, Real t, Real E) {
     const Real h = EspessuraFicticia(U, Ac, uar);  // cm
-    const Real U2 = U * U, U3 = U2 * U, U4 = U3 * U;
-    const Real eps1s = (-8.09L + U / 15 - U2 / 2284 - U3 / 133765 + U4 / 7608150) *
-                       FatorAbatimento(slump);  // ×10⁴
+    const Real eps1s = Epsilon1s(U, slump);        // ×10⁴
     const Real eps2s = Div(33 + 2 * h, 20.8L + 3 * h);
     const Real epsCsInf = eps1s * eps2s;  // ×10⁴
 

@@ -26,6 +26,10 @@ Real IdadeFicticia(Real alfa, Real T, Real t);
 // Notional thickness 2·γ·Ac/uar with γ = 1 + exp(−7.8 + 0.1·U), cm, unclamped.
 Real EspessuraFicticia(Real U, Real Ac, Real uar);
 
+// Basic shrinkage strain 10⁴·ε1s at humidity U (item A.2.3.2), scaled by 0.75 for a slump
+// of 4 cm or less and by 1.25 from 10 cm on.
+Real Epsilon1s(Real U, Real slump);
+
 // Creep coefficient φ(t, t0) of one concrete. grupo: 1 or 2 (GrupoResistencia); cimento
 // picks the row of alfa, s and fcInf (fc(t∞)/fc(t28)); any other text is a caller's fault
 // (std::invalid_argument). fid: φd∞; slump in cm.

@@ -1,0 +1,254 @@
+#include "flexure/elu.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantora {
+
+Real TensaoAtiva(Real fpyd, Real epsyd, Real fptd, Real epsu, Real /*Ep*/, Real eps) {
+    const Real e = eps / 10;  // ‰ -> %
+    if (e <= epsyd) return Div(fpyd * e, epsyd);
+    return Finito(fpyd + Div(fptd - fpyd, epsu - epsyd) * (e - epsyd));
+}
+
+Real DeformacaoPrevia(Real fpyd, Real epsyd, Real fptd, Real epsu, Real /*Ep*/, Real sigma) {
+    const Real s = 10 * sigma;  // kN/cm² -> MPa
+    if (s <= fpyd) return 10 * Div(epsyd * s, fpyd);
+    return Finito(10 * (epsyd + Div(s - fpyd, fptd - fpyd) * (epsu - epsyd)));
+}
+
+Real DeformacaoDescompressao(Real P, Real e, Real A, Real I, Real E) {
+    return Div(Div(P, A) + Div(P * e * e, I), E);
+}
+
+Real FykPassiva(int32_t indiceAco) {
+    switch (indiceAco) {
+        case 0: return 25;  // CA-25
+        case 1: return 50;  // CA-50
+        case 2: return 60;  // CA-60
+        default: throw ArithmeticError("classe de aço passivo desconhecida");
+    }
+}
+
+tAlturasUteis AlturasUteis(const tCamadas& camadas, Real H, Real sigmaInf, Real sigmaSup) {
+    // Force-weighted centroid of the layers of one edge; ya in cm from the bottom.
+    auto passo = [&](int32_t posicao, Real sigmaAtiva) -> Real {
+        Real somaF = 0, somaFy = 0;
+        for (const tDados& c : camadas) {
+            if (c.posicao != posicao) continue;
+            Real peso;
+            if (c.tipo == 1) peso = sigmaAtiva;
+            else if (c.tipo == 2) peso = FykPassiva(c.indiceAco);
+            else continue;
+            const Real F = c.nBarras * peso * c.areaBarra;
+            somaF += F;
+            somaFy += F * c.ya;
+        }
+        if (somaFy == 0) return 0;
+        return Finito(H - Div(somaFy, somaF) / 100);
+    };
+    tAlturasUteis r;
+    r.d = passo(1, sigmaInf);
+    r.dLinha = passo(2, sigmaSup);
+    return r;
+}
+
+std::string MensagemFalhaLN(tFalhaLN falha) {
+    switch (falha) {
+        case tFalhaLN::Nenhuma: return "";
+        case tFalhaLN::LNAcimaLimite: return kMsgLNAcimaLimite;
+        case tFalhaLN::SecaoInsuficiente: return kMsgSecaoInsuficiente;
+        case tFalhaLN::ProfundidadeExcessiva: return kMsgProfundidadeExcessiva;
+    }
+    return "";
+}
+
+namespace {
+
+struct tParteLN {
+    tConcreto c;
+    Real sigmaCd = 0;  // kN/m²
+    Real topo = 0;     // depth of the top of the part below the top fibre, m
+};
+
+}  // namespace
+
+tSolucaoLN LinhaNeutraELU(const std::array<tConcreto, 4>& partes, Real Md, Real d, Real xdLim) {
+    tSolucaoLN s;
+    s.resultado.d = d;
+
+    // Parts present, topmost first, each with its design strength αc·fck/γc.
+    std::vector<tParteLN> Q;
+    Real somaH = 0;
+    for (const tConcreto& c : partes) {
+        if (c.b == 0) continue;
+        tParteLN p;
+        p.c = c;
+        p.sigmaCd = Div(c.fck * c.alfaC * 1000, c.gamaC);
+        p.topo = somaH;
+        somaH += c.h;
+        Q.push_back(p);
+    }
+
+    const Real passo = 0.0001L;  // 0.1 mm
+    const Real y0 = Finito(d * xdLim);
+    if (y0 > kMaxTentativasLN * passo) {
+        s.falha = tFalhaLN::ProfundidadeExcessiva;
+        return s;
+    }
+    if (y0 > 0) s.pontos.reserve(static_cast<size_t>(y0 / passo) + 1);
+
+    for (long k = 0;; ++k) {
+        // Each trial restarts from the scan, not from the previous estimate.
+        const Real yk = y0 - k * passo;
+        if (yk <= 0) {
+            s.falha = tFalhaLN::LNAcimaLimite;
+            return s;
+        }
+
+        // Part holding the bottom of the block.
+        size_t j = 0;
+        Real acumulado = 0;
+        bool achou = false;
+        for (; j < Q.size(); ++j) {
+            acumulado += Q[j].c.h;
+            if (!(acumulado < yk)) {
+                achou = true;
+                break;
+            }
+        }
+        if (!achou) {
+            // The block would reach below the concrete: no compression zone can carry it.
+            s.falha = tFalhaLN::SecaoInsuficiente;
+            return s;
+        }
+        const Real tj = Q[j].topo;
+        const Real hj = yk - tj;  // depth reached inside part j
+
+        Real bw = Q[0].c.b;
+        for (size_t i = 1; i <= j; ++i) bw = std::min(bw, Q[i].c.b);
+
+        // Overhangs of the parts wider than the web.
+        Real somaF = 0, somaM = 0;
+        for (size_t i = 0; i <= j; ++i) {
+            const Real h = i < j ? Q[i].c.h : hj;
+            if (Q[i].c.b > bw) {
+                const Real F = Q[i].sigmaCd * h * (Q[i].c.b - bw);
+                somaF += F;
+                somaM += F * (d - (Q[i].topo + h / 2));
+            }
+        }
+        const Real momentoAlma = Finito(Md - somaM);
+
+        // Height-weighted mean properties of the block; σ̄cd is the product of the means.
+        Real sFck = 0, sAlfa = 0, sLambda = 0, sGama = 0;
+        for (size_t i = 0; i <= j; ++i) {
+            const Real h = i < j ? Q[i].c.h : hj;
+            sFck += Q[i].c.fck * h;
+            sAlfa += Q[i].c.alfaC * h;
+            sLambda += Q[i].c.lambda * h;
+            sGama += Q[i].c.gamaC * h;
+        }
+        const Real fckM = Div(sFck, yk), alfaM = Div(sAlfa, yk);
+        const Real lambdaM = Div(sLambda, yk), gamaM = Div(sGama, yk);
+        const Real sigmaCdM = Div(fckM * alfaM * 1000, gamaM);
+
+        const Real M = Finito(somaM + sigmaCdM * bw * yk * (d - yk / 2));
+        s.pontos.push_back({yk, M});
+
+        const Real mi = Div(momentoAlma, d * d * sigmaCdM * bw);
+        tResultadoLN& r = s.resultado;
+        r.mi = mi;
+        r.forcaAbas = Finito(somaF);
+        r.momentoAlma = momentoAlma;
+        if (mi >= 0.5) {
+            s.falha = tFalhaLN::SecaoInsuficiente;
+            return s;
+        }
+        const Real relY = 1 - Raiz(1 - 2 * mi);
+        const Real yNovo = d * relY;
+        if (std::fabs(yNovo - yk) < 0.001L) {
+            r.relY = relY;
+            r.relZ = 1 - relY * 0.5L;
+            r.y = yNovo;
+            // Strains at the ultimate limit state: domain 2 (steel at 10 ‰) unless the
+            // concrete would pass 3.5 ‰, then domain 3 (concrete at 3.5 ‰).
+            if (relY <= 0) {
+                // The web needs no compression: the concrete strain tends to 0.
+                r.epsC = 0;
+                r.epsP = 10;
+            } else {
+                const Real razao = Div(lambdaM, relY) - 1;  // (d - x)/x
+                if (razao > 0 && Div(10, razao) < 3.5L) {
+                    r.epsC = Div(10, razao);
+                    r.epsP = 10;
+                } else {
+                    r.epsC = 3.5L;
+                    r.epsP = razao * 3.5L;
+                }
+            }
+            return s;
+        }
+    }
+}
+
+Real ApNecessaria(const tResultadoLN& r, Real d, Real sigma) {
+    return Finito(Div(r.momentoAlma, d * r.relZ * sigma) + Div(r.forcaAbas, sigma));
+}
+
+Real ForcaResistente(const tCamadas& camadas, Real gamaS, Real sigmaPd) {
+    Real F = 0;
+    for (const tDados& c : camadas) {
+        if (c.tipo == 1) {
+            if (c.posicao == 1) F += c.nBarras * c.areaBarra * sigmaPd;
+        } else if (c.tipo == 2) {
+            F += c.nBarras * c.areaBarra * Div(FykPassiva(c.indiceAco), gamaS);
+        }
+    }
+    return Finito(F);
+}
+
+Real TensaoInicialLimite(Real fptk, Real fpyk) { return std::min(0.77L * fptk, 0.85L * fpyk); }
+
+tLimiteAp LimiteApInf(Real As, Real sigmaI, Real ns, Real sigmaS, Real ei, Real es, Real A, Real W,
+                      Real Wc, Real M1, Real M2, Real Mq, Real psi, Real sigmaLim) {
+    // σ = P/A + P·ei/W + Ps/A − Ps·es/W − M1/W − (M2 + ψ·Mq)/Wc = σlim, solved for P = Ap·σi.
+    const Real Ps = ns * As * sigmaS;
+    const Real num = Div(Ps * es + M1, W) + sigmaLim - Div(Ps, A) + Div(Mq * psi + M2, Wc);
+    const Real den = Div(sigmaI * ei, W) + Div(sigmaI, A);
+    tLimiteAp r;
+    r.ap = std::max<Real>(Div(num, den), 0);
+    r.tipo = 0;
+    return r;
+}
+
+std::optional<tLimiteAp> LimiteApSup(Real As, Real sigmaI, Real ns, Real sigmaS, Real ei, Real es,
+                                     Real A, Real W, Real Wc, Real M1, Real M2, Real Mq, Real psi,
+                                     Real sigmaLim) {
+    const Real nucleo = Div(W, A);  // kern distance
+    if (ei == nucleo) return std::nullopt;
+    const Real Ps = ns * As * sigmaS;
+    const Real num = sigmaLim - Div(Ps, A) - Div(Ps * es + M1, W) - Div(Mq * psi + M2, Wc);
+    const Real den = Div(sigmaI, A) - Div(ei * sigmaI, W);
+    tLimiteAp r;
+    r.ap = std::max<Real>(Div(num, den), 0);
+    r.tipo = ei > nucleo ? 1 : 0;
+    return r;
+}
+
+tIntervaloAp IntervaloAp(const tLimiteAp& b, const tLimiteAp& t) {
+    tIntervaloAp s;
+    if (b.tipo != t.tipo) {
+        s.inicio = b.ap;
+        s.fim = t.ap;
+    } else if (b.tipo == 0) {
+        s.inicio = 0;
+        s.fim = std::min(b.ap, t.ap);
+    } else {
+        s.inicio = std::max(b.ap, t.ap);
+        s.fim = s.inicio + 20;
+    }
+    return s;
+}
+
+}  // namespace vantora

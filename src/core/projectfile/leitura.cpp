@@ -1,0 +1,269 @@
+// Structural reader of project files. Every line is checked before the caller applies
+// anything: the line count that N and M imply, every integer and real line, and ranges
+// that keep later calculations and drawings bounded.
+#include <cmath>
+#include <string>
+
+#include "numbers.h"
+#include "projeto.h"
+
+namespace vantora {
+
+bool Utf8Valido(std::string_view s) {
+    std::size_t i = 0, n = s.size();
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t extra;
+        uint32_t cp;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1, cp = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2, cp = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3, cp = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (n - i <= extra) return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0u) != 0x80u) return false;
+            cp = (cp << 6) | (cc & 0x3Fu);
+        }
+        // Overlong forms, surrogates and code points above U+10FFFF.
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+int32_t DiametrosDoCatalogo(int32_t tipo, int32_t indiceAco) {
+    // Steel catalogue: active 175 (3 wires), active 190 (8 strands),
+    // passive 25 and 50 (9 bars), passive 60 (6 bars).
+    if (tipo == 1) {
+        if (indiceAco == 0) return 3;
+        if (indiceAco == 1) return 8;
+    } else if (tipo == 2) {
+        if (indiceAco == 0 || indiceAco == 1) return 9;
+        if (indiceAco == 2) return 6;
+    }
+    return 0;
+}
+
+std::string tErroArquivo::Mensagem() const {
+    if (linha <= 0) return descricao;
+    return "Linha " + std::to_string(linha) + ": " + descricao;
+}
+
+namespace {
+
+// A line's text as it may be quoted in a message: short, printable.
+std::string Citar(std::string_view s) {
+    constexpr std::size_t kMax = 40;
+    std::string out;
+    std::size_t i = 0;
+    for (; i < s.size() && out.size() < kMax; ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        out += (c < 0x20 || c == 0x7F) ? '?' : static_cast<char>(c);
+    }
+    if (i < s.size()) {
+        // Do not cut a multi-byte character in half.
+        while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0u) == 0x80u) out.pop_back();
+        if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0u) out.pop_back();
+        out += "…";
+    }
+    return "\"" + out + "\"";
+}
+
+struct Falha {
+    tErroArquivo erro;
+};
+
+class Leitor {
+public:
+    explicit Leitor(std::string_view texto) { Dividir(texto); }
+
+    // The text of file line `k` (1-based), or a failure naming what was expected there.
+    std::string_view Linha(int64_t k, const std::string& esperado) const {
+        if (k > static_cast<int64_t>(linhas_.size()))
+            Falhar(k, "o arquivo termina antes desta linha (tem " + std::to_string(linhas_.size()) +
+                          (linhas_.size() == 1 ? " linha" : " linhas") + "); esperado " + esperado + ".");
+        return linhas_[static_cast<std::size_t>(k - 1)];
+    }
+
+    std::string Texto(int64_t k, const std::string& esperado) const {
+        return std::string(Linha(k, esperado));
+    }
+
+    int32_t Inteiro(int64_t k, const std::string& oQue, int32_t minimo, int32_t maximo) const {
+        const std::string esperado = oQue + ", um inteiro de " + std::to_string(minimo) + " a " +
+                                     std::to_string(maximo);
+        std::string_view s = Linha(k, esperado);
+        int32_t v = 0;
+        try {
+            v = ConverterInteiro(std::string(s));
+        } catch (const ConversionError&) {
+            Falhar(k, "esperado " + esperado + "; encontrado " + Citar(s) + ".");
+        }
+        if (v < minimo || v > maximo)
+            Falhar(k, "esperado " + esperado + "; encontrado " + Citar(s) + ".");
+        return v;
+    }
+
+    Real Numero(int64_t k, const std::string& oQue) const {
+        const std::string esperado = oQue + ", um número";
+        std::string_view s = Linha(k, esperado);
+        try {
+            return ConverterNumero(std::string(s));
+        } catch (const ConversionError&) {
+            Falhar(k, "esperado " + esperado + "; encontrado " + Citar(s) + ".");
+        }
+        return 0;
+    }
+
+    std::size_t Total() const { return linhas_.size(); }
+
+    [[noreturn]] static void Falhar(int64_t k, std::string descricao) {
+        throw Falha{tErroArquivo{k, std::move(descricao)}};
+    }
+
+private:
+    void Dividir(std::string_view texto) {
+        std::size_t inicio = 0;
+        while (inicio < texto.size()) {
+            std::size_t fim = texto.find('\n', inicio);
+            const bool ultima = fim == std::string_view::npos;
+            if (ultima) fim = texto.size();
+            std::string_view l = texto.substr(inicio, fim - inicio);
+            if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+            if (linhas_.size() >= kMaxLinhasArquivo + 1)
+                Falhar(0, "o arquivo tem linhas demais para um projeto (o máximo é " +
+                              std::to_string(kMaxLinhasArquivo) + ").");
+            linhas_.push_back(l);
+            const int64_t k = static_cast<int64_t>(linhas_.size());
+            if (l.find('\0') != std::string_view::npos || l.find('\r') != std::string_view::npos)
+                Falhar(k, "a linha contém caracteres de controle; o arquivo não é um projeto em texto.");
+            if (!Utf8Valido(l)) Falhar(k, "a linha não é texto UTF-8 válido; o arquivo não é um projeto.");
+            if (ultima) break;
+            inicio = fim + 1;
+        }
+    }
+
+    std::vector<std::string_view> linhas_;
+};
+
+std::string DescreverLinha(const tLinhaFixa& f) {
+    switch (f.tipo) {
+        case TipoLinha::Titulo: return "o título \"" + std::string(f.controle) + "\"";
+        case TipoLinha::Marca: return "a marcação de " + std::string(f.controle);
+        case TipoLinha::Escolha:
+            return "\"" + std::string(f.textoEscolha) + "\" ou \"" + f.outroTexto + "\"";
+        default: return "o texto de " + std::string(f.controle);
+    }
+}
+
+// Fixed lines from `de` to `ate` (base numbering) with N layer blocks before them.
+void LerFixas(const Leitor& l, int de, int ate, int64_t n, tArquivoProjeto& p) {
+    for (int b = de; b <= ate; ++b) {
+        const tLinhaFixa& f = LinhaFixa(b);
+        const int64_t k = LinhaNoArquivo(b, n);
+        switch (f.tipo) {
+            case TipoLinha::CodigoSecao:
+                // 0 is what a project saved before any shape was chosen holds.
+                p.tipoSecao = l.Inteiro(k, "o código da forma da seção", 0, 4);
+                p.valor(b) = std::to_string(p.tipoSecao);
+                break;
+            case TipoLinha::ContagemCamadas:
+            case TipoLinha::ContagemFissuras:
+                break;  // read by the caller, which needs them to place the blocks
+            default:
+                p.valor(b) = l.Texto(k, DescreverLinha(f));
+        }
+    }
+}
+
+tCamadaArquivo LerCamada(const Leitor& l, int64_t k0, int32_t j) {
+    const std::string de = " da camada " + std::to_string(j);
+    tCamadaArquivo c;
+    tDados& d = c.dados;
+    c.legenda = l.Texto(k0, "a legenda" + de);
+    d.nBarras = l.Inteiro(k0 + 1, "o número de barras" + de, 0, kMaxBarrasPorCamada);
+    d.posicao = l.Inteiro(k0 + 2, "a posição" + de + " (0, 1 Positivo ou 2 Negativo)", 0, 2);
+    d.tipo = l.Inteiro(k0 + 3, "o tipo" + de + " (1 Ativa ou 2 Passiva)", 1, 2);
+    d.indiceAco = l.Inteiro(k0 + 4, "o índice do aço" + de, 0, d.tipo == 1 ? 1 : 2);
+    d.aco = l.Texto(k0 + 5, "o aço" + de);
+    d.diametro = l.Texto(k0 + 6, "o diâmetro" + de);
+    d.indiceDiametro = l.Inteiro(k0 + 7, "o índice do diâmetro" + de, 0,
+                                 DiametrosDoCatalogo(d.tipo, d.indiceAco) - 1);
+    d.xa = l.Numero(k0 + 8, "Xa (cm)" + de);
+    d.ya = l.Numero(k0 + 9, "Ya (cm)" + de);
+    d.xb = l.Numero(k0 + 10, "Xb (cm)" + de);
+    d.yb = l.Numero(k0 + 11, "Yb (cm)" + de);
+    d.areaBarra = l.Numero(k0 + 12, "a área da barra (cm²)" + de);
+    return c;
+}
+
+tFissura LerFissura(const Leitor& l, int64_t k0, int32_t j) {
+    const std::string de = " da barra " + std::to_string(j) + " da fissuração";
+    tFissura f;
+    f.tipoArmadura = l.Inteiro(k0, "o tipo de armadura" + de + " (1 ou 2)", 1, 2);
+    Real* campos[] = {&f.x, &f.y, &f.diametro, &f.areaBarra, &f.sigmaS, &f.wk1,
+                      &f.wk2, &f.a, &f.b, &f.c, &f.d, &f.taxaR};
+    static const char* nomes[] = {"x", "y", "o diâmetro", "a área", "sigmaS", "wk1",
+                                  "wk2", "a", "b", "c", "d", "a taxa"};
+    for (int i = 0; i < 12; ++i) *campos[i] = l.Numero(k0 + 1 + i, std::string(nomes[i]) + de);
+    return f;
+}
+
+}  // namespace
+
+tLeituraProjeto LerArquivoProjeto(std::string_view texto) {
+    tLeituraProjeto r;
+    try {
+        if (texto.size() > kTamanhoMaximoArquivo)
+            Leitor::Falhar(0, "o arquivo é grande demais para um projeto (" +
+                                  std::to_string(texto.size()) + " bytes; o máximo é " +
+                                  std::to_string(kTamanhoMaximoArquivo) + ").");
+        if (texto.empty()) Leitor::Falhar(0, "o arquivo está vazio.");
+        Leitor l(texto);
+        tArquivoProjeto& p = r.projeto;
+
+        LerFixas(l, 1, kLinhaContagemCamadas - 1, 0, p);
+        const int32_t n = l.Inteiro(kLinhaContagemCamadas, "o número de camadas", 0, kMaxCamadas);
+        p.valor(kLinhaContagemCamadas) = std::to_string(n);
+        p.camadas.reserve(static_cast<std::size_t>(n));
+        for (int32_t j = 1; j <= n; ++j)
+            p.camadas.push_back(LerCamada(l, kLinhaContagemCamadas + 1 + int64_t{kLinhasPorBloco} * (j - 1), j));
+
+        LerFixas(l, kLinhaContagemCamadas + 1, kLinhaContagemFissuras - 1, n, p);
+        const int64_t km = LinhaNoArquivo(kLinhaContagemFissuras, n);
+        const int32_t m = l.Inteiro(km, "o número de barras da fissuração", 0, kMaxFissuras);
+        p.valor(kLinhaContagemFissuras) = std::to_string(m);
+        p.fissuras.reserve(static_cast<std::size_t>(m));
+        for (int32_t j = 1; j <= m; ++j)
+            p.fissuras.push_back(LerFissura(l, km + 1 + int64_t{kLinhasPorBloco} * (j - 1), j));
+
+        // Only blank lines may follow (an editor may add one); anything else means the
+        // counts do not describe this file.
+        const int64_t total = km + int64_t{kLinhasPorBloco} * m;
+        for (int64_t k = total + 1; k <= static_cast<int64_t>(l.Total()); ++k)
+            if (!l.Linha(k, "").empty())
+                Leitor::Falhar(k, "esperado o fim do arquivo depois de " + std::to_string(total) +
+                                      " linhas (255 + 13 × " + std::to_string(n) + " camadas + 13 × " +
+                                      std::to_string(m) + " barras); encontrado " +
+                                      Citar(l.Linha(k, "")) + ".");
+        r.ok = true;
+    } catch (const Falha& f) {
+        r.ok = false;
+        r.projeto = tArquivoProjeto{};
+        r.erro = f.erro;
+    }
+    return r;
+}
+
+}  // namespace vantora

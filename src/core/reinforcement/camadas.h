@@ -1,0 +1,42 @@
+#pragma once
+// Queries and bookkeeping over the reinforcement layers (tDados, coordinates in cm).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "records.h"
+
+namespace vantora {
+
+// (bottom, top) = Σ nBarras·areaBarra of the prestressing layers at posicao 1 and 2, cm².
+std::pair<Real, Real> AreaAtivaCamadas(const tCamadas& camadas);
+// The same pair over the reinforcing layers, cm².
+std::pair<Real, Real> AreaPassivaCamadas(const tCamadas& camadas);
+
+// Eccentricity of the bottom prestressing steel below a centroid at height yg (m): 100·yg
+// − Σ(n·a·ya)/Σ(n·a), cm. 0 when there is no bottom prestressing steel.
+Real ExcentricidadeAtivaInf(const tCamadas& camadas, Real yg);
+// Eccentricity of the top prestressing steel above the centroid: Σ(n·a·ya)/Σ(n·a) − 100·yg,
+// cm. 0 when there is no top prestressing steel.
+Real ExcentricidadeAtivaSup(const tCamadas& camadas, Real yg);
+
+// Line text of a layer: "Ap n" for prestressing, "As n" for reinforcing steel.
+std::string TextoLinhaCamada(int32_t tipo, int32_t numero);
+
+struct tNumeracao {
+    std::vector<std::string> textos;  // new caption of each layer ("" keeps a layer of
+                                      // another kind unchanged)
+    int32_t contLinhaAp = 1;          // next "Ap" number
+    int32_t contLinhaAs = 1;          // next "As" number
+};
+// Renumbers the lines in list order, each kind from 1.
+tNumeracao RenumerarCamadas(const tCamadas& camadas);
+
+// Only one kind of prestressing steel is used: true when a prestressing layer other than
+// the one at index `ignorar` (−1: none) has a diameter different from `diametro`
+// (both without the wire-count suffix).
+bool ConflitoArmaduraAtiva(const tCamadas& camadas, const std::string& diametro,
+                           int ignorar = -1);
+
+}  // namespace vantora

@@ -1,0 +1,53 @@
+// Vantora: design and verification of pre-tensioned precast prestressed concrete beams.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTextStream>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdio>
+#include <cstring>
+
+#include "app/app.h"
+#include "app/dump.h"
+#include "app/janela_principal.h"
+#include "projectfile/arquivo.h"
+
+using namespace vantora::ui;
+
+static void carregarTraducoes(QApplication& a) {
+    auto* t = new QTranslator(&a);
+    if (t->load(QLocale(QStringLiteral("pt_BR")), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        a.installTranslator(t);
+}
+
+int main(int argc, char** argv) {
+    bool dump = argc > 1 && std::strcmp(argv[1], "--dump") == 0;
+    if (dump) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication a(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantora"));
+    carregarTraducoes(a);
+    QStringList args = QApplication::arguments().mid(1);
+    if (dump) {
+        QTextStream saida(stdout), erros(stderr);
+        saida.setEncoding(QStringConverter::Utf8);
+        int rc = executarDump(args.mid(1), saida, erros);
+        destruirJanelas();
+        return rc;
+    }
+    if (args.size() > 1 || (args.size() == 1 && args[0].startsWith(QLatin1String("--")))) {
+        std::fprintf(stderr,
+                     "uso: vantora [PROJETO]\n"
+                     "     vantora --dump [PROJETO] [--set NOME=TEXTO]... [--click NOME]... [--screenshot DIR]\n");
+        return 2;
+    }
+    criarJanelas(false);
+    app().principal->show();
+    if (args.size() == 1) {
+        const QString caminho = args[0];
+        QTimer::singleShot(0, [caminho] { abrirProjeto(caminho); });
+    }
+    int rc = a.exec();
+    destruirJanelas();
+    return rc;
+}

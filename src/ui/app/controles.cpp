@@ -1,0 +1,56 @@
+#include "controles.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPointer>
+
+#include "app.h"
+#include "stringgrid.h"
+
+namespace vantora::ui {
+
+static QHash<QString, QPointer<QObject>>& cache() {
+    static QHash<QString, QPointer<QObject>> c;
+    return c;
+}
+
+void esquecerControles() { cache().clear(); }
+
+QWidget* janela(const QString& nome) {
+    for (QWidget* w : app().janelas())
+        if (w && w->objectName() == nome) return w;
+    // While a window is being built it is not registered yet.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nome) return w;
+    return nullptr;
+}
+
+QObject* objeto(const QString& nomeQualificado) {
+    auto it = cache().constFind(nomeQualificado);
+    if (it != cache().constEnd() && !it->isNull()) return it->data();
+    QString dono = QStringLiteral("FRM_PTracao");
+    QString nome = nomeQualificado;
+    int ponto = nomeQualificado.indexOf('.');
+    if (ponto > 0) {
+        dono = nomeQualificado.left(ponto);
+        nome = nomeQualificado.mid(ponto + 1);
+    }
+    QWidget* w = janela(dono);
+    QObject* achado = nullptr;
+    if (w) achado = (w->objectName() == nome) ? w : w->findChild<QObject*>(nome);
+    if (!achado) throw std::logic_error("controle inexistente: " + nomeQualificado.toStdString());
+    cache().insert(nomeQualificado, achado);
+    return achado;
+}
+
+StringGrid* grid(const QString& n) { return controle<StringGrid>(n); }
+
+Real lerNum(const QString& nomeEdit) { return LerNumero(edit(nomeEdit)->text().toStdString()); }
+
+int32_t lerInt(const QString& nomeEdit) { return LerInteiro(edit(nomeEdit)->text().toStdString()); }
+
+void escrever(const QString& nomeEdit, const std::string& texto) {
+    edit(nomeEdit)->setText(QString::fromStdString(texto));
+}
+
+}  // namespace vantora::ui

@@ -1,0 +1,34 @@
+#include "handlers.h"
+
+#include <exception>
+
+#include "app.h"
+#include "numbers.h"
+
+namespace vantora::ui {
+
+void executar(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const ConversionError& e) {
+        app().mensagens->erro(QString::fromUtf8(e.what()));
+    } catch (const ArithmeticError& e) {
+        app().mensagens->erro(QString::fromUtf8(e.what()));
+    } catch (const std::bad_alloc&) {
+        app().mensagens->erro(QStringLiteral("Memória insuficiente para o cálculo."));
+    } catch (const std::exception& e) {
+        app().mensagens->erro(QStringLiteral("Erro interno: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void conectar(QAbstractButton* botao, std::function<void()> handler) {
+    QObject::connect(botao, &QAbstractButton::clicked, botao, [h = std::move(handler)] { executar(h); });
+}
+
+void conectar(QAction* acao, std::function<void()> handler) {
+    QObject::connect(acao, &QAction::triggered, acao, [h = std::move(handler)] { executar(h); });
+}
+
+void mensagem(const QString& texto) { app().mensagens->mensagem(texto); }
+
+}  // namespace vantora::ui

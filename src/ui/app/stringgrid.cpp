@@ -1,0 +1,111 @@
+#include "stringgrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace vantora::ui {
+
+QColor corFaceBotao() { return QColor(0xF0, 0xF0, 0xF0); }
+QColor corAmareloClaro() { return QColor(0xFF, 0xFF, 0xC4); }
+QColor corCinza() { return QColor(0x80, 0x80, 0x80); }
+
+namespace {
+class Pintor : public QStyledItemDelegate {
+public:
+    explicit Pintor(StringGrid* g) : QStyledItemDelegate(g), g_(g) {}
+    void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& idx) const override {
+        QStyledItemDelegate::initStyleOption(opt, idx);
+        EstiloCelula e = g_->estiloDe(idx.column(), idx.row());
+        if (e.fundo.isValid()) opt->backgroundBrush = e.fundo;
+        if (e.texto.isValid()) {
+            opt->palette.setColor(QPalette::Text, e.texto);
+            opt->palette.setColor(QPalette::HighlightedText, e.texto);
+        }
+        if (e.negrito) opt->font.setBold(true);
+        opt->displayAlignment = Qt::AlignCenter;
+    }
+
+private:
+    StringGrid* g_;
+};
+}  // namespace
+
+StringGrid::StringGrid(int colunas, int linhas, int colunasFixas, int linhasFixas, QWidget* parent)
+    : QTableWidget(linhas, colunas, parent), fixasC_(colunasFixas), fixasR_(linhasFixas) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(22);
+    horizontalHeader()->setDefaultSectionSize(72);
+    setItemDelegate(new Pintor(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int r = 0; r < linhas; ++r)
+        for (int c = 0; c < colunas; ++c) {
+            auto* it = new QTableWidgetItem();
+            if (c < fixasC_ || r < fixasR_) it->setFlags(Qt::ItemIsEnabled);
+            setItem(r, c, it);
+        }
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (escrevendo_ || !aoEditar) return;
+        aoEditar(it->column(), it->row());
+    });
+}
+
+QString StringGrid::cell(int c, int r) const {
+    const QTableWidgetItem* it = item(r, c);
+    return it ? it->text() : QString();
+}
+
+void StringGrid::setCell(int c, int r, const QString& texto) {
+    QTableWidgetItem* it = item(r, c);
+    if (!it) return;
+    escrevendo_ = true;
+    it->setText(texto);
+    escrevendo_ = false;
+}
+
+void StringGrid::setEditavel(bool editavel) {
+    setEditTriggers(editavel ? (QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked)
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+EstiloCelula StringGrid::estiloDe(int c, int r) const {
+    EstiloCelula e;
+    if (c < fixasC_ || r < fixasR_) e.fundo = corFaceBotao();
+    if (estilo) {
+        EstiloCelula x = estilo(c, r);
+        if (x.fundo.isValid()) e.fundo = x.fundo;
+        if (x.texto.isValid()) e.texto = x.texto;
+        e.negrito = e.negrito || x.negrito;
+    }
+    return e;
+}
+
+void StringGrid::ajustarTamanho() {
+    resizeColumnsToContents();
+    for (int c = 0; c < columnCount(); ++c)
+        if (columnWidth(c) < 56) setColumnWidth(c, 56);
+    int w = 2 * frameWidth(), h = 2 * frameWidth();
+    for (int c = 0; c < columnCount(); ++c) w += columnWidth(c);
+    for (int r = 0; r < rowCount(); ++r) h += rowHeight(r);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedSize(w, h);
+}
+
+QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent* event) const {
+    if (index.isValid() && podeSelecionar && !podeSelecionar(index.column(), index.row()))
+        return QItemSelectionModel::NoUpdate;
+    return QTableWidget::selectionCommand(index, event);
+}
+
+bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (index.isValid() && podeSelecionar && !podeSelecionar(index.column(), index.row())) return false;
+    return QTableWidget::edit(index, trigger, event);
+}
+
+}  // namespace vantora::ui

@@ -1,0 +1,57 @@
+#pragma once
+// A grid of texts addressed (column, row) with fixed caption rows/columns, a colour rule
+// that painting calls and tests can call, a selection veto and an after-edit event.
+#include <QColor>
+#include <QTableWidget>
+#include <functional>
+
+namespace vantora::ui {
+
+struct EstiloCelula {
+    QColor fundo;  // invalid: the default background
+    QColor texto;  // invalid: the default text colour
+    bool negrito = false;
+    bool operator==(const EstiloCelula& o) const {
+        return fundo == o.fundo && texto == o.texto && negrito == o.negrito;
+    }
+};
+
+// Colours of the grid rules (BGR value C4FFFF is the light yellow RGB FFFFC4).
+QColor corFaceBotao();
+QColor corAmareloClaro();
+QColor corCinza();
+
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    StringGrid(int colunas, int linhas, int colunasFixas, int linhasFixas, QWidget* parent = nullptr);
+
+    QString cell(int c, int r) const;
+    void setCell(int c, int r, const QString& texto);
+    int colunas() const { return columnCount(); }
+    int linhas() const { return rowCount(); }
+    int colunasFixas() const { return fixasC_; }
+    int linhasFixas() const { return fixasR_; }
+    void setEditavel(bool editavel);
+
+    // The style of one cell: fixed cells default to the button face, then `estilo` decides.
+    EstiloCelula estiloDe(int c, int r) const;
+    std::function<EstiloCelula(int c, int r)> estilo;
+    std::function<bool(int c, int r)> podeSelecionar;
+    std::function<void(int c, int r)> aoEditar;
+
+    // Fits the widget's size to its contents (no scroll bars for small grids).
+    void ajustarTamanho();
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+private:
+    int fixasC_;
+    int fixasR_;
+    bool escrevendo_ = false;
+};
+
+}  // namespace vantora::ui

@@ -1,0 +1,8 @@
+#include "flexure/longitudinal.h"
+
+namespace vantora::ui {
+
+void construirGrupoLongitudinal(QWidget*) {}
+void BTN_LpClick() {}
+
+}  // namespace vantora::ui
