@@ -116,8 +116,11 @@ TEST(Geometria, ShapesAgainstHandDecomposition) {
         EXPECT_NEAR(g.larguraInfCm, c.larguraInfCm, 1e-12L);
         EXPECT_NEAR(g.alturaSimples, c.altura, 1e-15L);
         // Symmetric shapes have their centroid on the axis.
-        if (c.tipo == 2) EXPECT_NEAR(g.cg.x, 0.15L, 1e-14L);
-        if (c.tipo == 3) EXPECT_NEAR(g.cg.x, 0.075L, 1e-14L);
+        if (c.tipo == 2) {
+            EXPECT_NEAR(g.cg.x, 0.15L, 1e-14L);
+        } else if (c.tipo == 3) {
+            EXPECT_NEAR(g.cg.x, 0.075L, 1e-14L);
+        }
     }
 }
 
