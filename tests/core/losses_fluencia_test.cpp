@@ -33,7 +33,8 @@ TEST(Retracao, WorkedValue) {
     // εcs(10000, 1) = −4.10·10⁻⁴, so 82.03 MPa with Ep = 200000 MPa.
     EXPECT_NEAR(PerdaRetracao(70, 2000, 200, 7, 20, 1, 10000, 200000), 82.0313L, 1e-4L);
     EXPECT_NEAR(PerdaRetracao(70, 2000, 200, 7, 20, 1, 45, 200000), 14.14528L, 1e-5L);
-    EXPECT_EQ(PerdaRetracao(70, 2000, 200, 7, 20, 1, 1, 200000), 0);  // no time, no shrinkage
+    // t0 = 1 day counts as the fictitious 3 days: nothing shrinks up to 3 days.
+    EXPECT_EQ(PerdaRetracao(70, 2000, 200, 7, 20, 1, 3, 200000), 0);
 }
 
 TEST(CoefFluencia, WorkedValues) {

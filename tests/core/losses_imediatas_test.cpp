@@ -58,8 +58,8 @@ TEST(CoefRelaxacao, FaultsStopTheCalculation) {
     const Real fptk = 1869.9L;
     EXPECT_THROW(CoefRelaxacao(10, 5, 0.7L * fptk, fptk, PsiPadrao, RPadrao), ArithmeticError);
     EXPECT_THROW(CoefRelaxacao(0, 5, 1000, 0, PsiPadrao, RPadrao), ArithmeticError);
-    const tTabelaRelaxacao repetida{0, 0.5L, 0.6L, 0.6L, 0.8L};
-    EXPECT_THROW(CoefRelaxacao(0, 5, 0.65L * fptk, fptk, PsiPadrao, repetida), ArithmeticError);
+    const tTabelaRelaxacao repetida{0, 0.5L, 0.6L, 0.7L, 0.7L};
+    EXPECT_THROW(CoefRelaxacao(0, 5, 0.75L * fptk, fptk, PsiPadrao, repetida), ArithmeticError);
 }
 
 // Ac = 0.2 m², Ic = 0.01 m⁴, αp = 7, Mg = 100 kN.m.
