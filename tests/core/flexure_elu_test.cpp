@@ -141,25 +141,25 @@ TEST(LinhaNeutraELU, OverhangsOfWiderPartsAboveAndWithinTheBlock) {
         EXPECT_LT(s.pontos.back().y, 0.05L);
         EXPECT_NEAR(s.resultado.forcaAbas, 0.0L, 1e-12L);
         EXPECT_NEAR(s.resultado.mi, 50 / (0.36L * 18214.285714L), 1e-8L);
-        // μ = 0.007625, relY = 0.007654: domain 2, εc = 10/(0.8/relY − 1) = 0.09663 ‰.
+        // μ = 0.0076253, relY = 0.0076546: domain 2, εc = 10/(0.8/relY − 1) = 0.096606 ‰.
         EXPECT_NEAR(s.resultado.epsP, 10.0L, 1e-15L);
-        EXPECT_NEAR(s.resultado.epsC, 0.096627L, 1e-5L);
+        EXPECT_NEAR(s.resultado.epsC, 0.0966064L, 1e-6L);
     }
     // Block into the web: topping overhang 0.80 over 0.05 m and flange overhang 0.40 over
     // 0.10 m, both full height: 728.571 + 971.429 = 1700 kN.
     {
-        const tSolucaoLN s = LinhaNeutraELU(partes, 1000, 0.60L, 0.45L);
+        const tSolucaoLN s = LinhaNeutraELU(partes, 1400, 0.60L, 0.45L);
         ASSERT_TRUE(s.ok());
         const long double y = s.pontos.back().y;
         EXPECT_GT(y, 0.15L);
         EXPECT_NEAR(s.resultado.forcaAbas, 1700.0L, 1e-6L);
         // Arms 0.575 and 0.50 m: 728.571·0.575 + 971.429·0.50 = 904.643 kN.m.
-        EXPECT_NEAR(s.resultado.momentoAlma, 1000 - 904.642857L, 1e-5L);
+        EXPECT_NEAR(s.resultado.momentoAlma, 1400 - 904.642857L, 1e-5L);
     }
     // Block ending inside the flange: topping full height, flange overhang absent
     // (bw = 0.60 is the flange itself), so only the topping's 0.40 overhang counts.
     {
-        const tSolucaoLN s = LinhaNeutraELU(partes, 400, 0.60L, 0.45L);
+        const tSolucaoLN s = LinhaNeutraELU(partes, 800, 0.60L, 0.45L);
         ASSERT_TRUE(s.ok());
         const long double y = s.pontos.back().y;
         ASSERT_GT(y, 0.05L);
@@ -170,7 +170,7 @@ TEST(LinhaNeutraELU, OverhangsOfWiderPartsAboveAndWithinTheBlock) {
 
 TEST(LinhaNeutraELU, DomainTwoWhenTheConcreteStaysBelow35PerMille) {
     // One part 0.20 × 0.50, Md chosen for μ = 0.05: relY = 1 − √0.9 = 0.0513167,
-    // εc = 10/(0.8/0.0513167 − 1) = 0.6853 ‰, steel at 10 ‰.
+    // εc = 10/(0.8/0.0513167 − 1) = 0.685426 ‰, steel at 10 ‰.
     std::array<tConcreto, 4> partes{};
     partes[2] = Parte(0.20L, 0.50L, 40);
     const long double Md = 0.05L * 0.45L * 0.45L * 24285.714285714L * 0.2L;
@@ -178,7 +178,7 @@ TEST(LinhaNeutraELU, DomainTwoWhenTheConcreteStaysBelow35PerMille) {
     ASSERT_TRUE(s.ok());
     EXPECT_NEAR(s.resultado.relY, 0.0513167L, 1e-6L);
     EXPECT_NEAR(s.resultado.epsP, 10.0L, 1e-15L);
-    EXPECT_NEAR(s.resultado.epsC, 0.685319L, 1e-5L);
+    EXPECT_NEAR(s.resultado.epsC, 0.685426L, 1e-6L);
 }
 
 TEST(LinhaNeutraELU, FirstTrialAgreeingGivesOnePoint) {
