@@ -25,7 +25,8 @@ tDados Camada(int32_t n, int32_t posicao, int32_t tipo, const char* diametro, lo
 }
 
 // A 20 cm wide bottom: one strand at 5 cm, three strands at 8 cm (the highest bottom
-// layer), two passive bars at 3 cm, a top layer and an empty bottom layer.
+// layer with bars), two passive bars at 3 cm, a top layer and an empty bottom layer higher up
+// (it has no bar, so it is not the highest layer).
 tCamadas CamadasExemplo() {
     return {Camada(1, 1, 1, "12.7", 0.987L, 6, 5, 6),
             Camada(3, 1, 1, "12.7", 0.987L, 4, 8, 16),
@@ -65,9 +66,9 @@ TEST(CalcularFissuras, BarRectanglesFromLayerGeometry) {
         // One-bar layer: a = Xa, b = width − Xa (capped); 3 cm below the highest layer: d = 3.
         {6, 5, 6, lim, 5, 3, 1},
         // Highest bottom layer, s = 6: d = 7.5 φ; inner sides s/2; last b = width − Xb.
-        {4, 8, 4, 3, lim, lim, 1},
-        {10, 8, 3, 3, lim, lim, 1},
-        {16, 8, 3, 4, lim, lim, 1},
+        {4, 8, 4, 3, 8, lim, 1},
+        {10, 8, 3, 3, 8, lim, 1},
+        {16, 8, 3, 4, 8, lim, 1},
         // Passive bars φ 10 mm, s = 14: a/b = 7 inside, d = 8 − 3 = 5.
         {3, 3, 3, 7, 3, 5, 2},
         {17, 3, 7, 3, 3, 5, 2},

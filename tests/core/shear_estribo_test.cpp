@@ -125,22 +125,27 @@ TEST(Estribos, ModeloIIHandCases) {
         Confere(DimensionarModeloII(Entrada(c.VSd, c.MSd, c.teta)), c.r);
 }
 
-TEST(Estribos, ModeloIIAt45DegreesMatchesModeloIWhenVc1IsVc0) {
+// θ = 45° and α = 90°: same VRd2 and, with cot θ = 1, the same required spacing; up to
+// VSd = Vc0 also the same Vc. Top strands make M0 < 0 (−75 kN.m) so that stirrups are
+// needed below Vc0 and the required spacing itself is compared.
+TEST(Estribos, ModeloIIAt45DegreesMatchesModeloIUpToVc0) {
     for (long double vsd : {20.0L, 60.0L, 94.0L}) {
-        const tEstribo a = DimensionarModeloI(Entrada(vsd));
-        const tEstribo b = DimensionarModeloII(Entrada(vsd));
-        EXPECT_NEAR(a.vc, b.vc, kTolKN);
+        tEntradaEstribo e = Entrada(vsd, 130);
+        e.Pinf = 0;
+        e.Psup = 1000;
+        e.eSup = 0.25L;
+        const tEstribo a = DimensionarModeloI(e);
+        const tEstribo b = DimensionarModeloII(e);
+        EXPECT_NEAR(a.vc, b.vc, kTolKN) << static_cast<double>(vsd);
+        EXPECT_NEAR(a.vsw, b.vsw, kTolKN);
         EXPECT_NEAR(a.espacamento, b.espacamento, kTolCm);
+        EXPECT_NEAR(a.taxa, b.taxa, kTolTaxa);
         EXPECT_NEAR(a.espacamentoMin, b.espacamentoMin, kTolCm);
+        EXPECT_NEAR(a.xArmaduraMin, b.xArmaduraMin, kTolM);
+        EXPECT_EQ(a.esmagamentoBiela, b.esmagamentoBiela);
         EXPECT_EQ(a.tipoDimensionamento, b.tipoDimensionamento);
+        if (vsd == 94.0L) EXPECT_EQ(a.tipoDimensionamento, "Resistido pelo estribo!");
     }
-    // With stirrups needed, cot 45° = 1 gives the spacing of model I for the same Vsw:
-    // no flexo-compression gain (M0 = 0) and VSd = Vc0 so that Vc1 = Vc0.
-    tEntradaEstribo e = Entrada(0);
-    e.Pinf = 0;
-    e.VSd = 94.738175420263385226L + 50;  // Vc0 + 50: model II then has Vc1 < Vc0
-    const tEstribo i = DimensionarModeloI(e);
-    EXPECT_NEAR(i.vsw, 50, 1e-9L);
 }
 
 TEST(Estribos, MaximumSpacingBoundary) {
@@ -198,8 +203,8 @@ TEST(EstriboExposto, SpacingsAndNoSolution) {
     const Caso casos[] = {
         {500, true, 30, 3},     // τRd(30) already above τSd
         {3000, true, 6, 3},
-        {3107, true, 6, 3},     // just within τRd(6)
-        {3108, true, 5, 3},
+        {3106.99L, true, 6, 3}, // just within τRd(6) = 3106.994
+        {3107, true, 5, 3},
         {20000, false, 0, 0},   // not even 1 cm serves
     };
     for (const auto& c : casos) {

@@ -26,9 +26,10 @@ tFissuracao CalcularFissuras(const tCamadas& camadas, const tEntradaFissuras& e)
         Div(e.InerciaSimples * (Div(e.e * e.e * P, e.InerciaSimples) + Div(P, e.AreaSimples)),
             e.e);
 
+    // Highest bottom layer that holds bars (a layer without bars has no bar to be highest).
     Real ymax = 0;
     for (const auto& c : camadas)
-        if (c.posicao == 1) ymax = std::max(ymax, c.ya);
+        if (c.posicao == 1 && c.nBarras > 0) ymax = std::max(ymax, c.ya);
 
     tFissuracao lista;
     for (const auto& c : camadas) {
