@@ -45,7 +45,6 @@ tProtensaoDim Protensao() {
     pr.tensaoIniS = 1400;
     pr.perdaIniI = 5;
     pr.perdaFinI = 20;
-    pr.perdaIniS = 4;
     pr.perdaFinS = 18;
     return pr;
 }
@@ -172,7 +171,7 @@ TEST(CondicoesDim, PlacedStrandsAndTheirStresses) {
     std::vector<tPontoLN> pontos;
     const tDimensionamento dm = Dimensionar(st, camadas, Protensao(), pontos);
     ASSERT_TRUE(dm.ok());
-    const auto c = CondicoesDim(st, camadas, dm);
+    const auto c = CondicoesDim(st, camadas, dm, 4);
     EXPECT_NEAR(c[0].As, 0.987L, 1e-15L);
     EXPECT_EQ(c[0].ns, 3);
     EXPECT_NEAR(c[0].es, 0.20L, 1e-12L);

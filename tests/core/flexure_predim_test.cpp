@@ -221,3 +221,35 @@ TEST(PreDimensionamentoELU, SolverFailuresKeepOrStoreTheResultAsTheyShould) {
     EXPECT_GE(st.ResultadoLN.mi, 0.5L);
     EXPECT_EQ(pontos.size(), 1u);
 }
+
+TEST(PreencherMateriaisConcretos, CastInPlacePartsTakeTheToppingConcrete) {
+    tParametros p = ParametrosPadrao();
+    p.EDAlfaCIL = 0.80L;
+    p.EDLambidaIL = 0.75L;
+    p.EDGamaCIL = 1.5L;
+    tDatasCoef d = DatasCoefPadrao();
+    d.DEcsPerda = 31000;
+    d.DEcsPerda1 = 24000;
+    std::array<tConcreto, 4> c{};
+    c[0].b = 1.2L;
+    c[0].h = 0.05L;
+    c[3].b = 0.15L;
+    c[3].h = 0.6L;
+    PreencherMateriaisConcretos(c, p, d, 40, 25);
+    for (size_t i : {0u, 1u}) {
+        EXPECT_EQ(c[i].fck, 25);
+        EXPECT_EQ(c[i].alfaC, 0.80L);
+        EXPECT_EQ(c[i].lambda, 0.75L);
+        EXPECT_EQ(c[i].gamaC, 1.5L);
+        EXPECT_EQ(c[i].ecs, 24000);
+    }
+    for (size_t i : {2u, 3u}) {
+        EXPECT_EQ(c[i].fck, 40);
+        EXPECT_EQ(c[i].alfaC, 0.85L);
+        EXPECT_EQ(c[i].lambda, 0.8L);
+        EXPECT_EQ(c[i].gamaC, 1.4L);
+        EXPECT_EQ(c[i].ecs, 31000);
+    }
+    EXPECT_EQ(c[0].b, 1.2L);
+    EXPECT_EQ(c[3].h, 0.6L);
+}

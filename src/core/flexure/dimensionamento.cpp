@@ -22,7 +22,6 @@ tDimensionamento Dimensionar(ProjectState& st, const tCamadas& camadas, const tP
     dm.sigmaPinfI = (1 - pr.perdaFinI / 100) * dm.sigmaPiI;
     dm.sigmaP0I = (1 - pr.perdaIniI / 100) * dm.sigmaPiI;
     dm.sigmaPinfS = (1 - pr.perdaFinS / 100) * dm.sigmaPiS;
-    dm.sigmaP0S = (1 - pr.perdaIniS / 100) * dm.sigmaPiS;
 
     tAlturasUteis au = AlturasUteis(camadas, st.AlturaComposta, dm.sigmaPinfI, dm.sigmaPinfS);
     Real sigmaPd = 0;
@@ -62,7 +61,8 @@ tDimensionamento Dimensionar(ProjectState& st, const tCamadas& camadas, const tP
 }
 
 std::array<tCondicaoAp, 7> CondicoesDim(const ProjectState& st, const tCamadas& camadas,
-                                        const tDimensionamento& dm) {
+                                        const tDimensionamento& dm, Real perdaIniS) {
+    const Real sigmaP0S = (1 - perdaIniS / 100) * dm.sigmaPiS;
     // Strand area of the last active layer (only multiplies ns) and the top strand count.
     Real As = 0, ns = 0;
     for (const tDados& c : camadas) {
@@ -81,7 +81,7 @@ std::array<tCondicaoAp, 7> CondicoesDim(const ProjectState& st, const tCamadas& 
         x.As = As;
         x.ns = ns;
         x.sigmaI = vazio ? dm.sigmaP0I : dm.sigmaPinfI;
-        x.sigmaS = vazio ? dm.sigmaP0S : dm.sigmaPinfS;
+        x.sigmaS = vazio ? sigmaP0S : dm.sigmaPinfS;
         x.ei = dm.ei;
         x.es = dm.es;
         x.A = st.AreaSimples;

@@ -16,7 +16,7 @@ struct tProtensaoDim {
     Real eciJ = 0;        // Eci,j of the precast concrete at the loss reference age, MPa
     Real tensaoIniI = 0;  // initial stress of the bottom strands, MPa
     Real tensaoIniS = 0;  // initial stress of the top strands, MPa
-    Real perdaIniI = 0, perdaIniS = 0;  // initial losses, %
+    Real perdaIniI = 0;   // initial loss of the bottom strands, %
     Real perdaFinI = 0, perdaFinS = 0;  // total losses, %
 };
 
@@ -32,7 +32,7 @@ struct tDimensionamento {
     // Placed reinforcement (cm²) and strand eccentricities about YcgSimples (m).
     Real apInf = 0, apSup = 0, asInf = 0, ei = 0, es = 0;
     // Strand stresses, kN/cm²: initial, after the initial losses (0) and final (∞).
-    Real sigmaPiI = 0, sigmaPiS = 0, sigmaP0I = 0, sigmaP0S = 0, sigmaPinfI = 0, sigmaPinfS = 0;
+    Real sigmaPiI = 0, sigmaPiS = 0, sigmaP0I = 0, sigmaPinfI = 0, sigmaPinfS = 0;
     Real d = 0, dLinha = 0;  // m
     Real sigmaPd = 0;        // kN/cm²
     Real apSol = 0;          // cm²
@@ -46,8 +46,9 @@ struct tDimensionamento {
 tDimensionamento Dimensionar(ProjectState& st, const tCamadas& camadas, const tProtensaoDim& pr,
                              std::vector<tPontoLN>& pontos);
 
-// The seven fibre-stress conditions of the interval chart with the placed strands.
+// The seven fibre-stress conditions of the interval chart with the placed strands;
+// perdaIniS: initial loss of the top strands (%), read only when the chart is drawn.
 std::array<tCondicaoAp, 7> CondicoesDim(const ProjectState& st, const tCamadas& camadas,
-                                        const tDimensionamento& dm);
+                                        const tDimensionamento& dm, Real perdaIniS);
 
 }  // namespace vantora

@@ -15,6 +15,18 @@ tMomentos MomentosSecoes(Real q, Real L) {
     return M;
 }
 
+void PreencherMateriaisConcretos(std::array<tConcreto, 4>& c, const tParametros& p,
+                                 const tDatasCoef& datas, Real fck, Real fckCapa) {
+    for (size_t i = 0; i < 4; ++i) {
+        const bool inLoco = i < 2;
+        c[i].fck = inLoco ? fckCapa : fck;
+        c[i].alfaC = inLoco ? p.EDAlfaCIL : p.EDAlfaC;
+        c[i].lambda = inLoco ? p.EDLambidaIL : p.EDLambida;
+        c[i].gamaC = inLoco ? p.EDGamaCIL : p.EDGamaC;
+        c[i].ecs = inLoco ? datas.DEcsPerda1 : datas.DEcsPerda;
+    }
+}
+
 Real ResistenciaTracaoLimite(Real fck) { return -0.3L * Pot(fck, 2.0L / 3.0L); }
 
 Real MomentoCalculoMeioVao(const tDatasCoef& f, const tMomentos& pp, const tMomentos& laje,

@@ -16,6 +16,12 @@ namespace vantora {
 // i = 1..5 (kN.m); [0] = 0, [6..8] untouched (0).
 tMomentos MomentosSecoes(Real q, Real L);
 
+// Material fields of the concrete parts: [0] topping and [1] fill take the cast-in-place
+// concrete (FckCapa, the "IL" factors, Ecs at the loss age of the topping), [2] and [3] the
+// precast concrete. Widths and heights stay.
+void PreencherMateriaisConcretos(std::array<tConcreto, 4>& c, const tParametros& p,
+                                 const tDatasCoef& datas, Real fck, Real fckCapa);
+
 // Mean tensile strength as a limit, stored negative: −0.3·f^(2/3) (NBR 6118 8.2.5), MPa.
 Real ResistenciaTracaoLimite(Real fck);
 
