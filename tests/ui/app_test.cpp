@@ -1,0 +1,158 @@
+// The application shell: windows, names, key-up rules, the error wrapper, first activation.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "app/creditos.h"
+#include "app/dump.h"
+#include "app/handlers.h"
+#include "app/stringgrid.h"
+#include "testsupport.h"
+
+using namespace vantora;
+using namespace vantora::ui;
+using namespace vantora::ui::teste;
+
+class AppTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { iniciar(); }
+
+    void sixWindowsInOrderWithMainFirst() {
+        QStringList nomes;
+        for (QWidget* w : app().janelas()) nomes << w->objectName();
+        QCOMPARE(nomes, (QStringList{"FRM_PTracao", "FRM_SComposta", "FRM_EdDados", "FRM_DatasCoef",
+                                     "FRM_GraficoMLN", "FRM_Creditos"}));
+        QCOMPARE(app().principal->windowTitle(), QStringLiteral("Vantora"));
+        auto* abas = widget("PGC_Abas");
+        auto* pgc = qobject_cast<QTabWidget*>(abas);
+        QVERIFY(pgc);
+        QStringList titulos;
+        for (int i = 0; i < pgc->count(); ++i) titulos << pgc->tabText(i);
+        QCOMPARE(titulos, (QStringList{"Características básicas", "Dimensionamento", "Perdas de protensão",
+                                       "Verificações", "Flecha e transversal"}));
+        QCOMPARE(pgc->currentIndex(), 0);
+    }
+
+    void everyInteractiveControlHasAUniqueName() {
+        for (QWidget* j : app().janelas()) {
+            QSet<QString> vistos;
+            for (QWidget* w : j->findChildren<QWidget*>()) {
+                bool interativo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                                  qobject_cast<QAbstractButton*>(w) || qobject_cast<StringGrid*>(w) ||
+                                  qobject_cast<QListWidget*>(w);
+                if (!interativo) continue;
+                if (qobject_cast<QComboBox*>(w->parentWidget())) continue;  // a combo's own line edit
+                if (w->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's internal parts
+                if (qobject_cast<QTabBar*>(w->parentWidget())) continue;         // tab scroll buttons
+                if (qobject_cast<QAbstractScrollArea*>(w->parentWidget())) continue;  // a view's corner
+                const QString n = w->objectName();
+                QVERIFY2(!n.isEmpty(), qPrintable(j->objectName() + ": control without a name: " +
+                                                  w->metaObject()->className()));
+                QVERIFY2(!vistos.contains(n), qPrintable(j->objectName() + ": duplicate name " + n));
+                vistos.insert(n);
+            }
+        }
+    }
+
+    void keyUpRulesAAndB() {
+        struct Caso { const char* campo; const char* texto; bool aceito; };
+        const Caso casos[] = {
+            {"EDB_Laje", "-", true},  {"EDB_Laje", "-5", false}, {"EDB_Laje", "2.5", true},
+            {"EDB_vao", "-", false},  {"EDB_vao", "1,5", false}, {"EDB_vao", ",", true},
+            {"EDB_qmin", "-,", true}, {"EDB_fck", "30", true},   {"EDB_psi1", "abc", false},
+        };
+        for (const Caso& c : casos) {
+            QLineEdit* e = edit(QString::fromLatin1(c.campo));
+            e->clear();
+            limparMensagens();
+            digitar(e, QString::fromLatin1(c.texto));
+            if (c.aceito) {
+                QCOMPARE(e->text(), QString::fromLatin1(c.texto));
+                QVERIFY(mensagensGravadas().isEmpty());
+            } else {
+                QVERIFY2(mensagensGravadas().contains(QStringLiteral("MSG\tAlgarismo inválido!")), c.campo);
+                // The refused key empties the field; keys typed after it start again.
+                QVERIFY2(AceitaRegraB(e->text().toStdString()) || AceitaRegraA(e->text().toStdString()), c.campo);
+            }
+        }
+    }
+
+    void errorWrapperShowsTheErrorAndKeepsRunning() {
+        bool depois = false;
+        executar([&] {
+            edit("EDB_vao")->setText("escrito antes");
+            (void)lerNum("EDB_vao");
+            depois = true;
+        });
+        QVERIFY(!depois);
+        QCOMPARE(edit("EDB_vao")->text(), QStringLiteral("escrito antes"));
+        QCOMPARE(mensagensGravadas().last(), QStringLiteral("ERROR\t\"escrito antes\" não é um número válido."));
+        executar([] { (void)Div(1, 0); });
+        QCOMPARE(mensagensGravadas().last(), QStringLiteral("ERROR\tErro de cálculo: divisão por zero."));
+    }
+
+    void pastedTextMakesThePreDimensioningFailWithTheErrorBox() {
+        QVERIFY(aplicarSet("EDB_vao=abc", nullptr));  // set without a key release, like a paste
+        QVERIFY(aplicarClick("BTN_PreDim", nullptr));
+        QVERIFY2(mensagensGravadas().contains(QStringLiteral("ERROR\t\"abc\" não é um número válido.")),
+                 qPrintable(mensagensGravadas().join('|')));
+    }
+
+    void firstActivationAppliesStartUpValuesOnce() {
+        QCOMPARE(app().st.ContLinhaAp, 1);
+        QCOMPARE(app().st.Parametros.EDLimFle, 250.0L);
+        QCOMPARE(app().st.Datas.DPerda, 75);
+        app().st.Parametros.EDLimFle = 300;
+        app().principal->primeiraAtivacao();
+        QCOMPARE(app().st.Parametros.EDLimFle, 300.0L);
+    }
+
+    void startUpTexts() {
+        QCOMPARE(edit("EDB_psi3")->text(), QStringLiteral("1"));
+        QCOMPARE(edit("EDB_vao")->text(), QString());
+        QCOMPARE(combo("CBB_CAA")->currentText(), QStringLiteral("I"));
+        QVERIFY(!button("BTN_DadosSComposta")->isEnabled());
+    }
+
+    void propertyGridCaptionsPaintButtonFace() {
+        StringGrid* g = grid("SGR_Geom1");
+        QCOMPARE(g->estiloDe(0, 1).fundo, corFaceBotao());
+        QCOMPARE(g->estiloDe(2, 2).fundo, corFaceBotao());
+        QVERIFY(!g->estiloDe(1, 1).fundo.isValid());
+        QCOMPARE(g->cell(0, 0), QStringLiteral("Área"));
+        QCOMPARE(g->cell(2, 2), QStringLiteral("Ycg,s"));
+    }
+
+    void dimensionGridPaintsDashCellsGrey() {
+        StringGrid* g = grid("SGR_Dimensao");
+        g->setCell(1, 3, "-");
+        QCOMPARE(g->estiloDe(1, 3).fundo, corCinza());
+        g->setCell(1, 3, "");
+        QVERIFY(!g->estiloDe(1, 3).fundo.isValid());
+    }
+
+    void creditsOpenAndClose() {
+        QVERIFY(aplicarClick("MNI_Creditos", nullptr));
+        QVERIFY(app().creditos->aberto());
+        QCOMPARE(label("FRM_Creditos.LBL_Nome")->text(), QStringLiteral("Vantora"));
+        QCOMPARE(label("FRM_Creditos.LBL_Data")->text(), QStringLiteral("Março/2015"));
+        QVERIFY(aplicarClick("FRM_Creditos.BTN_Fechar", nullptr));
+        QVERIFY(!app().creditos->aberto());
+    }
+
+    void dumpRefusesUnknownNames() {
+        QString erro;
+        QVERIFY(!aplicarClick("BTN_NaoExiste", &erro));
+        QVERIFY(erro.contains("BTN_NaoExiste"));
+        QVERIFY(!aplicarSet("EDB_vao", &erro));
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "app_test.moc"
