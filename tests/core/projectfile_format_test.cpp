@@ -131,6 +131,7 @@ TEST(ProjectFileTable, ClicksFollowTheirLines) {
         ASSERT_EQ(c.size(), botoes.size()) << linha;
         for (std::size_t i = 0; i < c.size(); ++i) EXPECT_EQ(std::string(c[i]), botoes[i]) << linha;
     }
+    for (const auto& l : LinhasFixas()) EXPECT_EQ(l.esvaziaCamadas, l.linha == 140) << l.linha;
     EXPECT_STREQ(BotaoSecao(1), "BBT_Retangular");
     EXPECT_STREQ(BotaoSecao(2), "BBT_I");
     EXPECT_STREQ(BotaoSecao(3), "BBT_T");

@@ -122,6 +122,7 @@ std::vector<tLinhaFixa> MontarTabela() {
                           "FRM_SComposta.EDB_Bf"})
         t.texto(c);
     t.clique("FRM_SComposta.BTN_Ok");
+    t.linhas.back().esvaziaCamadas = true;
     t.titulo("*****Dimensionamento*****");
     t.contagem(TipoLinha::ContagemCamadas, "LBX_Linha");
 

@@ -36,6 +36,8 @@ struct tLinhaFixa {
     const char* outroTexto = "";
     // Buttons the open clicks right after applying this line, in order.
     std::vector<const char*> cliques;
+    // After the clicks, LBX_Linha is emptied and its layer objects released (line 140).
+    bool esvaziaCamadas = false;
 };
 
 inline constexpr int kLinhasFixas = 255;
