@@ -74,7 +74,7 @@ TEST(Geometria, RectangleTwentyByFifty) {
     EXPECT_EQ(TextosGeomSimples(g), simples);
     EXPECT_EQ(TextosGeomComposta(g), simples);
 
-    const tEntradasDerivadas d = EntradasDerivadas(g, 0);
+    const tEntradasDerivadas d = EntradasDerivadas(g.areaSimples, g.perimetroAr, g.areaInLoco, 0);
     EXPECT_EQ(d.pp, "2.5");
     EXPECT_EQ(d.pmuAr, "120");
     EXPECT_EQ(d.pmAc, "1000");
@@ -203,7 +203,7 @@ TEST(Composta, SlabFillAndToppingReducedByTheModularRatio) {
     EXPECT_NEAR(g.concretos[2].b, 0.4L, kTol);
     EXPECT_NEAR(g.concretos[2].h, 0.6L, kTol);
     EXPECT_EQ(g.concretos[3].b, 0);
-    const tEntradasDerivadas d = EntradasDerivadas(g, e.bf);
+    const tEntradasDerivadas d = EntradasDerivadas(g.areaSimples, g.perimetroAr, g.areaInLoco, e.bf);
     EXPECT_EQ(d.ilUAr, "150");
     EXPECT_EQ(d.ilAc, "950");
 }

@@ -249,13 +249,13 @@ tTextosGeom TextosGeomComposta(const tGeometria& g) {
             Fmt5(g.wInfComposta), Fmt3(g.ycgComposta), Fmt3(g.alturaComposta - g.ycgComposta)};
 }
 
-tEntradasDerivadas EntradasDerivadas(const tGeometria& g, Real bf) {
+tEntradasDerivadas EntradasDerivadas(Real areaSimples, Real perimetroAr, Real areaInLoco, Real bf) {
     tEntradasDerivadas r;
-    r.pp = Fmt1(25 * g.areaSimples);  // 25 kN/m³, reinforced concrete
-    r.pmuAr = FormatarInteiro(100 * g.perimetroAr);
-    r.pmAc = FormatarInteiro(10000 * g.areaSimples);
+    r.pp = Fmt1(25 * areaSimples);  // 25 kN/m³, reinforced concrete
+    r.pmuAr = FormatarInteiro(100 * perimetroAr);
+    r.pmAc = FormatarInteiro(10000 * areaSimples);
     r.ilUAr = FormatarInteiro(100 * bf);
-    r.ilAc = FormatarInteiro(10000 * g.areaInLoco);
+    r.ilAc = FormatarInteiro(10000 * areaInLoco);
     return r;
 }
 

@@ -107,7 +107,8 @@ struct tEntradasDerivadas {
     std::string ilUAr;  // perimeter in contact with air of the topping (100·Bf), cm
     std::string ilAc;   // cast-in-place concrete area, cm²
 };
-tEntradasDerivadas EntradasDerivadas(const tGeometria& g, Real bf);
+// areaSimples and areaInLoco in m², perimetroAr and bf in m.
+tEntradasDerivadas EntradasDerivadas(Real areaSimples, Real perimetroAr, Real areaInLoco, Real bf);
 
 // Stores a geometry result in the project state (PontosSecao, the properties, Concretos
 // with b and h only: their materials are filled later by the pre-dimensioning).

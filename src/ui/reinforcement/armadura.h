@@ -1,5 +1,7 @@
 #pragma once
-// Group "Armadura de flexão": steel catalogue combos, layer inputs and the layer list.
+// Group "Armadura de flexão": steel catalogue combos, layer inputs, the layer list with its
+// layer records, the section drawing, the strand stresses and BTN_Dimensionar.
+#include <QString>
 #include <QWidget>
 
 #include "records.h"
@@ -7,9 +9,22 @@
 namespace vantora::ui {
 
 void construirGrupoArmadura(QWidget* grupo);
-// The layers of LBX_Linha, in list order.
+
+// The layers of LBX_Linha, in list order (record i belongs to line i).
 const tCamadas& camadas();
-// Frees the layer objects (main window closing, project opening).
+// Frees the layer objects and empties LBX_Linha (main window closing, project opening).
 void liberarCamadas();
+// Appends a line with its layer record (project opening: the caption comes from the file).
+void adicionarCamada(const tDados& camada, const QString& texto);
+
+// Catalogue reactions (user choices; setting an item from code does not run them).
+void CBB_TBarraChange();
+void CBB_TAcoChange();
+void CBB_DBarraChange();
+// Layer list operations.
+void TBX_AddClick();
+void TBX_EditClick();
+void TBX_ExcluirClick();
+void LBX_LinhaClick();
 
 }  // namespace vantora::ui
