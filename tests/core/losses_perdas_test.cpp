@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "losses/perdas.h"
+#include "losses/calculo.h"
 
 using namespace vantora;
 

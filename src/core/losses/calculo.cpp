@@ -1,4 +1,4 @@
-#include "losses/perdas.h"
+#include "losses/calculo.h"
 
 #include "reinforcement/camadas.h"
 
