@@ -1,10 +1,266 @@
+// Saving and opening project files. Saving collects every value into a tArquivoProjeto and
+// writes it through a temporary file in the target's folder; opening checks the whole file
+// before anything is applied, then replays it in file order with every click it performs.
 #include "projectfile/arquivo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <string_view>
+
+#include "app/app.h"
+#include "app/controles.h"
+#include "app/dump.h"
+#include "app/handlers.h"
+#include "app/janela_principal.h"
+#include "app/stringgrid.h"
+#include "projectfile/projeto.h"
+#include "reinforcement/armadura.h"
 
 namespace vantora::ui {
 
-void MMI_SalvarClick() {}
-void MMI_AbrirClick() {}
-bool abrirProjeto(const QString&) { return false; }
-bool salvarProjeto(const QString&) { return false; }
+namespace {
+
+// "SGR_Dimensao[1,2]" -> grid, column 1, row 2.
+struct Celula {
+    StringGrid* grade;
+    int c, r;
+};
+
+Celula celula(const char* nome) {
+    static const QRegularExpression re(QStringLiteral("^(.+)\\[(\\d+),(\\d+)\\]$"));
+    const auto m = re.match(QString::fromUtf8(nome));
+    if (!m.hasMatch()) throw std::logic_error(std::string("célula mal escrita: ") + nome);
+    return {grid(m.captured(1)), m.captured(2).toInt(), m.captured(3).toInt()};
+}
+
+QString qu(const char* s) { return QString::fromUtf8(s); }
+
+// Every value the file stores, taken from its control at this moment.
+tArquivoProjeto coletarProjeto() {
+    tArquivoProjeto p;
+    for (const tLinhaFixa& f : LinhasFixas()) {
+        std::string& v = p.valor(f.linha);
+        switch (f.tipo) {
+            case TipoLinha::Marca: v = TextoMarca(check(qu(f.controle))->isChecked()); break;
+            case TipoLinha::Texto: v = edit(qu(f.controle))->text().toStdString(); break;
+            case TipoLinha::TextoCombo: v = combo(qu(f.controle))->currentText().toStdString(); break;
+            case TipoLinha::Celula: {
+                const Celula c = celula(f.controle);
+                v = c.grade->cell(c.c, c.r).toStdString();
+                break;
+            }
+            case TipoLinha::Escolha:
+                v = radio(qu(f.controle))->isChecked() ? f.textoEscolha : f.outroTexto;
+                break;
+            default: break;  // titles and counts come from the table and the lists
+        }
+    }
+    p.tipoSecao = app().st.TipoSecao;
+    const tCamadas& cs = camadas();
+    QListWidget* lbx = lista(QStringLiteral("LBX_Linha"));
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        QListWidgetItem* item = lbx->item(static_cast<int>(i));
+        p.camadas.push_back({item ? item->text().toStdString() : std::string(), cs[i]});
+    }
+    p.fissuras = app().st.Fissuras;
+    return p;
+}
+
+// While a project is being opened, notes whether an error box was shown, so that the
+// open stops where the calculation failed (its program messages let it go on).
+class Vigia : public Mensagens {
+public:
+    Vigia() : anterior_(app().mensagens) { app().mensagens = this; }
+    ~Vigia() override { app().mensagens = anterior_; }
+    Vigia(const Vigia&) = delete;
+    Vigia& operator=(const Vigia&) = delete;
+    void mensagem(const QString& t) override { anterior_->mensagem(t); }
+    void erro(const QString& t) override {
+        houveErro = true;
+        anterior_->erro(t);
+    }
+    bool houveErro = false;
+
+private:
+    Mensagens* anterior_;
+};
+
+struct Interrompido {};
+
+// Runs one step of the open; an error box during it ends the open.
+template <class F>
+void passo(Vigia& vigia, F&& f) {
+    executar(std::forward<F>(f));
+    if (vigia.houveErro) throw Interrompido{};
+}
+
+void clicar(Vigia& vigia, const char* botao) {
+    passo(vigia, [botao] { button(qu(botao))->click(); });
+}
+
+// A tick set as a user's click would set it, so the box's own handlers run.
+void marcar(QCheckBox* cb, bool marcado) {
+    if (cb->isChecked() == marcado) return;
+    if (cb->isEnabled())
+        cb->click();
+    else
+        cb->setChecked(marcado);
+}
+
+void escolher(QRadioButton* rb) {
+    if (rb->isChecked()) return;
+    if (rb->isEnabled())
+        rb->click();
+    else
+        rb->setChecked(true);
+}
+
+void aplicarLinha(const tLinhaFixa& f, const std::string& valor) {
+    const QString texto = QString::fromStdString(valor);
+    switch (f.tipo) {
+        case TipoLinha::Marca: marcar(check(qu(f.controle)), LerMarca(valor)); break;
+        case TipoLinha::Texto: edit(qu(f.controle))->setText(texto); break;
+        case TipoLinha::TextoCombo: {
+            QComboBox* cb = combo(qu(f.controle));
+            cb->setCurrentIndex(cb->findText(texto, Qt::MatchExactly));  // -1: no selection
+            break;
+        }
+        case TipoLinha::Celula: {
+            const Celula c = celula(f.controle);
+            c.grade->setCell(c.c, c.r, texto);
+            break;
+        }
+        case TipoLinha::Escolha:
+            escolher(radio(qu(valor == f.textoEscolha ? f.controle : f.outroControle)));
+            break;
+        default: break;
+    }
+}
+
+void aplicarFixas(Vigia& vigia, const tArquivoProjeto& p, int de, int ate) {
+    for (int b = de; b <= ate; ++b) {
+        const tLinhaFixa& f = LinhaFixa(b);
+        if (f.tipo == TipoLinha::CodigoSecao) {
+            if (const char* botao = BotaoSecao(p.tipoSecao)) clicar(vigia, botao);
+            continue;
+        }
+        passo(vigia, [&] { aplicarLinha(f, p.valor(b)); });
+        for (const char* botao : f.cliques) clicar(vigia, botao);
+        if (f.esvaziaCamadas) passo(vigia, [] { liberarCamadas(); });
+    }
+}
+
+void aplicarProjeto(const tArquivoProjeto& p) {
+    Vigia vigia;
+    try {
+        aplicarFixas(vigia, p, 1, kLinhaContagemCamadas);
+        passo(vigia, [&] {
+            int32_t ativas = 0, passivas = 0;
+            for (const tCamadaArquivo& c : p.camadas) {
+                adicionarCamada(c.dados, QString::fromStdString(c.legenda));
+                if (c.dados.tipo == 1) ++ativas;
+                if (c.dados.tipo == 2) ++passivas;
+            }
+            // As after a renumbering: the next caption of each kind follows the last.
+            app().st.ContLinhaAp = ativas + 1;
+            app().st.ContLinhaAs = passivas + 1;
+        });
+        clicar(vigia, kCliqueAposCamadas);
+        aplicarFixas(vigia, p, kLinhaContagemCamadas + 1, kLinhasFixas);
+        // The crack list is not recomputed, so corrections made by hand survive.
+        app().st.Fissuras = p.fissuras;
+        clicar(vigia, kCliqueAposFissuras);
+        auto* abas = controle<QTabWidget>(QStringLiteral("PGC_Abas"));
+        abas->setCurrentWidget(widget(QStringLiteral("TBS_GeCaFi")));
+    } catch (const Interrompido&) {
+        // The error box was shown; what was applied before stays, as the user sees it.
+    }
+}
+
+QString nomeCurto(const QString& caminho) { return QFileInfo(caminho).fileName(); }
+
+}  // namespace
+
+bool salvarProjeto(const QString& caminho) {
+    std::string texto;
+    try {
+        texto = EscreverArquivoProjeto(coletarProjeto());
+    } catch (const ErroEscritaProjeto& e) {
+        app().mensagens->erro(QStringLiteral("Não foi possível salvar o projeto: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    // QSaveFile writes a temporary file in the same folder and renames it over the target
+    // only on commit: a failed save leaves the old file as it was.
+    QSaveFile arquivo(caminho);
+    const auto falhou = [&](const QString& motivo) {
+        arquivo.cancelWriting();
+        app().mensagens->erro(QStringLiteral("Não foi possível salvar o projeto em \"%1\": %2")
+                                  .arg(QDir::toNativeSeparators(caminho), motivo));
+        return false;
+    };
+    if (!arquivo.open(QIODevice::WriteOnly)) return falhou(arquivo.errorString());
+    if (arquivo.write(texto.data(), static_cast<qint64>(texto.size())) != static_cast<qint64>(texto.size()))
+        return falhou(arquivo.errorString());
+    if (!arquivo.commit()) {
+        app().mensagens->erro(QStringLiteral("Não foi possível salvar o projeto em \"%1\": %2")
+                                  .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool abrirProjeto(const QString& caminho) {
+    const auto recusar = [&](QString motivo) {
+        if (!motivo.endsWith(QLatin1Char('.'))) motivo += QLatin1Char('.');
+        app().mensagens->erro(QStringLiteral("Não foi possível abrir o projeto \"%1\": %2 Nada foi alterado.")
+                                  .arg(nomeCurto(caminho), motivo));
+        return false;
+    };
+    QFileInfo info(caminho);
+    if (info.isDir()) return recusar(QStringLiteral("é uma pasta, não um arquivo."));
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) return recusar(arquivo.errorString());
+    // Refuse a huge file before reading it; read at most one byte past the limit, so a
+    // device or a file that grows cannot make us read without end.
+    if (arquivo.size() > static_cast<qint64>(kTamanhoMaximoArquivo))
+        return recusar(QStringLiteral("o arquivo é grande demais para um projeto (%1 bytes; o máximo é %2).")
+                           .arg(arquivo.size())
+                           .arg(kTamanhoMaximoArquivo));
+    const QByteArray dados = arquivo.read(static_cast<qint64>(kTamanhoMaximoArquivo) + 1);
+    if (arquivo.error() != QFileDevice::NoError) return recusar(arquivo.errorString());
+    arquivo.close();
+    const tLeituraProjeto r =
+        LerArquivoProjeto(std::string_view(dados.constData(), static_cast<std::size_t>(dados.size())));
+    if (!r.ok)
+        return recusar(QStringLiteral("o arquivo não é um projeto válido. ") +
+                       QString::fromStdString(r.erro.Mensagem()));
+    aplicarProjeto(r.projeto);
+    return true;
+}
+
+void MMI_SalvarClick() {
+    QString caminho;
+    if (app().headless)
+        caminho = nomeArquivoSalvar();
+    else
+        caminho = QFileDialog::getSaveFileName(app().principal);
+    if (caminho.isEmpty()) return;  // cancelled
+    salvarProjeto(caminho);
+}
+
+void MMI_AbrirClick() {
+    QString caminho;
+    if (app().headless)
+        caminho = nomeArquivoAbrir();
+    else
+        caminho = QFileDialog::getOpenFileName(app().principal);
+    if (caminho.isEmpty()) return;  // cancelled
+    abrirProjeto(caminho);
+}
 
 }  // namespace vantora::ui
