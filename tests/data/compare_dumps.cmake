@@ -4,6 +4,7 @@
 # in the same order.
 # To update a reference after an intended change: run the command printed on failure, review
 # the new output by hand against an independent calculation, and copy the lines that matter.
+cmake_minimum_required(VERSION 3.20)  # new policies: "@DATA@" is a literal, not a variable reference
 file(GLOB cases "${DATA}/*.args")
 set(failures 0)
 foreach(args_file ${cases})
