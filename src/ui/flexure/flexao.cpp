@@ -1,15 +1,281 @@
+// Tabs "Pré-Dimension." and "Gráfico" of the design tab, the Ap interval chart and the
+// moment versus neutral-axis window.
 #include "flexure/flexao.h"
 
+#include <QChart>
+#include <QChartView>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "app/app.h"
+#include "app/controles.h"
 #include "app/handlers.h"
-#include "section/secao.h"
 
 namespace vantora::ui {
 
-void BTN_PreDimClick() { PassoGeometria(); }
-void BTN_DimensionarClick() {}
-void BTN_MxLNClick() {}
-void construirPreDim(QWidget*) {}
+namespace {
 
-FRM_GraficoMLN::FRM_GraficoMLN(QWidget* parent) : Dialogo(QStringLiteral("FRM_GraficoMLN"), parent) {}
+struct tSerieAp {
+    const char* nome;
+    const char* titulo;
+    QColor cor;
+};
+
+// Seven conditions (heights 1..7), the pre-dimensioned / required area and the placed one.
+const tSerieAp kSeriesAp[9] = {
+    {"CHL_Vazio1", "Comp.", QColor(0xFF, 0x00, 0x00)},     // red
+    {"CHL_Vazio2", "Lim. T.", QColor(0x00, 0xFF, 0x00)},   // lime
+    {"CHL_Vazio3", "Tens.", QColor(0x80, 0x00, 0x00)},     // maroon
+    {"CHL_Serv1", "Serv. 1", QColor(0x00, 0x00, 0xFF)},    // blue
+    {"CHL_Serv2", "Serv. 2", QColor(0xFF, 0x00, 0xFF)},    // fuchsia
+    {"CHL_Serv3", "Serv. 3", QColor(0x00, 0xFF, 0xFF)},    // aqua
+    {"CHL_Serv4", "Serv. 4", QColor(0xC0, 0xDC, 0xC0)},    // money green
+    {"CHL_Ap", "ApFic", QColor(0xC0, 0xC0, 0xC0)},         // silver
+    {"CHL_ApUtil", "ApUtil", QColor(0x00, 0x00, 0x00)},
+};
+
+QFont fonteTituloEixo() {
+    QFont f;
+    f.setBold(true);
+    return f;
+}
+
+QValueAxis* eixoX(QChart* chart) {
+    const auto eixos = chart->axes(Qt::Horizontal);
+    return eixos.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(eixos.first());
+}
+
+StringGrid* criarDimens(QWidget* pai) {
+    auto* g = new StringGrid(4, 7, 1, 1, pai);
+    g->setObjectName(QStringLiteral("SGR_Dimens"));
+    const struct { int c, r; const char* texto; } legendas[] = {
+        {0, 0, "Pré-Dim."},   {2, 0, "Dimen/to"},   {0, 1, "Ap,pré"},      {0, 2, "d,pré"},
+        {0, 3, "x / d"},      {2, 1, "Ap,sol"},     {2, 2, "d,real"},      {2, 3, "d',real"},
+        {0, 4, "Utilizado"},  {2, 4, "Forças"},     {0, 5, "Ap,util"},     {0, 6, "As,util"},
+        {2, 5, "F resis/te"}, {2, 6, "F solici/te"},
+    };
+    for (const auto& l : legendas) g->setCell(l.c, l.r, QString::fromUtf8(l.texto));
+    for (int r : {1, 2, 3, 5, 6})
+        for (int c : {1, 3}) g->setCell(c, r, QStringLiteral("0"));
+    g->estilo = &EstiloDimens;
+    g->setToolTip(QStringLiteral(
+        "Ap,pré: armadura ativa do pré-dimensionamento (cm²); d,pré: altura útil adotada (m);\n"
+        "x / d: altura do bloco de compressão sobre d.\n"
+        "Ap,sol: armadura ativa necessária (cm²); d,real e d',real: alturas úteis das\n"
+        "armaduras inferior e superior colocadas (m).\n"
+        "Ap,util e As,util: armaduras ativa e passiva inferiores colocadas (cm²).\n"
+        "F resis/te e F solici/te (kN): o ELU está atendido quando F resis/te >= F solici/te."));
+    for (int c = 0; c < 4; ++c) g->setColumnWidth(c, 78);
+    g->ajustarTamanho();
+    return g;
+}
+
+QChartView* criarGraficoAp(QWidget* pai) {
+    auto* chart = new QChart;
+    chart->setBackgroundBrush(Qt::white);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    QFont fl = chart->legend()->font();
+    fl.setPointSizeF(fl.pointSizeF() * 0.85);
+    chart->legend()->setFont(fl);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+
+    auto* x = new QValueAxis;
+    x->setTitleText(QStringLiteral("Ap (cm²)"));
+    x->setTitleFont(fonteTituloEixo());
+    x->setRange(0, 1);
+    auto* y = new QValueAxis;
+    y->setTitleText(QStringLiteral("Condição"));
+    y->setTitleFont(fonteTituloEixo());
+    y->setRange(0, 8);
+    y->setTickCount(9);
+    y->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (const tSerieAp& d : kSeriesAp) {
+        auto* s = new QLineSeries;
+        s->setObjectName(QString::fromLatin1(d.nome));
+        s->setName(QString::fromUtf8(d.titulo));
+        QPen pen(d.cor);
+        pen.setWidth(3);
+        s->setPen(pen);
+        chart->addSeries(s);
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    auto* v = new QChartView(chart, pai);
+    v->setObjectName(QStringLiteral("CHA_Grafico"));
+    v->setRenderHint(QPainter::Antialiasing);
+    v->setMinimumSize(360, 240);
+    return v;
+}
+
+}  // namespace
+
+EstiloCelula EstiloDimens(int c, int r) {
+    EstiloCelula e;
+    if (r == 0 || r == 4) {
+        e.fundo = Qt::black;
+        e.texto = Qt::white;
+        e.negrito = true;
+    } else if (c == 0 || c == 2) {
+        e.fundo = corFaceBotao();
+    }
+    return e;
+}
+
+void construirPreDim(QWidget* holder) {
+    auto* lay = new QVBoxLayout(holder);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* pgc = new QTabWidget(holder);
+    pgc->setObjectName(QStringLiteral("PGC_PreDim"));
+    lay->addWidget(pgc);
+
+    auto* dados = new QWidget;
+    dados->setObjectName(QStringLiteral("TBS_Dados"));
+    auto* ld = new QVBoxLayout(dados);
+    ld->addWidget(criarDimens(dados), 0, Qt::AlignLeft);
+    auto* mxln = new QPushButton(QStringLiteral("M x LN"), dados);
+    mxln->setObjectName(QStringLiteral("BTN_MxLN"));
+    mxln->setToolTip(QStringLiteral("Gráfico momento x altura da LN"));
+    conectar(mxln, &BTN_MxLNClick);
+    ld->addWidget(mxln, 0, Qt::AlignLeft);
+    ld->addStretch();
+    pgc->addTab(dados, QStringLiteral("Pré-Dimension."));
+
+    auto* grafico = new QWidget;
+    grafico->setObjectName(QStringLiteral("TBS_Grafico"));
+    auto* lg = new QVBoxLayout(grafico);
+    lg->setContentsMargins(0, 0, 0, 0);
+    lg->addWidget(criarGraficoAp(grafico));
+    pgc->addTab(grafico, QStringLiteral("Gráfico"));
+}
+
+QLineSeries* serieGrafico(const QString& nome) {
+    auto* v = controle<QChartView>(QStringLiteral("CHA_Grafico"));
+    for (QAbstractSeries* s : v->chart()->series())
+        if (s->objectName() == nome) return qobject_cast<QLineSeries*>(s);
+    throw std::logic_error("série inexistente: " + nome.toStdString());
+}
+
+void desenharGraficoAp(const tGraficoAp& g, Real ap, const Real* apUtil) {
+    for (const tSerieAp& d : kSeriesAp) serieGrafico(QString::fromLatin1(d.nome))->clear();
+    Real xMax = std::max<Real>(ap, apUtil ? *apUtil : 0);
+    for (size_t k = 0; k < 7; ++k) {
+        const tIntervaloAp& s = g.faixas[k].intervalo;
+        const qreal altura = static_cast<qreal>(k + 1);
+        serieGrafico(QString::fromLatin1(kSeriesAp[k].nome))
+            ->replace({QPointF(static_cast<qreal>(s.inicio), altura),
+                       QPointF(static_cast<qreal>(s.fim), altura)});
+        xMax = std::max({xMax, s.inicio, s.fim});
+    }
+    serieGrafico(QStringLiteral("CHL_Ap"))
+        ->replace({QPointF(static_cast<qreal>(ap), 0), QPointF(static_cast<qreal>(ap), 8)});
+    if (apUtil)
+        serieGrafico(QStringLiteral("CHL_ApUtil"))
+            ->replace({QPointF(static_cast<qreal>(*apUtil), 0),
+                       QPointF(static_cast<qreal>(*apUtil), 8)});
+    // Room on the right so that the vertical lines never sit on the frame.
+    QValueAxis* x = eixoX(controle<QChartView>(QStringLiteral("CHA_Grafico"))->chart());
+    if (x) {
+        x->setRange(0, xMax > 0 ? static_cast<qreal>(xMax) * 1.1 : 1.0);
+        x->applyNiceNumbers();
+    }
+}
+
+void preencherPontosLN(const std::vector<tPontoLN>& pontos) {
+    QList<QPointF> lista;
+    lista.reserve(static_cast<qsizetype>(pontos.size()));
+    for (const tPontoLN& p : pontos) lista.append(QPointF(static_cast<qreal>(p.y), static_cast<qreal>(p.m)));
+    FRM_GraficoMLN* j = app().graficoMLN;
+    j->pontos()->replace(lista);
+    j->ajustarEixos();
+}
+
+void BTN_MxLNClick() { app().graficoMLN->abrirModal(); }
+
+FRM_GraficoMLN::FRM_GraficoMLN(QWidget* parent) : Dialogo(QStringLiteral("FRM_GraficoMLN"), parent) {
+    setWindowTitle(QStringLiteral("M x LN"));
+    resize(640, 480);
+    auto* lay = new QVBoxLayout(this);
+    auto* grupo = new QGroupBox(this);
+    grupo->setObjectName(QStringLiteral("GBX_GraficoMLN"));
+    auto* lg = new QVBoxLayout(grupo);
+
+    auto* chart = new QChart;
+    chart->setBackgroundBrush(Qt::white);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    pontos_ = new QLineSeries;
+    pontos_->setObjectName(QStringLiteral("CHL_Points"));
+    pontos_->setName(QStringLiteral("Iterações"));
+    QPen pen(Qt::red);
+    pen.setWidth(2);
+    pontos_->setPen(pen);
+    chart->addSeries(pontos_);
+    eixoX_ = new QValueAxis;
+    eixoY_ = new QValueAxis;
+    eixoX_->setTitleText(QStringLiteral("x (m)"));
+    eixoY_->setTitleText(QStringLiteral("M (kN.m)"));
+    for (QValueAxis* e : {eixoX_, eixoY_}) {
+        e->setTitleFont(fonteTituloEixo());
+        e->setTitleBrush(QBrush(Qt::blue));
+    }
+    chart->addAxis(eixoX_, Qt::AlignBottom);
+    chart->addAxis(eixoY_, Qt::AlignLeft);
+    pontos_->attachAxis(eixoX_);
+    pontos_->attachAxis(eixoY_);
+    ajustarEixos();
+
+    auto* v = new QChartView(chart, grupo);
+    v->setObjectName(QStringLiteral("CHA_Grafico"));
+    v->setRenderHint(QPainter::Antialiasing);
+    v->setCursor(Qt::CrossCursor);  // reticule for reading points
+    lg->addWidget(v);
+    lay->addWidget(grupo, 1);
+
+    auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
+    fechar->setObjectName(QStringLiteral("BTN_Fechar"));
+    conectar(fechar, [this] { this->fechar(); });
+    auto* lb = new QHBoxLayout;
+    lb->addStretch();
+    lb->addWidget(fechar);
+    lay->addLayout(lb);
+}
+
+void FRM_GraficoMLN::ajustarEixos() {
+    const QList<QPointF> ps = pontos_->points();
+    if (ps.isEmpty()) {
+        eixoX_->setRange(0, 1);
+        eixoY_->setRange(0, 1);
+        eixoX_->setTickType(QValueAxis::TicksFixed);
+        return;
+    }
+    qreal x0 = ps.first().x(), x1 = x0, y0 = ps.first().y(), y1 = y0;
+    for (const QPointF& p : ps) {
+        x0 = std::min(x0, p.x());
+        x1 = std::max(x1, p.x());
+        y0 = std::min(y0, p.y());
+        y1 = std::max(y1, p.y());
+    }
+    // Bottom axis: labels every 0.4·10^k, at most about ten of them.
+    const qreal largura = std::max<qreal>(x1 - x0, 1e-4);
+    qreal passo = 0.4 * std::pow(10.0, std::floor(std::log10(largura / 10 / 0.4)));
+    while (largura / passo > 10) passo *= 10;
+    eixoX_->setTickType(QValueAxis::TicksDynamic);
+    eixoX_->setTickAnchor(0);
+    eixoX_->setTickInterval(passo);
+    eixoX_->setRange(std::floor(x0 / passo) * passo, std::ceil(x1 / passo) * passo);
+    eixoX_->setLabelFormat(QStringLiteral("%.4g"));
+    const qreal margem = std::max<qreal>((y1 - y0) * 0.05, 1e-3 * std::max<qreal>(1, std::fabs(y1)));
+    eixoY_->setRange(y0 - margem, y1 + margem);
+    eixoY_->applyNiceNumbers();
+}
 
 }  // namespace vantora::ui

@@ -1,8 +1,14 @@
 #pragma once
 // Pre-dimensioning, ultimate bending design and the moment versus neutral-axis chart.
 #include <QWidget>
+#include <vector>
 
 #include "app/dialogo.h"
+#include "app/stringgrid.h"
+#include "flexure/predimensionamento.h"
+
+class QLineSeries;
+class QValueAxis;
 
 namespace vantora::ui {
 
@@ -12,10 +18,30 @@ void BTN_MxLNClick();
 // Builds PGC_PreDim (TBS_Dados with SGR_Dimens and BTN_MxLN, TBS_Grafico with CHA_Grafico).
 void construirPreDim(QWidget* holder);
 
+// Colours of SGR_Dimens: caption columns 0 and 2 in the button face, heading rows 0 and 4
+// black with white bold text.
+EstiloCelula EstiloDimens(int c, int r);
+
+// The nine series of the main window's CHA_Grafico, by objectName ("CHL_Vazio1", ...).
+QLineSeries* serieGrafico(const QString& nome);
+// Empties the nine series and draws the seven condition segments (height k for condition
+// k) and the vertical lines of the required area `ap` and, when given, the placed `apUtil`.
+void desenharGraficoAp(const tGraficoAp& g, Real ap, const Real* apUtil);
+// Replaces the points of FRM_GraficoMLN.CHL_Points by the solver's trials, in one call.
+void preencherPontosLN(const std::vector<tPontoLN>& pontos);
+
 class FRM_GraficoMLN : public Dialogo {
     Q_OBJECT
 public:
     explicit FRM_GraficoMLN(QWidget* parent = nullptr);
+    QLineSeries* pontos() const { return pontos_; }
+    // Fits the axes to the points (bottom-axis steps of 0.4 times a power of ten).
+    void ajustarEixos();
+
+private:
+    QLineSeries* pontos_ = nullptr;
+    QValueAxis* eixoX_ = nullptr;
+    QValueAxis* eixoY_ = nullptr;
 };
 
 }  // namespace vantora::ui
