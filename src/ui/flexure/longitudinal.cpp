@@ -1,8 +1,150 @@
+// Group "Longitudinal": debonded strands, transfer lengths and "Calcular Lp".
 #include "flexure/longitudinal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/app.h"
+#include "app/controles.h"
+#include "app/handlers.h"
+#include "app/regras.h"
+#include "flexure/transferencia.h"
+#include "reinforcement/armadura.h"
+#include "reinforcement/camadas.h"
 
 namespace vantora::ui {
 
-void construirGrupoLongitudinal(QWidget*) {}
-void BTN_LpClick() {}
+namespace {
+
+const QString MsgSemLiberacao = QStringLiteral("Escolha um tipo de liberação do dispositivo");
+// Without an active layer there is no strand diameter to compute a length from.
+const QString MsgSemCordoalha =
+    QStringLiteral("Não há camada de armadura ativa: adicione as cordoalhas antes de calcular Lp.");
+
+QString dicaCheck(int k) {
+    return QStringLiteral("Se houver cabos isolados até a seção S%1, marque esta opção").arg(k);
+}
+const QString DicaEdit = QStringLiteral("Indique o número de cabos a serem isolados");
+
+// Ticking CBX_Sk enables EDB_Sk and the next box; unticking unticks the next box (so the
+// rest of the chain clears) and empties and disables EDB_Sk.
+void encadearIsolamento(int k, bool marcado) {
+    QLineEdit* e = edit(QStringLiteral("EDB_S%1").arg(k));
+    e->setEnabled(marcado);
+    e->setToolTip(marcado ? DicaEdit : QString());
+    if (!marcado) e->clear();
+    if (k < 4) {
+        QCheckBox* proximo = check(QStringLiteral("CBX_S%1").arg(k + 1));
+        if (!marcado) proximo->setChecked(false);
+        proximo->setEnabled(marcado);
+        proximo->setToolTip(marcado ? dicaCheck(k + 1) : QString());
+    }
+}
+
+QLineEdit* novoEdit(QWidget* pai, const QString& nome, const QString& dica = QString()) {
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setMaximumWidth(70);
+    e->setToolTip(dica);
+    return e;
+}
+
+}  // namespace
+
+void construirGrupoLongitudinal(QWidget* grupo) {
+    auto* lay = new QGridLayout(grupo);
+    lay->addWidget(new QLabel(QStringLiteral("Núm de cabos:"), grupo), 0, 0, 1, 4);
+    for (int k = 1; k <= 4; ++k) {
+        auto* c = new QCheckBox(QStringLiteral("S%1").arg(k), grupo);
+        c->setObjectName(QStringLiteral("CBX_S%1").arg(k));
+        c->setEnabled(k == 1);
+        if (k == 1) c->setToolTip(dicaCheck(1));
+        QLineEdit* e = novoEdit(grupo, QStringLiteral("EDB_S%1").arg(k));
+        e->setEnabled(false);
+        regraB(e);
+        QObject::connect(c, &QCheckBox::toggled, c, [k](bool v) { encadearIsolamento(k, v); });
+        lay->addWidget(c, 1, k - 1);
+        lay->addWidget(e, 2, k - 1);
+    }
+
+    auto* lpi = novoEdit(grupo, QStringLiteral("EDB_LRegularizacaoI"));
+    auto* lps = novoEdit(grupo, QStringLiteral("EDB_LRegularizacaoS"));
+    for (QLineEdit* e : {lpi, lps}) {
+        regraB(e);
+        seguirYa(e);
+    }
+    auto* liberacao = new QComboBox(grupo);
+    liberacao->setObjectName(QStringLiteral("CBX_TLiberacao1"));
+    liberacao->addItems({QString(), QStringLiteral("Gradual"), QStringLiteral("Não gradual")});
+    liberacao->setToolTip(QStringLiteral("Tipo de liberação do\ndispositivo de tração"));
+    auto* eta1 = novoEdit(grupo, QStringLiteral("EDB_Eta1"),
+                          QStringLiteral("Coeficiente relacionado\ncom o grau de aderência da\narmadura ativa"));
+    eta1->setText(QStringLiteral("1.2"));
+    auto* eta2 = novoEdit(grupo, QStringLiteral("EDB_Eta2"),
+                          QStringLiteral("Coeficiente relacionado\ncom a situação de boa ou\nmá aderência"));
+    eta2->setText(QStringLiteral("1"));
+    auto* botao = new QPushButton(QStringLiteral("Calcular Lp"), grupo);
+    botao->setObjectName(QStringLiteral("BTN_Lp"));
+    botao->setToolTip(QStringLiteral("Caso deseje que o programa\ncalcule os comprimentos de \nregularização. Ele considera\n"
+                                     "as equações presentes na\nNBR 6118:2014 para cordoalhas\nde 3 a 7 fios"));
+    conectar(botao, &BTN_LpClick);
+
+    lay->addWidget(new QLabel(QStringLiteral("Lp,inf (m):"), grupo), 3, 0);
+    lay->addWidget(lpi, 3, 1);
+    lay->addWidget(new QLabel(QStringLiteral("Lp,sup (m):"), grupo), 3, 2);
+    lay->addWidget(lps, 3, 3);
+    lay->addWidget(new QLabel(QStringLiteral("Liberação:"), grupo), 4, 0);
+    lay->addWidget(liberacao, 4, 1, 1, 2);
+    lay->addWidget(new QLabel(QStringLiteral("ηp1:"), grupo), 5, 0);
+    lay->addWidget(eta1, 5, 1);
+    lay->addWidget(new QLabel(QStringLiteral("ηp2:"), grupo), 5, 2);
+    lay->addWidget(eta2, 5, 3);
+    lay->addWidget(botao, 6, 0, 1, 4);
+}
+
+// Transfer lengths of the bottom strands and, when there are top strands, of the top ones,
+// with the diameter of the last active layer.
+void BTN_LpClick() {
+    const ProjectState& st = app().st;
+    const tCamadas& lista = camadas();
+    const tDados* ultima = nullptr;
+    for (const tDados& d : lista)
+        if (d.tipo == 1) ultima = &d;
+
+    const int tipo = combo(QStringLiteral("CBX_TLiberacao1"))->currentIndex();
+    if (tipo <= 0) {
+        mensagem(MsgSemLiberacao);
+        return;
+    }
+    if (!ultima) {
+        mensagem(MsgSemCordoalha);
+        return;
+    }
+    const Real phi = ConverterNumero(ultima->diametro) / 1000;  // mm -> m
+    const Real apSup = AreaAtivaCamadas(lista).second;
+
+    // Bottom strands: these four fields are converted as they stand (an empty one fails).
+    auto direto = [](const char* nome) { return ConverterNumero(ss(edit(QLatin1String(nome))->text())); };
+    const Real eta1 = direto("EDB_Eta1");
+    const Real eta2 = direto("EDB_Eta2");
+    const Real perdaI = direto("EDB_PerdaIniI");
+    const Real sigmaI = direto("EDB_TensaoIniI") * (1 - perdaI / 100);
+    const Real gamaC = st.Parametros.EDGamaC;
+    const Real lpi =
+        ComprimentoRegularizacao(tipo, st.Fckj, phi, gamaC, sigmaI, eta1, eta2, st.AlturaSimples);
+    escrever(QStringLiteral("EDB_LRegularizacaoI"), Fmt2(lpi));
+
+    if (apSup > 0) {
+        const Real perdaS = lerNum(QStringLiteral("EDB_PerdaIniS"));
+        const Real sigmaS = lerNum(QStringLiteral("EDB_TensaoIniS")) * (1 - perdaS / 100);
+        const Real lps =
+            ComprimentoRegularizacao(tipo, st.Fckj, phi, gamaC, sigmaS, eta1, eta2, st.AlturaSimples);
+        escrever(QStringLiteral("EDB_LRegularizacaoS"), Fmt2(lps));
+    }
+}
 
 }  // namespace vantora::ui
