@@ -203,9 +203,17 @@ bool salvarProjeto(const QString& caminho) {
                                   .arg(QDir::toNativeSeparators(caminho), motivo));
         return false;
     };
-    if (!arquivo.open(QIODevice::WriteOnly)) return falhou(arquivo.errorString());
-    if (arquivo.write(texto.data(), static_cast<qint64>(texto.size())) != static_cast<qint64>(texto.size()))
-        return falhou(arquivo.errorString());
+    // Unbuffered, with every write counted: Qt 6.4 commits a buffered QSaveFile whose final
+    // flush was short (disk full, file-size limit), which would leave a truncated project.
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return falhou(arquivo.errorString());
+    const char* p = texto.data();
+    qint64 resta = static_cast<qint64>(texto.size());
+    while (resta > 0) {
+        const qint64 n = arquivo.write(p, resta);
+        if (n <= 0) return falhou(arquivo.errorString());
+        p += n;
+        resta -= n;
+    }
     if (!arquivo.commit()) {
         app().mensagens->erro(QStringLiteral("Não foi possível salvar o projeto em \"%1\": %2")
                                   .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
