@@ -237,6 +237,7 @@ FRM_GraficoMLN::FRM_GraficoMLN(QWidget* parent) : Dialogo(QStringLiteral("FRM_Gr
     v->setObjectName(QStringLiteral("CHA_Grafico"));
     v->setRenderHint(QPainter::Antialiasing);
     v->setCursor(Qt::CrossCursor);  // reticule for reading points
+    v->setMinimumSize(560, 360);
     lg->addWidget(v);
     lay->addWidget(grupo, 1);
 
