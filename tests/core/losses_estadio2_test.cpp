@@ -28,17 +28,31 @@ TEST(LinhaNeutraEstadioII, TransformedSections) {
         Real d, dl, Apb, Apt, Asb, Ast, x, III;
     };
     const Caso casos[] = {
-        {"rectangle", {Nada, Nada, Peca(0.2L, 0.5L, 30000), Nada}, 45, 0, 5, 0, 0, 0, 10.680L,
-         4.738332e-4L},
+        {"rectangle", {Nada, Nada, Peca(0.2L, 0.5L, 30000), Nada}, 45, 0, 5, 0, 0, 0, 10.680L, 4.738332e-4L},
         // top steel above the axis is compressed and lifts the axis (10.386 cm; counting it on
         // the tension side would give about 11.0 cm)
-        {"top steel", {Nada, Nada, Peca(0.2L, 0.5L, 30000), Nada}, 45, 5, 5, 2, 0, 0, 10.386L,
-         4.773525e-4L},
-        {"passive steel", {Nada, Nada, Peca(0.2L, 0.1L, 30000), Peca(0.2L, 0.4L, 30000)}, 45, 5, 5, 2,
-         1, 1, 11.127L, 5.611260e-4L},
+        {"top steel", {Nada, Nada, Peca(0.2L, 0.5L, 30000), Nada}, 45, 5, 5, 2, 0, 0, 10.386L, 4.773525e-4L},
+        {"passive steel",
+         {Nada, Nada, Peca(0.2L, 0.1L, 30000), Peca(0.2L, 0.4L, 30000)},
+         45,
+         5,
+         5,
+         2,
+         1,
+         1,
+         11.127L,
+         5.611260e-4L},
         // topping 100 × 5 cm (E = 25000) over a web 20 cm wide: the axis lies in the web
-        {"composite", {Peca(1, 0.05L, 25000), Nada, Peca(0.2L, 0.1L, 30000), Peca(0.2L, 0.5L, 30000)},
-         60, 0, 10, 0, 0, 0, 9.923L, 2.2361314e-3L},
+        {"composite",
+         {Peca(1, 0.05L, 25000), Nada, Peca(0.2L, 0.1L, 30000), Peca(0.2L, 0.5L, 30000)},
+         60,
+         0,
+         10,
+         0,
+         0,
+         0,
+         9.923L,
+         2.2361314e-3L},
     };
     for (const auto& c : casos) {
         const tEstadioII r =
@@ -62,10 +76,8 @@ TEST(MomentoFissuracao, SimpleAndCompositeSections) {
     const Real fct = 0.3L * std::cbrt(625.0L);
     const Real simples = (5000 + 1500 * fct) * 0.02L + 300;
     const Real composta = 100 + 1200 * fct * 0.03L + 300;
-    EXPECT_NEAR(MomentoFissuracao(25, 1000, 0, 0.3L, 0, 1.5L, 1.2L, 0.2L, 0.02L, 0.02L), simples,
-                1e-9L);
-    EXPECT_NEAR(MomentoFissuracao(25, 1000, 0, 0.3L, 0, 1.5L, 1.2L, 0.2L, 0.02L, 0.03L), composta,
-                1e-9L);
+    EXPECT_NEAR(MomentoFissuracao(25, 1000, 0, 0.3L, 0, 1.5L, 1.2L, 0.2L, 0.02L, 0.02L), simples, 1e-9L);
+    EXPECT_NEAR(MomentoFissuracao(25, 1000, 0, 0.3L, 0, 1.5L, 1.2L, 0.2L, 0.02L, 0.03L), composta, 1e-9L);
     // Top strands reduce Mp: Mp = 300 − 0.1·200.
     EXPECT_NEAR(MomentoFissuracao(25, 1000, 200, 0.3L, 0.1L, 1.5L, 1.2L, 0.2L, 0.02L, 0.02L),
                 (6000 + 1500 * fct) * 0.02L + 280, 1e-9L);

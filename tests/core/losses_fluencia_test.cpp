@@ -13,8 +13,8 @@ const tTabelaCimento S{0, 0.38L, 0.25L, 0.2L};
 const tTabelaCimento Fc{0, 1.433L, 1.267L, 1.208L};
 
 // Creep coefficient with the default tables, T = 20 °C, U = 70 %, slump 7 cm, φd = 0.4.
-Real Phi(int32_t grupo, const char* cimento, Real t0, Real t, Real Ac = 2000, Real uar = 200,
-         Real T = 20, Real slump = 7) {
+Real Phi(int32_t grupo, const char* cimento, Real t0, Real t, Real Ac = 2000, Real uar = 200, Real T = 20,
+         Real slump = 7) {
     return CoefFluencia(grupo, cimento, Alfa, T, t0, t, 70, Ac, uar, 0.4L, slump, S, Fc);
 }
 }  // namespace
@@ -25,7 +25,7 @@ TEST(Retracao, BasicStrainAndNotionalThickness) {
     EXPECT_NEAR(Epsilon1s(70, 4), -3.73L, 0.005L);
     EXPECT_NEAR(Epsilon1s(70, 10), -6.22L, 0.005L);
     EXPECT_NEAR(EspessuraFicticia(70, 2000, 200), 28.99L, 0.005L);  // γ = 1.4493
-    EXPECT_NEAR(EspessuraFicticia(70, 1, 2) , 1.4493290L, 1e-7L);
+    EXPECT_NEAR(EspessuraFicticia(70, 1, 2), 1.4493290L, 1e-7L);
     EXPECT_THROW(EspessuraFicticia(70, 2000, 0), ArithmeticError);
 }
 
@@ -38,7 +38,11 @@ TEST(Retracao, WorkedValue) {
 }
 
 TEST(CoefFluencia, WorkedValues) {
-    struct Caso { int32_t grupo; const char* cimento; Real t0, t, Ac, uar, T, slump, esperado; };
+    struct Caso {
+        int32_t grupo;
+        const char* cimento;
+        Real t0, t, Ac, uar, T, slump, esperado;
+    };
     const Caso casos[] = {
         {1, "Normal", 1, 10000, 2000, 200, 20, 7, 3.437546L},
         {1, "Rápido", 1, 10000, 2000, 200, 20, 7, 3.372787L},
@@ -70,8 +74,8 @@ TEST(CoefFluencia, FictitiousAgesAreBounded) {
 }
 
 TEST(CoefFluencia, NoConcreteAndFaults) {
-    EXPECT_EQ(Phi(1, "Normal", 1, 10000, 0, 0), 0);  // Ac = 0: no such concrete
-    EXPECT_THROW(Phi(1, "Normal", 0, 10000), ArithmeticError);       // β1 at t0 = 0
+    EXPECT_EQ(Phi(1, "Normal", 1, 10000, 0, 0), 0);                      // Ac = 0: no such concrete
+    EXPECT_THROW(Phi(1, "Normal", 0, 10000), ArithmeticError);           // β1 at t0 = 0
     EXPECT_THROW(Phi(1, "Normal", 1, 10000, 2000, 0), ArithmeticError);  // uar = 0
     EXPECT_THROW(Phi(1, "Médio", 1, 10000), std::invalid_argument);
     EXPECT_EQ(LinhaCimento("Lento"), 1);
@@ -93,11 +97,11 @@ TEST(PerdaFluencia, BottomAndTopStrands) {
     const tMomentosCargas M{100, 50, 30, 20, 10, 40, 0};
     const tCoefFluencias phi{0, 2, 1.8L, 1.6L, 1.5L, 1.4L, 1.3L, 0};
     // Sp = (200·0.3/0.01 + 5000)·2 = 22000; S1 = 138·30 = 4140; S2 = 64.8·15 = 972
-    EXPECT_NEAR(PerdaFluenciaInf(M, phi, 1000, 0, 0.2L, 0.3L, 0.1L, 0.45L, 0.01L, 0.03L, 0.4L, 6),
-                101.328L, 1e-12L);
+    EXPECT_NEAR(PerdaFluenciaInf(M, phi, 1000, 0, 0.2L, 0.3L, 0.1L, 0.45L, 0.01L, 0.03L, 0.4L, 6), 101.328L,
+                1e-12L);
     // Sp = (−200·0.1/0.01 + 5000)·2 = 6000; S1 = 138·10 = 1380; S2 = 64.8·0.2/0.03 = 432
-    EXPECT_NEAR(PerdaFluenciaSup(M, phi, 1000, 0, 0.2L, 0.3L, 0.1L, 0.2L, 0.01L, 0.03L, 0.4L, 6),
-                46.872L, 1e-12L);
+    EXPECT_NEAR(PerdaFluenciaSup(M, phi, 1000, 0, 0.2L, 0.3L, 0.1L, 0.2L, 0.01L, 0.03L, 0.4L, 6), 46.872L,
+                1e-12L);
     // φ1, φ8 and the seventh moment take no part.
     const tMomentosCargas M7{100, 50, 30, 20, 10, 40, 999};
     const tCoefFluencias phi18{9, 2, 1.8L, 1.6L, 1.5L, 1.4L, 1.3L, 9};

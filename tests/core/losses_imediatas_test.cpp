@@ -23,9 +23,11 @@ TEST(PerdaAncoragem, SeatingOverTheBedLength) {
 }
 
 TEST(Psi1000, InterpolatesTheTable) {
-    struct Caso { Real r, psi; };
-    const Caso casos[] = {{0.3L, 0},     {0.5L, 0},     {0.55L, 0.65L}, {0.6L, 1.3L},
-                          {0.65L, 1.9L}, {0.7L, 2.5L},  {0.75L, 3.0L},  {0.8L, 3.5L},
+    struct Caso {
+        Real r, psi;
+    };
+    const Caso casos[] = {{0.3L, 0},     {0.5L, 0},    {0.55L, 0.65L}, {0.6L, 1.3L},
+                          {0.65L, 1.9L}, {0.7L, 2.5L}, {0.75L, 3.0L},  {0.8L, 3.5L},
                           {0.85L, 4.0L}, {0.9L, 4.5L}};  // above R4: the last segment extended
     for (const auto& c : casos) EXPECT_NEAR(Psi1000(c.r, PsiPadrao, RPadrao), c.psi, 1e-15L) << c.r;
     // Below R1 nothing relaxes even when Ψ1 is not 0.
@@ -37,13 +39,16 @@ TEST(Psi1000, InterpolatesTheTable) {
 TEST(CoefRelaxacao, TimeFunctionAndFinalValue) {
     const Real fptk = 1.15L * 1626;  // 1869.9 MPa
     const Real s07 = 0.7L * fptk;    // ratio 0.7: Ψ1000 = 2.5
-    struct Caso { int32_t t0, t; Real esperado; };
+    struct Caso {
+        int32_t t0, t;
+        Real esperado;
+    };
     const Caso casos[] = {
-        {0, 0, 0},                          // t = t0: 0^0.15 = 0
+        {0, 0, 0},  // t = t0: 0^0.15 = 0
         {1, 1, 0},
-        {0, 1, 0.0142878L},                 // 2.5·(1/41.67)^0.15/100
-        {1, 9999, 0.0568792L},              // time function up to 9999 days
-        {1, 10000, 0.0625L},                // 2.5·Ψ1000/100 from 10000 days on
+        {0, 1, 0.0142878L},     // 2.5·(1/41.67)^0.15/100
+        {1, 9999, 0.0568792L},  // time function up to 9999 days
+        {1, 10000, 0.0625L},    // 2.5·Ψ1000/100 from 10000 days on
         {5000, 10000, 0.0625L},
         {9999, 20000, 0.0625L},
     };
@@ -64,7 +69,9 @@ TEST(CoefRelaxacao, FaultsStopTheCalculation) {
 
 // Ac = 0.2 m², Ic = 0.01 m⁴, αp = 7, Mg = 100 kN.m.
 TEST(PerdaEncurtamento, ConcreteStressAtTheStrandLevel) {
-    struct Caso { Real Nb, Nt, eb, et, inf, sup; };
+    struct Caso {
+        Real Nb, Nt, eb, et, inf, sup;
+    };
     const Caso casos[] = {
         // bottom strands only: Mp = 300; σc,b = 5000 + 0.3·200/0.01 = 11000 kN/m²
         {1000, 0, 0.3L, 0, 77, 35},

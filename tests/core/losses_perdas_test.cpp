@@ -94,7 +94,10 @@ TEST(CalcularPerdas, DeferredLossesAndTotals) {
     EXPECT_NEAR(r.phi[0], 3.282445648L, Tol);
     EXPECT_NEAR(r.phi[2], 2.177344346L, Tol);
     EXPECT_NEAR(r.phi[7], 1.499830646L, Tol);
-    struct Caso { int k; Real es, flu, relFin, tot, sim, pctDif; };
+    struct Caso {
+        int k;
+        Real es, flu, relFin, tot, sim, pctDif;
+    };
     const Caso casos[] = {
         {5, 79.961627346L, 148.150714407L, 75.340014848L, 418.799645106L, 190.357469531L, 29.914260365L},
         {1, 91.628294013L, 217.421748331L, 72.272819863L, 496.670150712L, 247.116144448L, 35.476439337L},
@@ -127,7 +130,10 @@ TEST(CalcularPerdas, TopStrandsHaveTheirOwnLosses) {
     EXPECT_FALSE(r.semSup);
     EXPECT_EQ(r.sigmaIt, 1300);
     EXPECT_NEAR(r.relIniT, 17.414011381L, Tol);
-    struct Caso { int k; Real esB, esT, totB, totT, simT; };
+    struct Caso {
+        int k;
+        Real esB, esT, totB, totT, simT;
+    };
     const Caso casos[] = {
         {5, 69.255763924L, 14.200232857L, 383.329286227L, 296.266133018L, 148.100334882L},
         {7, 55.966876348L, 9.291598761L, 391.171140781L, 227.937978810L, 97.319356499L},
@@ -170,7 +176,10 @@ TEST(CalcularPerdas, DebondingCountsAndGroups) {
 
 TEST(CordoalhasAderentes, TenthsOfTheSpan) {
     const std::array<int32_t, 4> s{4, 3, 2, 1};
-    struct Caso { Real x; int32_t n; };
+    struct Caso {
+        Real x;
+        int32_t n;
+    };
     const Caso casos[] = {{0.4L, 6}, {2, 6}, {2.01L, 7}, {7.9L, 9}, {9, 10}, {10, 10}, {10.01L, -1}};
     for (const auto& c : casos) EXPECT_EQ(CordoalhasAderentes(c.x, 20, 10, s), c.n) << c.x;
 }
@@ -226,7 +235,8 @@ TEST(CalcularPerdas, FaultsEndTheRun) {
 TEST(PerdaProgressiva, SimplifiedProcess) {
     // ψ = 0.05: χ = 0.051293; η = 1 + 0.0625·0.18/0.0054 = 3.0833; ρp = 6/1800
     const Real chi = 0.0512932943875505L;
-    const Real esperado = (100 + 80 + chi * 70) / (1 + chi + 6 * (1 + 1.5L) * (1 + 0.0625L / 0.03L) * (6.0L / 1800));
+    const Real esperado =
+        (100 + 80 + chi * 70) / (1 + chi + 6 * (1 + 1.5L) * (1 + 0.0625L / 0.03L) * (6.0L / 1800));
     EXPECT_NEAR(PerdaProgressiva(100, 80, 70, 0.05L, 3, 0.25L, 0.18L, 0.0054L, 6, 6), esperado, 1e-12L);
     EXPECT_THROW(PerdaProgressiva(100, 80, 70, 1, 3, 0.25L, 0.18L, 0.0054L, 6, 6), ArithmeticError);
 }

@@ -31,8 +31,7 @@ tMomentos Uniforme(Real v) {
 // Strand 12.7, σpi = 1450 MPa less 5 %, fck,j = 25 MPa, γc = 1.4, ηp1 = 1.2, ηp2 = 1, h = 0.5 m.
 TEST(ComprimentoRegularizacao, StrandExampleGradualAndSudden) {
     const Real sigma = 1450 * (1 - 5.0L / 100);
-    const Real gradual =
-        ComprimentoRegularizacao(LiberacaoGradual, 25, 0.0127L, 1.4L, sigma, 1.2L, 1, 0.5L);
+    const Real gradual = ComprimentoRegularizacao(LiberacaoGradual, 25, 0.0127L, 1.4L, sigma, 1.2L, 1, 0.5L);
     EXPECT_NEAR(gradual, 1.10517L, 1e-5L);
     EXPECT_EQ(Fmt2(gradual), "1.11");
     const Real subita =
@@ -66,9 +65,11 @@ TEST(MomentoCargaUniforme, ParabolaOfTheSimpleSpan) {
 
 TEST(ForcaCordoalhas, LinearOverTheTransferLength) {
     // As = 1 cm², σ = 100 kN/cm², 4 strands: full force 400 kN.
-    struct Caso { Real lp, x, esperado; };
-    const Caso casos[] = {{0, 0, 400}, {0, 0.3L, 400}, {0.6L, 0.3L, 200}, {0.6L, 0.6L, 400},
-                          {0.6L, 2, 400}, {0.6L, 0, 0}};
+    struct Caso {
+        Real lp, x, esperado;
+    };
+    const Caso casos[] = {{0, 0, 400},       {0, 0.3L, 400}, {0.6L, 0.3L, 200},
+                          {0.6L, 0.6L, 400}, {0.6L, 2, 400}, {0.6L, 0, 0}};
     for (const auto& c : casos)
         EXPECT_NEAR(ForcaCordoalhas(1, 100, 4, c.lp, c.x), c.esperado, 1e-12L) << c.lp << " " << c.x;
 }
@@ -93,7 +94,7 @@ TEST(ForcasProtensao, DebondedGroupsStartAtTheirSection) {
     EXPECT_NEAR(f06.Nb[1], 600, 1e-12L);   // only group 1 at S1, fully bonded
     EXPECT_NEAR(f06.Nb[2], 1000, 1e-12L);  // group 2 bonded over 1 m > Lp,i
     EXPECT_NEAR(f06.Nb[5], 1000, 1e-12L);
-    EXPECT_NEAR(f06.Nb[6], 600, 1e-12L);   // SLp,i = 0.6 m: group 1 just fully transferred
+    EXPECT_NEAR(f06.Nb[6], 600, 1e-12L);  // SLp,i = 0.6 m: group 1 just fully transferred
 
     const tForcasProtensao f15 = ForcasProtensao(g, Uniforme(1000), 1, 1.5L, 0, 10, Uniforme(0));
     EXPECT_NEAR(f15.Nb[1], 600 / 1.5L, 1e-12L);               // x = 1 m of 1.5 m
@@ -108,7 +109,7 @@ TEST(ForcasProtensao, DebondedGroupsStartAtTheirSection) {
 TEST(ForcasProtensao, LastGroupCountsAtMidSpanOnly) {
     const tGruposCordoalhas g{0, 8, 0, 0, 0, 2};  // S4 = 2
     const tForcasProtensao f = ForcasProtensao(g, Uniforme(1000), 1, 2, 0, 10, Uniforme(0));
-    EXPECT_NEAR(f.Nb[4], 800, 1e-12L);            // group 5 starts at S4 itself
+    EXPECT_NEAR(f.Nb[4], 800, 1e-12L);               // group 5 starts at S4 itself
     EXPECT_NEAR(f.Nb[5], 800 + 200 * 0.5L, 1e-12L);  // bonded 1 m of Lp,i = 2 m
 }
 
@@ -125,10 +126,10 @@ TEST(ForcasProtensao, EachPositionUsesItsOwnStressAndTopTransferLength) {
         EXPECT_NEAR(f.Nb[k], 2 * 10 * sb[k] / 10, 1e-12L) << k;
         EXPECT_NEAR(f.Nt[k], 2 * 3 * st[k] / 10, 1e-12L) << k;
     }
-    EXPECT_NEAR(f.Nb[6], 2 * 10 * sb[6] / 10, 1e-12L);         // x = Lp,i: bottom full
-    EXPECT_NEAR(f.Nt[6], 2 * 3 * st[6] / 10, 1e-12L);          // Lp,i > Lp,s: top full
+    EXPECT_NEAR(f.Nb[6], 2 * 10 * sb[6] / 10, 1e-12L);              // x = Lp,i: bottom full
+    EXPECT_NEAR(f.Nt[6], 2 * 3 * st[6] / 10, 1e-12L);               // Lp,i > Lp,s: top full
     EXPECT_NEAR(f.Nb[7], 2 * 10 * sb[7] / 10 * Lps / Lpi, 1e-12L);  // x = Lp,s < Lp,i
-    EXPECT_NEAR(f.Nt[7], 2 * 3 * st[7] / 10, 1e-12L);          // always full at SLp,s
+    EXPECT_NEAR(f.Nt[7], 2 * 3 * st[7] / 10, 1e-12L);               // always full at SLp,s
     EXPECT_EQ(f.Nb[0], 0);
     EXPECT_EQ(f.Nt[0], 0);
 }

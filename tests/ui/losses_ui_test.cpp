@@ -33,9 +33,15 @@ void camada(int n, int posicao, Real ya, Real area = 1) {
     adicionarCamada(d, posicao == 1 ? QStringLiteral("Ap 1") : QStringLiteral("Ap 2"));
 }
 
-void texto(const char* nome, const char* t) { edit(QLatin1String(nome))->setText(QString::fromUtf8(t)); }
-QString texto(const QString& nome) { return edit(nome)->text(); }
-QString celula(const char* g, int c, int r) { return grid(QLatin1String(g))->cell(c, r); }
+void texto(const char* nome, const char* t) {
+    edit(QLatin1String(nome))->setText(QString::fromUtf8(t));
+}
+QString texto(const QString& nome) {
+    return edit(nome)->text();
+}
+QString celula(const char* g, int c, int r) {
+    return grid(QLatin1String(g))->cell(c, r);
+}
 
 // The state a pre-dimensioning, the load-ages dialog and the bending design leave, and the
 // fields of the losses tab.
@@ -56,9 +62,12 @@ void vigaReferencia() {
     st.CargaQmin = 2;
     st.CargaG1 = 9.5L;
     st.CargaG2 = 2.5L;
-    struct { tMomentos* m; Real q; } tabelas[] = {
-        {&st.MomPP, 4.5L}, {&st.MomLaje, 3},  {&st.MomCapa, 2}, {&st.MomParede, 1.5L}, {&st.MomRevest, 1},
-        {&st.MomQmax, 5},  {&st.MomQmin, 2}, {&st.MomG1, 9.5L}, {&st.MomG2, 2.5L}};
+    struct {
+        tMomentos* m;
+        Real q;
+    } tabelas[] = {{&st.MomPP, 4.5L},     {&st.MomLaje, 3},   {&st.MomCapa, 2},
+                   {&st.MomParede, 1.5L}, {&st.MomRevest, 1}, {&st.MomQmax, 5},
+                   {&st.MomQmin, 2},      {&st.MomG1, 9.5L},  {&st.MomG2, 2.5L}};
     for (auto& t : tabelas)
         for (int k = 1; k <= 5; ++k) (*t.m)[k] = t.q * k * (10 - k) / 2;
     tConcreto topo;
@@ -98,13 +107,15 @@ void vigaReferencia() {
     combo(QStringLiteral("FRM_DatasCoef.CBX_PMCimento"))->setCurrentText(QStringLiteral("Rápido"));
 }
 
-void clicar(const char* nome) { button(QLatin1String(nome))->click(); }
+void clicar(const char* nome) {
+    button(QLatin1String(nome))->click();
+}
 
 }  // namespace
 
 class LossesUiTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void init() {
         iniciar();
         limparMensagens();
@@ -221,8 +232,8 @@ private slots:
         QCOMPARE(texto(QStringLiteral("EDB_PTDifI5")), QStringLiteral("29.9"));
         QCOMPARE(texto(QStringLiteral("EDB_PTDifI1")), QStringLiteral("35.5"));
         // Per load age at mid-span, whole per cent.
-        const char* dp[][2] = {{"EDB_DPprotI", "3"},    {"EDB_DPppI", "8"},       {"EDB_DPlajeI", "18"},
-                               {"EDB_DPcapaI", "19"},   {"EDB_DPparedeI", "20"}, {"EDB_DPrevestI", "20"},
+        const char* dp[][2] = {{"EDB_DPprotI", "3"},  {"EDB_DPppI", "8"},      {"EDB_DPlajeI", "18"},
+                               {"EDB_DPcapaI", "19"}, {"EDB_DPparedeI", "20"}, {"EDB_DPrevestI", "20"},
                                {"EDB_DPacidI", "20"}};
         for (auto& c : dp) QCOMPARE(texto(QLatin1String(c[0])), QLatin1String(c[1]));
         QCOMPARE(texto(QStringLiteral("EDB_FluProt")), QStringLiteral("3.282"));
@@ -288,9 +299,9 @@ private slots:
         grid(QStringLiteral("SGR_PerInfIni"))->setCell(5, 1, QStringLiteral("x"));
         texto("EDB_LRegularizacaoI", "5.5");  // beyond mid-span: nothing is computed
         clicar("BTN_CalcPerdas");
-        QCOMPARE(mensagensGravadas(),
-                 QStringList{QStringLiteral("MSG\tO comprimento de regularização (Lp) não pode ser maior que a "
-                                            "metade do vão!")});
+        QCOMPARE(mensagensGravadas(), QStringList{QStringLiteral(
+                                          "MSG\tO comprimento de regularização (Lp) não pode ser maior que a "
+                                          "metade do vão!")});
         QCOMPARE(celula("SGR_PerInfIni", 5, 1), QStringLiteral("x"));
 
         limparMensagens();

@@ -11,7 +11,9 @@ Real AbscissaPosicao(int32_t posicao, Real L, Real Lpi, Real Lps) {
     return 0;
 }
 
-Real MomentoCargaUniforme(Real q, Real L, Real x) { return Finito(q * x * (L - x) / 2); }
+Real MomentoCargaUniforme(Real q, Real L, Real x) {
+    return Finito(q * x * (L - x) / 2);
+}
 
 Real ForcaCordoalhas(Real As, Real sigma, Real n, Real lp, Real x) {
     const Real plena = As * n * sigma;
@@ -31,15 +33,14 @@ tCordoalhas ContarCordoalhas(const tCamadas& camadas) {
     return c;
 }
 
-tGruposCordoalhas GruposCordoalhas(const tCamadas& camadas,
-                                   const std::array<int32_t, 4>& isoladas) {
+tGruposCordoalhas GruposCordoalhas(const tCamadas& camadas, const std::array<int32_t, 4>& isoladas) {
     const tCordoalhas c = ContarCordoalhas(camadas);
     const auto& s = isoladas;
     return {c.nt, c.nb - s[0], s[0] - s[1], s[1] - s[2], s[2] - s[3], s[3]};
 }
 
-tForcasProtensao ForcasProtensao(const tGruposCordoalhas& grupos, const tMomentos& sigmaB,
-                                 Real As, Real Lpi, Real Lps, Real L, const tMomentos& sigmaT) {
+tForcasProtensao ForcasProtensao(const tGruposCordoalhas& grupos, const tMomentos& sigmaB, Real As, Real Lpi,
+                                 Real Lps, Real L, const tMomentos& sigmaT) {
     tForcasProtensao f;
     for (int32_t k = 1; k <= 7; ++k) {
         const Real x = AbscissaPosicao(k, L, Lpi, Lps);

@@ -43,8 +43,7 @@ tCordoalhas ContarCordoalhas(const tCamadas& camadas);
 // isoladas = {S1, S2, S3, S4}: bottom strands still unbonded at S1..S4. The counts are not
 // compared: S2 > S1 gives a negative group, which then subtracts force.
 using tGruposCordoalhas = std::array<int32_t, 6>;
-tGruposCordoalhas GruposCordoalhas(const tCamadas& camadas,
-                                   const std::array<int32_t, 4>& isoladas);
+tGruposCordoalhas GruposCordoalhas(const tCamadas& camadas, const std::array<int32_t, 4>& isoladas);
 
 // Strand forces at the positions 0..7, kN; position 0 is not computed (left 0).
 struct tForcasProtensao {
@@ -57,7 +56,7 @@ struct tForcasProtensao {
 // Bottom group i (1..5) starts its bond at (i − 1)·L/10 and counts where that start lies
 // before the position; at SLp,i and SLp,s both rows use the abscissa of the position, the
 // bottom groups with Lp,i and the top strands with Lp,s.
-tForcasProtensao ForcasProtensao(const tGruposCordoalhas& grupos, const tMomentos& sigmaB,
-                                 Real As, Real Lpi, Real Lps, Real L, const tMomentos& sigmaT);
+tForcasProtensao ForcasProtensao(const tGruposCordoalhas& grupos, const tMomentos& sigmaB, Real As, Real Lpi,
+                                 Real Lps, Real L, const tMomentos& sigmaT);
 
 }  // namespace vantora

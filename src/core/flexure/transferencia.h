@@ -18,7 +18,7 @@ constexpr int32_t LiberacaoNaoGradual = 2;
 //   fctd = 0.21·fckj^(2/3)/γc, fbpd = ηp1·ηp2·fctd,
 //   lbpt = 3.5·φ·σ/(36·fbpd) (gradual release; 1.25 times that when sudden),
 //   lp = √(h² + (0.6·lbpt)²); the result is the larger of lbpt and lp.
-Real ComprimentoRegularizacao(int32_t tipoLiberacao, Real fckj, Real phi, Real gamaC,
-                              Real sigma, Real eta1, Real eta2, Real h);
+Real ComprimentoRegularizacao(int32_t tipoLiberacao, Real fckj, Real phi, Real gamaC, Real sigma, Real eta1,
+                              Real eta2, Real h);
 
 }  // namespace vantora

@@ -16,8 +16,8 @@ tMomentos DescontaPerdas(const tMomentos& v, const tMomentos& perdas) {
     return r;
 }
 
-Real PerdaProgressiva(Real dSigmaC, Real dSigmaS, Real dSigmaR, Real psi, Real phi, Real ep, Real Ac,
-                      Real Ic, Real Ap, Real alfaP) {
+Real PerdaProgressiva(Real dSigmaC, Real dSigmaS, Real dSigmaR, Real psi, Real phi, Real ep, Real Ac, Real Ic,
+                      Real Ap, Real alfaP) {
     const Real chi = -Ln(1 - psi);
     const Real eta = 1 + Div(ep * ep * Ac, Ic);
     const Real rhoP = Div(Ap, 10000 * Ac);
@@ -33,8 +33,7 @@ int32_t CordoalhasAderentes(Real x, Real L, int32_t nb, const std::array<int32_t
 
 namespace {
 
-inline const std::string MsgCimento =
-    "Escolha o tipo de cimento no botão \"Datas e coeficientes\"";
+inline const std::string MsgCimento = "Escolha o tipo de cimento no botão \"Datas e coeficientes\"";
 
 // Creep coefficient φ(t, t0) of one concrete with the committed tables.
 struct tFluencia {
@@ -42,8 +41,8 @@ struct tFluencia {
     const tConcretoPerdas& c;
     const tParametros& par;
     Real operator()(Real t, Real t0) const {
-        return CoefFluencia(grupo, c.cimento, par.Alfa, c.T, t0, t, c.U, c.Ac, c.uar, par.Fid,
-                            c.slump, par.S, par.Fc);
+        return CoefFluencia(grupo, c.cimento, par.Alfa, c.T, t0, t, c.U, c.Ac, c.uar, par.Fid, c.slump, par.S,
+                            par.Fc);
     }
 };
 
@@ -52,7 +51,9 @@ tMomentosCargas MomentosPosicao(const std::array<tMomentos, NumCargas>& m, int32
     return {m[0][k], m[1][k], m[2][k], m[3][k], m[4][k], m[5][k], m[6][k]};
 }
 
-Real Porcento(Real perda, Real sigma) { return Div(perda, sigma) * 100; }
+Real Porcento(Real perda, Real sigma) {
+    return Div(perda, sigma) * 100;
+}
 
 }  // namespace
 
@@ -157,8 +158,7 @@ tResultadoPerdas CalcularPerdas(const tEntradaPerdas& e, const tAviso& aviso) {
 
     // 11. Shrinkage of the precast concrete from the age of the self-weight.
     const std::array<int32_t, 5> idades{dt.DLaje, dt.DCapa, dt.DParede, dt.DRevest, dt.DAcid};
-    const std::array<Real, 5> eciIdades{dt.DEciLaje, dt.DEciCapa, dt.DEciParede, dt.DEciRevest,
-                                        dt.DEciAcid};
+    const std::array<Real, 5> eciIdades{dt.DEciLaje, dt.DEciCapa, dt.DEciParede, dt.DEciRevest, dt.DEciAcid};
     const Real EpFinal = par.EDEp;
     const auto& p = e.pre;
     std::array<Real, 5> idadeB{}, idadeT{};  // MPa at mid-span per load age
@@ -189,10 +189,10 @@ tResultadoPerdas CalcularPerdas(const tEntradaPerdas& e, const tAviso& aviso) {
     const tForcasProtensao f = ForcasProtensao(r.grupos, sb, r.areaBarra, e.Lpi, e.Lps, e.Vao, st);
     for (int32_t k = 1; k <= 7; ++k) {
         const tMomentosCargas Mk = MomentosPosicao(M, k);
-        r.fluB[k] = PerdaFluenciaInf(Mk, r.phi, f.Nb[k], f.Nt[k], Ac, r.eb, r.et, r.eb2, Ic, Ic2,
-                                     e.psi2, e.alfaPf);
-        r.fluT[k] = PerdaFluenciaSup(Mk, r.phi, f.Nb[k], f.Nt[k], Ac, r.eb, r.et, r.et2, Ic, Ic2,
-                                     e.psi2, e.alfaPf);
+        r.fluB[k] =
+            PerdaFluenciaInf(Mk, r.phi, f.Nb[k], f.Nt[k], Ac, r.eb, r.et, r.eb2, Ic, Ic2, e.psi2, e.alfaPf);
+        r.fluT[k] =
+            PerdaFluenciaSup(Mk, r.phi, f.Nb[k], f.Nt[k], Ac, r.eb, r.et, r.et2, Ic, Ic2, e.psi2, e.alfaPf);
         Tb[k] += r.fluB[k];
         Tt[k] += r.fluT[k];
     }
@@ -244,10 +244,10 @@ tResultadoPerdas CalcularPerdas(const tEntradaPerdas& e, const tAviso& aviso) {
     // 16. Simultaneous loss, for comparison only.
     for (int32_t k = 1; k <= 7; ++k) {
         const Real apk = (r.aderentes[k] + nt) * r.areaBarra;
-        r.simB[k] = PerdaProgressiva(r.fluB[k], r.retracao, r.relFinB[k], psiB[k], r.phi[0], r.eb, Ac,
-                                     Ic, apk, e.alfaPf);
-        r.simT[k] = PerdaProgressiva(r.fluT[k], r.retracao, r.relFinT[k], psiT[k], r.phi[0], r.et, Ac,
-                                     Ic, apk, e.alfaPf);
+        r.simB[k] = PerdaProgressiva(r.fluB[k], r.retracao, r.relFinB[k], psiB[k], r.phi[0], r.eb, Ac, Ic,
+                                     apk, e.alfaPf);
+        r.simT[k] = PerdaProgressiva(r.fluT[k], r.retracao, r.relFinT[k], psiT[k], r.phi[0], r.et, Ac, Ic,
+                                     apk, e.alfaPf);
     }
 
     // 17. Loss per load age at mid-span, per cent.
@@ -274,15 +274,14 @@ tResultadoRigidez CalcularRigidez(const tEntradaRigidez& e, const tAviso& aviso)
     std::array<tConcreto, 4> simples = e.concretos;
     const Real hIL = 100 * (e.concretos[0].h + e.concretos[1].h);  // cm
     for (int32_t i = 0; i < 2; ++i) simples[i].b = simples[i].h = 0;
-    r.simples = LinhaNeutraEstadioII(simples, e.d - hIL, e.dl - hIL, e.Apb, e.Apt, e.Asb, e.Ast,
-                                     e.Ep, e.Es);
+    r.simples = LinhaNeutraEstadioII(simples, e.d - hIL, e.dl - hIL, e.Apb, e.Apt, e.Asb, e.Ast, e.Ep, e.Es);
     if (!r.simples.encontrada) aviso(MsgSemLinhaNeutra);
     r.composta = LinhaNeutraEstadioII(e.concretos, e.d, e.dl, e.Apb, e.Apt, e.Asb, e.Ast, e.Ep, e.Es);
     if (!r.composta.encontrada) aviso(MsgSemLinhaNeutra);
 
     // Percentages of the ages PP, Laje, Capa, Parede, Revest, Acid, Perda.
     auto percentuais = [](const tPerdasIdade& q) {
-        return std::array<Real, NumIdadesRigidez>{q.pp,         q.idades[0], q.idades[1], q.idades[2],
+        return std::array<Real, NumIdadesRigidez>{q.pp,        q.idades[0], q.idades[1], q.idades[2],
                                                   q.idades[3], q.idades[4], q.fin};
     };
     const auto pb = percentuais(e.pctB), pt = percentuais(e.pctT);

@@ -29,8 +29,8 @@ Real MomentoConcreto(const std::array<tPecaCm, 4>& p, const std::array<Real, 5>&
 
 }  // namespace
 
-tEstadioII LinhaNeutraEstadioII(const std::array<tConcreto, 4>& pecas, Real d, Real dl, Real Apb,
-                                Real Apt, Real Asb, Real Ast, Real Ep, Real Es) {
+tEstadioII LinhaNeutraEstadioII(const std::array<tConcreto, 4>& pecas, Real d, Real dl, Real Apb, Real Apt,
+                                Real Asb, Real Ast, Real Ep, Real Es) {
     std::array<tPecaCm, 4> p;
     std::array<Real, 5> H{};
     for (int32_t i = 0; i < 4; ++i) {
@@ -81,12 +81,11 @@ tEstadioII LinhaNeutraEstadioII(const std::array<tConcreto, 4>& pecas, Real d, R
     return r;
 }
 
-Real MomentoFissuracao(Real fckj, Real Nb, Real Nt, Real eb, Real et, Real alfa1, Real alfa2,
-                       Real Ac, Real W1, Real W2) {
+Real MomentoFissuracao(Real fckj, Real Nb, Real Nt, Real eb, Real et, Real alfa1, Real alfa2, Real Ac,
+                       Real W1, Real W2) {
     const Real fctm = 0.3L * Pot(fckj, 2.0L / 3.0L);  // MPa
     const Real Mp = eb * Nb - et * Nt;
-    const bool simples =
-        std::fabs(W1 - W2) <= 1e-9L * std::max(std::fabs(W1), std::fabs(W2));
+    const bool simples = std::fabs(W1 - W2) <= 1e-9L * std::max(std::fabs(W1), std::fabs(W2));
     if (simples) return Finito((Div(Nb + Nt, Ac) + 1000 * alfa1 * fctm) * W1 + Mp);
     return Finito(Div((Nb + Nt) * W1, Ac) + 1000 * alfa2 * fctm * W2 + Mp);
 }

@@ -27,8 +27,8 @@ struct tEstadioII {
 // within 1000 kN. The top steel counts with its own sign throughout: compressed (on the
 // concrete's side) while it lies above the axis, in tension below it. When no depth above
 // d agrees, encontrada is false and the caller shows MsgSemLinhaNeutra.
-tEstadioII LinhaNeutraEstadioII(const std::array<tConcreto, 4>& pecas, Real d, Real dl, Real Apb,
-                                Real Apt, Real Asb, Real Ast, Real Ep, Real Es);
+tEstadioII LinhaNeutraEstadioII(const std::array<tConcreto, 4>& pecas, Real d, Real dl, Real Apb, Real Apt,
+                                Real Asb, Real Ast, Real Ep, Real Es);
 
 // Cracking moment, kN.m. fckj MPa (fct,m = 0.3·fckj^(2/3)); Nb, Nt kN; eb, et m; alfa1 and
 // alfa2 the shape coefficients of the simple and composite sections; Ac m²; W1, W2 m³.
@@ -37,8 +37,8 @@ tEstadioII LinhaNeutraEstadioII(const std::array<tConcreto, 4>& pecas, Real d, R
 //   Mr = (Nb + Nt)·W1/Ac + 1000·α2·fct,m·W2 + Mp, with Mp = eb·Nb − et·Nt.
 // The two moduli are compared with a relative tolerance of 1e-9: a composite modulus that
 // equals the simple one (no topping) differs from it by rounding only.
-Real MomentoFissuracao(Real fckj, Real Nb, Real Nt, Real eb, Real et, Real alfa1, Real alfa2,
-                       Real Ac, Real W1, Real W2);
+Real MomentoFissuracao(Real fckj, Real Nb, Real Nt, Real eb, Real et, Real alfa1, Real alfa2, Real Ac,
+                       Real W1, Real W2);
 
 // Branson's effective inertia: r = (Mr/Ma)³, Ie = r·I1 + (1 − r)·I2 (m⁴; moments kN.m).
 Real InerciaBranson(Real Ma, Real Mr, Real I1, Real I2);

@@ -6,7 +6,7 @@ namespace vantora {
 
 namespace {
 
-constexpr Real IdadeMinima = 3;      // days, lower bound of the fictitious loading age
+constexpr Real IdadeMinima = 3;        // days, lower bound of the fictitious loading age
 constexpr Real IdadeInfinita = 10000;  // days, upper bound of the fictitious end age
 
 void LimitarIdades(Real& t0fic, Real& tfic) {
@@ -37,18 +37,22 @@ int32_t LinhaCimento(const std::string& cimento) {
     return 0;
 }
 
-int32_t GrupoResistencia(Real fck) { return fck < 50 ? 1 : 2; }
+int32_t GrupoResistencia(Real fck) {
+    return fck < 50 ? 1 : 2;
+}
 
-Real IdadeFicticia(Real alfa, Real T, Real t) { return Finito(alfa * (T + 10) / 30 * t); }
+Real IdadeFicticia(Real alfa, Real T, Real t) {
+    return Finito(alfa * (T + 10) / 30 * t);
+}
 
 Real EspessuraFicticia(Real U, Real Ac, Real uar) {
     const Real gama = 1 + Expo(-7.8L + 0.1L * U);
     return Div(2 * gama * Ac, uar);
 }
 
-Real CoefFluencia(int32_t grupo, const std::string& cimento, const tTabelaCimento& alfa, Real T,
-                  Real t0, Real t, Real U, Real Ac, Real uar, Real fid, Real slump,
-                  const tTabelaCimento& s, const tTabelaCimento& fcInf) {
+Real CoefFluencia(int32_t grupo, const std::string& cimento, const tTabelaCimento& alfa, Real T, Real t0,
+                  Real t, Real U, Real Ac, Real uar, Real fid, Real slump, const tTabelaCimento& s,
+                  const tTabelaCimento& fcInf) {
     if (Ac == 0) return 0;  // no such concrete (e.g. no topping): no coefficient
     const int32_t k = LinhaCimento(cimento);
     if (k == 0) throw std::invalid_argument("CoefFluencia: cimento desconhecido");
@@ -78,12 +82,13 @@ Real CoefFluencia(int32_t grupo, const std::string& cimento, const tTabelaCiment
     return Finito(phiA + phiFInf * (betaF(tfic) - betaF(t0fic)) + fid * betaD);
 }
 
-Real MediaPonderada(Real w1, Real w2, Real x1, Real x2) { return Div(x1 * w1 + x2 * w2, w1 + w2); }
+Real MediaPonderada(Real w1, Real w2, Real x1, Real x2) {
+    return Div(x1 * w1 + x2 * w2, w1 + w2);
+}
 
 Real Epsilon1s(Real U, Real slump) {
     const Real U2 = U * U, U3 = U2 * U, U4 = U3 * U;
-    return Finito((-8.09L + U / 15 - U2 / 2284 - U3 / 133765 + U4 / 7608150) *
-                  FatorAbatimento(slump));
+    return Finito((-8.09L + U / 15 - U2 / 2284 - U3 / 133765 + U4 / 7608150) * FatorAbatimento(slump));
 }
 
 Real PerdaRetracao(Real U, Real Ac, Real uar, Real slump, Real T, Real t0, Real t, Real E) {
@@ -121,9 +126,8 @@ Real CargasSegundaFase(const tMomentosCargas& M, const tCoefFluencias& phi, Real
 }
 }  // namespace
 
-Real PerdaFluenciaInf(const tMomentosCargas& M, const tCoefFluencias& phi, Real Nb, Real Nt,
-                      Real Ac, Real eb, Real et, Real e2, Real Ic, Real Ic2, Real psi2,
-                      Real alfaP) {
+Real PerdaFluenciaInf(const tMomentosCargas& M, const tCoefFluencias& phi, Real Nb, Real Nt, Real Ac, Real eb,
+                      Real et, Real e2, Real Ic, Real Ic2, Real psi2, Real alfaP) {
     const Real Mp = eb * Nb - et * Nt;
     const Real Sp = (Div((Mp - M[0]) * eb, Ic) + Div(Nb + Nt, Ac)) * phi[1];
     const Real S1 = Div(CargasPrimeiraFase(M, phi) * eb, Ic);
@@ -131,9 +135,8 @@ Real PerdaFluenciaInf(const tMomentosCargas& M, const tCoefFluencias& phi, Real 
     return Finito((Sp - S1 - S2) * alfaP / 1000);
 }
 
-Real PerdaFluenciaSup(const tMomentosCargas& M, const tCoefFluencias& phi, Real Nb, Real Nt,
-                      Real Ac, Real eb, Real et, Real e2, Real Ic, Real Ic2, Real psi2,
-                      Real alfaP) {
+Real PerdaFluenciaSup(const tMomentosCargas& M, const tCoefFluencias& phi, Real Nb, Real Nt, Real Ac, Real eb,
+                      Real et, Real e2, Real Ic, Real Ic2, Real psi2, Real alfaP) {
     const Real Mp = eb * Nb - et * Nt;
     const Real Sp = (Div((M[0] - Mp) * et, Ic) + Div(Nb + Nt, Ac)) * phi[1];
     const Real S1 = Div(CargasPrimeiraFase(M, phi) * et, Ic);

@@ -37,9 +37,9 @@ Real Epsilon1s(Real U, Real slump);
 //   10000), φ2c from the unclamped thickness and A..D from hm clamped to 0.05..1.60 m.
 // Ac = 0 (no such concrete) has no coefficient: the result is 0, which the area-weighted
 // mean then ignores.
-Real CoefFluencia(int32_t grupo, const std::string& cimento, const tTabelaCimento& alfa, Real T,
-                  Real t0, Real t, Real U, Real Ac, Real uar, Real fid, Real slump,
-                  const tTabelaCimento& s, const tTabelaCimento& fcInf);
+Real CoefFluencia(int32_t grupo, const std::string& cimento, const tTabelaCimento& alfa, Real T, Real t0,
+                  Real t, Real U, Real Ac, Real uar, Real fid, Real slump, const tTabelaCimento& s,
+                  const tTabelaCimento& fcInf);
 
 // Area-weighted mean (x1·w1 + x2·w2)/(w1 + w2).
 Real MediaPonderada(Real w1, Real w2, Real x1, Real x2);
@@ -62,11 +62,9 @@ using tCoefFluencias = std::array<Real, 8>;
 // psi2 factor of the variable load; alfaP ratio of moduli. Prestress and self-weight creep
 // from the age of the self-weight; slab and topping act on the precast section, walls,
 // finishes and ψ2 times the variable load on the composite section.
-Real PerdaFluenciaInf(const tMomentosCargas& M, const tCoefFluencias& phi, Real Nb, Real Nt,
-                      Real Ac, Real eb, Real et, Real e2, Real Ic, Real Ic2, Real psi2,
-                      Real alfaP);
-Real PerdaFluenciaSup(const tMomentosCargas& M, const tCoefFluencias& phi, Real Nb, Real Nt,
-                      Real Ac, Real eb, Real et, Real e2, Real Ic, Real Ic2, Real psi2,
-                      Real alfaP);
+Real PerdaFluenciaInf(const tMomentosCargas& M, const tCoefFluencias& phi, Real Nb, Real Nt, Real Ac, Real eb,
+                      Real et, Real e2, Real Ic, Real Ic2, Real psi2, Real alfaP);
+Real PerdaFluenciaSup(const tMomentosCargas& M, const tCoefFluencias& phi, Real Nb, Real Nt, Real Ac, Real eb,
+                      Real et, Real e2, Real Ic, Real Ic2, Real psi2, Real alfaP);
 
 }  // namespace vantora

@@ -31,18 +31,18 @@ Real CoefRelaxacao(int32_t t0, int32_t t, Real sigma, Real fptk, const tTabelaRe
 }
 
 namespace {
-Real MomentoProtensao(Real Nb, Real Nt, Real eb, Real et) { return eb * Nb - et * Nt; }
+Real MomentoProtensao(Real Nb, Real Nt, Real eb, Real et) {
+    return eb * Nb - et * Nt;
+}
 }  // namespace
 
-Real PerdaEncurtamentoInf(Real Nb, Real Nt, Real Ac, Real eb, Real et, Real Ic, Real alfaP,
-                          Real Mg) {
+Real PerdaEncurtamentoInf(Real Nb, Real Nt, Real Ac, Real eb, Real et, Real Ic, Real alfaP, Real Mg) {
     const Real Mp = MomentoProtensao(Nb, Nt, eb, et);
     const Real sigmaC = Div(Nb + Nt, Ac) + Div(eb * (Mp - Mg), Ic);  // kN/m²
     return Finito(alfaP * sigmaC / 1000);
 }
 
-Real PerdaEncurtamentoSup(Real Nb, Real Nt, Real Ac, Real eb, Real et, Real Ic, Real alfaP,
-                          Real Mg) {
+Real PerdaEncurtamentoSup(Real Nb, Real Nt, Real Ac, Real eb, Real et, Real Ic, Real alfaP, Real Mg) {
     const Real Mp = MomentoProtensao(Nb, Nt, eb, et);
     const Real sigmaC = Div(Nb + Nt, Ac) + Div(et * (Mg - Mp), Ic);  // kN/m²
     return Finito(alfaP * sigmaC / 1000);

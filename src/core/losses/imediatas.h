@@ -42,9 +42,7 @@ Real CoefRelaxacao(int32_t t0, int32_t t, Real sigma, Real fptk, const tTabelaRe
 // of the precast section; eb (below) and et (above) the centroid, m; alfaP = Ep/Eci;
 // Mg: self-weight moment, kN.m (sagging positive). The concrete stress at the strand level
 // (kN/m², compression positive) times αp/1000 gives the loss in MPa.
-Real PerdaEncurtamentoInf(Real Nb, Real Nt, Real Ac, Real eb, Real et, Real Ic, Real alfaP,
-                          Real Mg);
-Real PerdaEncurtamentoSup(Real Nb, Real Nt, Real Ac, Real eb, Real et, Real Ic, Real alfaP,
-                          Real Mg);
+Real PerdaEncurtamentoInf(Real Nb, Real Nt, Real Ac, Real eb, Real et, Real Ic, Real alfaP, Real Mg);
+Real PerdaEncurtamentoSup(Real Nb, Real Nt, Real Ac, Real eb, Real et, Real Ic, Real alfaP, Real Mg);
 
 }  // namespace vantora

@@ -81,16 +81,18 @@ void construirGrupoLongitudinal(QWidget* grupo) {
     liberacao->setObjectName(QStringLiteral("CBX_TLiberacao1"));
     liberacao->addItems({QString(), QStringLiteral("Gradual"), QStringLiteral("Não gradual")});
     liberacao->setToolTip(QStringLiteral("Tipo de liberação do\ndispositivo de tração"));
-    auto* eta1 = novoEdit(grupo, QStringLiteral("EDB_Eta1"),
-                          QStringLiteral("Coeficiente relacionado\ncom o grau de aderência da\narmadura ativa"));
+    auto* eta1 =
+        novoEdit(grupo, QStringLiteral("EDB_Eta1"),
+                 QStringLiteral("Coeficiente relacionado\ncom o grau de aderência da\narmadura ativa"));
     eta1->setText(QStringLiteral("1.2"));
     auto* eta2 = novoEdit(grupo, QStringLiteral("EDB_Eta2"),
                           QStringLiteral("Coeficiente relacionado\ncom a situação de boa ou\nmá aderência"));
     eta2->setText(QStringLiteral("1"));
     auto* botao = new QPushButton(QStringLiteral("Calcular Lp"), grupo);
     botao->setObjectName(QStringLiteral("BTN_Lp"));
-    botao->setToolTip(QStringLiteral("Caso deseje que o programa\ncalcule os comprimentos de \nregularização. Ele considera\n"
-                                     "as equações presentes na\nNBR 6118:2014 para cordoalhas\nde 3 a 7 fios"));
+    botao->setToolTip(QStringLiteral(
+        "Caso deseje que o programa\ncalcule os comprimentos de \nregularização. Ele considera\n"
+        "as equações presentes na\nNBR 6118:2014 para cordoalhas\nde 3 a 7 fios"));
     conectar(botao, &BTN_LpClick);
 
     lay->addWidget(new QLabel(QStringLiteral("Lp,inf (m):"), grupo), 3, 0);

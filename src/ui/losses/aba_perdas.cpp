@@ -36,8 +36,9 @@ QLineEdit* novoEdit(QWidget* pai, const QString& nome, Regra regra, bool segueYa
 QCheckBox* novoManual(QWidget* pai, const char* nome) {
     auto* c = new QCheckBox(QStringLiteral("Manual"), pai);
     c->setObjectName(QString::fromLatin1(nome));
-    c->setToolTip(QStringLiteral("Marque para manter o valor digitado;\n"
-                                 "desmarcado, o pré-dimensionamento calcula o valor"));
+    c->setToolTip(
+        QStringLiteral("Marque para manter o valor digitado;\n"
+                       "desmarcado, o pré-dimensionamento calcula o valor"));
     return c;
 }
 
@@ -47,7 +48,11 @@ QGroupBox* grupoConcreto(QWidget* pai, const char* nome, const QString& titulo, 
     auto* g = new QGroupBox(titulo, pai);
     g->setObjectName(QString::fromLatin1(nome));
     auto* lay = new QGridLayout(g);
-    struct Campo { const char* sufixo; const char* rotulo; Regra regra; };
+    struct Campo {
+        const char* sufixo;
+        const char* rotulo;
+        Regra regra;
+    };
     const Campo campos[] = {{"Slump", "Abatimento (cm):", Regra::B},
                             {"TMedia", "Temperatura média (°C):", Regra::A},
                             {"Umidade", "Umidade relativa (%):", Regra::B},
@@ -128,7 +133,8 @@ QHBoxLayout* linhaPercentuais(QWidget* pai, const QString& rotulo, const QString
     auto* l = new QLabel(rotulo, pai);
     l->setFixedWidth(86);
     lay->addWidget(l);
-    for (int k = 1; k <= 7; ++k) lay->addWidget(novoEdit(pai, prefixo + QString::number(k), Regra::Nenhuma, false, LarguraColuna));
+    for (int k = 1; k <= 7; ++k)
+        lay->addWidget(novoEdit(pai, prefixo + QString::number(k), Regra::Nenhuma, false, LarguraColuna));
     lay->addStretch();
     return lay;
 }
@@ -139,8 +145,8 @@ QGroupBox* grupoPerdas(QWidget* pai, const char* nome, const QString& titulo, co
     g->setObjectName(QString::fromLatin1(nome));
     auto* lay = new QVBoxLayout(g);
     lay->addWidget(novaGrade(g, QStringLiteral("SGR_Per") + s + QStringLiteral("Ini"), true));
-    lay->addLayout(linhaPercentuais(g, QStringLiteral("Total Ini. (%)"),
-                                    QStringLiteral("EDB_PTImed") + s.left(1)));
+    lay->addLayout(
+        linhaPercentuais(g, QStringLiteral("Total Ini. (%)"), QStringLiteral("EDB_PTImed") + s.left(1)));
     lay->addWidget(novaGrade(g, QStringLiteral("SGR_Per") + s + QStringLiteral("Dif"), false));
     lay->addLayout(linhaPercentuais(g, QStringLiteral("Total (%)"), QStringLiteral("EDB_PTDif") + s.left(1)));
     lay->addStretch();
@@ -162,37 +168,54 @@ void construirAbaPerdas(QWidget* aba) {
     lay->addWidget(entrada);
 
     auto* grades = new QHBoxLayout;
-    grades->addWidget(grupoPerdas(aba, "GBX_PerdaInf", QStringLiteral("Armadura inferior (MPa)"),
-                                  QStringLiteral("Inf")));
-    grades->addWidget(grupoPerdas(aba, "GBX_PerdaSup", QStringLiteral("Armadura superior (MPa)"),
-                                  QStringLiteral("Sup")));
+    grades->addWidget(
+        grupoPerdas(aba, "GBX_PerdaInf", QStringLiteral("Armadura inferior (MPa)"), QStringLiteral("Inf")));
+    grades->addWidget(
+        grupoPerdas(aba, "GBX_PerdaSup", QStringLiteral("Armadura superior (MPa)"), QStringLiteral("Sup")));
     lay->addLayout(grades, 1);
 }
 
 void construirEntradaFlecha(QWidget* grupo) {
     auto* lay = new QGridLayout(grupo);
-    const char* cabecalho[] = {"Idade", "Perda inf. (%)", "Perda sup. (%)", "φ", "Im (m4)", "Mr (kN.m)",
-                               "Fissurada"};
+    const char* cabecalho[] = {"Idade",   "Perda inf. (%)", "Perda sup. (%)", "φ",
+                               "Im (m4)", "Mr (kN.m)",      "Fissurada"};
     for (int c = 0; c < 7; ++c) lay->addWidget(new QLabel(QString::fromUtf8(cabecalho[c]), grupo), 0, c);
-    struct Idade { const char* rotulo; const char* perda; const char* flu; const char* rigidez; };
-    const Idade idades[] = {{"Protensão", "prot", "Prot", nullptr}, {"P. Próprio", "pp", "PP", "PP"},
-                            {"Laje", "laje", "Laje", "Laje"},       {"Capa", "capa", "Capa", "Capa"},
+    struct Idade {
+        const char* rotulo;
+        const char* perda;
+        const char* flu;
+        const char* rigidez;
+    };
+    const Idade idades[] = {{"Protensão", "prot", "Prot", nullptr},
+                            {"P. Próprio", "pp", "PP", "PP"},
+                            {"Laje", "laje", "Laje", "Laje"},
+                            {"Capa", "capa", "Capa", "Capa"},
                             {"Alvenaria", "parede", "Parede", "Parede"},
                             {"Revesti/to", "revest", "Revest", "Revest"},
-                            {"Acidental", "acid", "Acid", "Acid"},  {"Final", nullptr, "Perda", "Perda"}};
+                            {"Acidental", "acid", "Acid", "Acid"},
+                            {"Final", nullptr, "Perda", "Perda"}};
     int fissura = 1;
     for (int i = 0; i < 8; ++i) {
         const Idade& a = idades[i];
         const int r = i + 1;
         lay->addWidget(new QLabel(QString::fromUtf8(a.rotulo), grupo), r, 0);
         if (a.perda) {
-            lay->addWidget(novoEdit(grupo, QStringLiteral("EDB_DP%1I").arg(QLatin1String(a.perda)), Regra::Nenhuma, false), r, 1);
-            lay->addWidget(novoEdit(grupo, QStringLiteral("EDB_DP%1S").arg(QLatin1String(a.perda)), Regra::Nenhuma, false), r, 2);
+            lay->addWidget(novoEdit(grupo, QStringLiteral("EDB_DP%1I").arg(QLatin1String(a.perda)),
+                                    Regra::Nenhuma, false),
+                           r, 1);
+            lay->addWidget(novoEdit(grupo, QStringLiteral("EDB_DP%1S").arg(QLatin1String(a.perda)),
+                                    Regra::Nenhuma, false),
+                           r, 2);
         }
-        lay->addWidget(novoEdit(grupo, QStringLiteral("EDB_Flu") + QLatin1String(a.flu), Regra::Nenhuma, false), r, 3);
+        lay->addWidget(
+            novoEdit(grupo, QStringLiteral("EDB_Flu") + QLatin1String(a.flu), Regra::Nenhuma, false), r, 3);
         if (a.rigidez) {
-            lay->addWidget(novoEdit(grupo, QStringLiteral("EDB_Im") + QLatin1String(a.rigidez), Regra::Nenhuma, true, 90), r, 4);
-            lay->addWidget(novoEdit(grupo, QStringLiteral("EDB_Mr") + QLatin1String(a.rigidez), Regra::Nenhuma, true), r, 5);
+            lay->addWidget(novoEdit(grupo, QStringLiteral("EDB_Im") + QLatin1String(a.rigidez),
+                                    Regra::Nenhuma, true, 90),
+                           r, 4);
+            lay->addWidget(
+                novoEdit(grupo, QStringLiteral("EDB_Mr") + QLatin1String(a.rigidez), Regra::Nenhuma, true), r,
+                5);
             auto* l = new QLabel(grupo);
             l->setObjectName(QStringLiteral("LBL_Fissura%1").arg(fissura++));
             l->setToolTip(QStringLiteral("S: seção fissurada (Ma > Mr); N: não fissurada"));

@@ -16,10 +16,13 @@ namespace vantora::ui {
 namespace {
 
 const char* const SufixosIdades[5] = {"laje", "capa", "parede", "revest", "acid"};
-const char* const SufixosRigidez[NumIdadesRigidez] = {"PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"};
+const char* const SufixosRigidez[NumIdadesRigidez] = {"PP",     "Laje", "Capa", "Parede",
+                                                      "Revest", "Acid", "Perda"};
 const char* const SufixosFluencia[8] = {"Prot", "PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"};
 
-QString nome(const char* prefixo, const QString& sufixo) { return QLatin1String(prefixo) + sufixo; }
+QString nome(const char* prefixo, const QString& sufixo) {
+    return QLatin1String(prefixo) + sufixo;
+}
 
 tEntradaPerdas lerEntrada(const ProjectState& st) {
     tEntradaPerdas e;
@@ -57,8 +60,8 @@ tEntradaPerdas lerEntrada(const ProjectState& st) {
     e.InerciaComposta = st.InerciaComposta;
     e.YcgSimples = st.YcgSimples();
     e.YcgComposta = st.YcgComposta;
-    e.cargas = {st.CargaPP,     st.CargaLaje, st.CargaCapa, st.CargaParede, st.CargaRevest,
-                st.CargaQmax,   st.CargaQmin, st.CargaG1,   st.CargaG2};
+    e.cargas = {st.CargaPP,   st.CargaLaje, st.CargaCapa, st.CargaParede, st.CargaRevest,
+                st.CargaQmax, st.CargaQmin, st.CargaG1,   st.CargaG2};
     e.momentos = {st.MomPP,   st.MomLaje, st.MomCapa, st.MomParede, st.MomRevest,
                   st.MomQmax, st.MomQmin, st.MomG1,   st.MomG2};
     e.par = st.Parametros;
@@ -75,7 +78,9 @@ void guardarMomentos(ProjectState& st, const std::array<tMomentos, NumCargas>& m
     }
 }
 
-QString inteiro(Real v) { return qs(FormatarInteiro(v)); }
+QString inteiro(Real v) {
+    return qs(FormatarInteiro(v));
+}
 
 void linhaGrade(StringGrid* g, int r, const tMomentos& v) {
     for (int k = 1; k <= 7; ++k) g->setCell(k, r, inteiro(v[k]));
@@ -111,12 +116,14 @@ void escreverPercentuais(const tResultadoPerdas& r, bool inferior) {
     const bool vazio = !inferior && r.semSup;
     for (int k = 1; k <= 7; ++k) {
         const QString n = s + QString::number(k);
-        escrever(nome("EDB_PTImed", n), vazio ? std::string() : Fmt1(inferior ? r.pctImedB[k] : r.pctImedT[k]));
+        escrever(nome("EDB_PTImed", n),
+                 vazio ? std::string() : Fmt1(inferior ? r.pctImedB[k] : r.pctImedT[k]));
         escrever(nome("EDB_PTDif", n), vazio ? std::string() : Fmt1(inferior ? r.pctDifB[k] : r.pctDifT[k]));
     }
     const tPerdasIdade& q = inferior ? r.idadeB : r.idadeT;
     auto campo = [&](const char* sufixo, Real v) {
-        escrever(QStringLiteral("EDB_DP") + QLatin1String(sufixo) + s, vazio ? std::string() : FormatarInteiro(v));
+        escrever(QStringLiteral("EDB_DP") + QLatin1String(sufixo) + s,
+                 vazio ? std::string() : FormatarInteiro(v));
     };
     campo("prot", q.prot);
     campo("pp", q.pp);
@@ -124,7 +131,8 @@ void escreverPercentuais(const tResultadoPerdas& r, bool inferior) {
 }
 
 // The stiffness phase reads the bending design's effective depths from its grid.
-tEntradaRigidez lerEntradaRigidez(const ProjectState& st, const tResultadoPerdas& r, const tEntradaPerdas& e) {
+tEntradaRigidez lerEntradaRigidez(const ProjectState& st, const tResultadoPerdas& r,
+                                  const tEntradaPerdas& e) {
     tEntradaRigidez g;
     g.sigmaIb = lerNum(QStringLiteral("EDB_TensaoIniI"));
     g.sigmaIt = lerNum(QStringLiteral("EDB_TensaoIniS"));
@@ -147,7 +155,8 @@ tEntradaRigidez lerEntradaRigidez(const ProjectState& st, const tResultadoPerdas
     g.Lpi = e.Lpi;
     g.Lps = e.Lps;
     g.Vao = e.Vao;
-    g.momentosS5 = {st.MomPP[5], st.MomLaje[5], st.MomCapa[5], st.MomParede[5], st.MomRevest[5], st.MomQmax[5]};
+    g.momentosS5 = {st.MomPP[5],     st.MomLaje[5],   st.MomCapa[5],
+                    st.MomParede[5], st.MomRevest[5], st.MomQmax[5]};
     const tDatasCoef& d = st.Datas;
     g.fckj = {d.DfcPP, d.DfcLaje, d.DfcCapa, d.DfcParede, d.DfcRevest, d.DfcAcid, d.DfcPerda};
     g.eb = r.eb;
@@ -185,8 +194,8 @@ void BTN_CalcPerdasClick() {
         const QString s = QLatin1String(SufixosRigidez[a]);
         escrever(nome("EDB_Im", s), Fmt7(k.inercia[a]));
         escrever(nome("EDB_Mr", s), Fmt1(k.Mr[a]));
-        label(QStringLiteral("LBL_Fissura%1").arg(a + 1))->setText(k.fissurada[a] ? QStringLiteral("S")
-                                                                                  : QStringLiteral("N"));
+        label(QStringLiteral("LBL_Fissura%1").arg(a + 1))
+            ->setText(k.fissurada[a] ? QStringLiteral("S") : QStringLiteral("N"));
     }
 }
 

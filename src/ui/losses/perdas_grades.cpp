@@ -3,7 +3,7 @@
 namespace vantora::ui {
 
 QStringList CabecalhoPerdas() {
-    return {QStringLiteral("MPa"), QStringLiteral("S1"),    QStringLiteral("S2"),   QStringLiteral("S3"),
+    return {QStringLiteral("MPa"), QStringLiteral("S1"), QStringLiteral("S2"),    QStringLiteral("S3"),
             QStringLiteral("S4"),  QStringLiteral("S5"), QStringLiteral("SLp,i"), QStringLiteral("SLp,s")};
 }
 
