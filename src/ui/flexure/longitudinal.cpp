@@ -106,6 +106,7 @@ void construirGrupoLongitudinal(QWidget* grupo) {
     lay->addWidget(new QLabel(QStringLiteral("ηp2:"), grupo), 5, 2);
     lay->addWidget(eta2, 5, 3);
     lay->addWidget(botao, 6, 0, 1, 4);
+    lay->setColumnStretch(4, 1);  // keep the fields together at the left
 }
 
 // Transfer lengths of the bottom strands and, when there are top strands, of the top ones,

@@ -109,6 +109,7 @@ QGroupBox* grupoSistema(QWidget* pai) {
 }
 
 constexpr int LarguraColuna = 64;
+constexpr int LarguraRotulo = 90;
 
 StringGrid* novaGrade(QWidget* pai, const QString& nome, bool imediatas) {
     auto* g = new StringGrid(8, 5, 1, imediatas ? 1 : 0, pai);
@@ -120,9 +121,15 @@ StringGrid* novaGrade(QWidget* pai, const QString& nome, bool imediatas) {
         for (int c = 1; c < 8; ++c) g->setCell(c, 0, cabecalho[c]);
     }
     g->estilo = imediatas ? &EstiloPerdasImediatas : &EstiloPerdasDiferidas;
-    g->setColumnWidth(0, 84);
-    for (int c = 1; c < 8; ++c) g->setColumnWidth(c, LarguraColuna);
     g->ajustarTamanho();
+    // Equal columns in all four grids, so the percentage fields line up under them.
+    g->setColumnWidth(0, LarguraRotulo);
+    int largura = 2 * g->frameWidth() + LarguraRotulo;
+    for (int c = 1; c < 8; ++c) {
+        g->setColumnWidth(c, LarguraColuna);
+        largura += LarguraColuna;
+    }
+    g->setFixedWidth(largura);
     return g;
 }
 
@@ -131,7 +138,7 @@ QHBoxLayout* linhaPercentuais(QWidget* pai, const QString& rotulo, const QString
     auto* lay = new QHBoxLayout;
     lay->setSpacing(0);
     auto* l = new QLabel(rotulo, pai);
-    l->setFixedWidth(86);
+    l->setFixedWidth(LarguraRotulo + 1);
     lay->addWidget(l);
     for (int k = 1; k <= 7; ++k)
         lay->addWidget(novoEdit(pai, prefixo + QString::number(k), Regra::Nenhuma, false, LarguraColuna));
