@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/dump.h"
@@ -214,7 +215,10 @@ private slots:
              }, "grande demais"},
             {"pasta", [&](const QString& c) { QVERIFY(QDir().mkpath(c)); }, "pasta"},
             {"inexistente", [&](const QString&) {}, "Nada foi alterado"},
+            {"fila sem escritor", [&](const QString& c) { QCOMPARE(mkfifo(c.toLocal8Bit().constData(), 0600), 0); }, "arquivo comum"},
         };
+        // A device that never ends is refused as well.
+        QVERIFY(!abrirProjeto(QStringLiteral("/dev/zero")));
         for (const Caso& caso : casos) {
             iniciar();
             QVERIFY(abrirProjeto(ex));

@@ -231,6 +231,8 @@ bool abrirProjeto(const QString& caminho) {
     };
     QFileInfo info(caminho);
     if (info.isDir()) return recusar(QStringLiteral("é uma pasta, não um arquivo."));
+    // A device or a pipe could block or never end: only regular files are read.
+    if (info.exists() && !info.isFile()) return recusar(QStringLiteral("não é um arquivo comum."));
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) return recusar(arquivo.errorString());
     // Refuse a huge file before reading it; read at most one byte past the limit, so a
