@@ -10,8 +10,7 @@ using namespace vantora;
 
 namespace {
 
-tDados Camada(int32_t n, int32_t posicao, int32_t tipo, int32_t indiceAco, long double area,
-              long double ya) {
+tDados Camada(int32_t n, int32_t posicao, int32_t tipo, int32_t indiceAco, long double area, long double ya) {
     tDados c;
     c.nBarras = n;
     c.posicao = posicao;
@@ -81,7 +80,11 @@ TEST(Dimensionar, BottomStrandsOnlyConvergeInOneIteration) {
 TEST(Dimensionar, TopPassiveBarsRaiseTheResistingForceTopStrandsDoNot) {
     // A top passive layer 2 × 0.5 cm² CA-50 adds 2·0.5·50/1.15 = 43.478 kN; a top strand
     // layer adds nothing. Neither moves d (the bottom pass only).
-    struct Case { const char* nome; tCamadas camadas; long double fres; };
+    struct Case {
+        const char* nome;
+        tCamadas camadas;
+        long double fres;
+    };
     const Case casos[] = {
         {"só inferior", {kFundo}, 445.765868L},
         {"passiva superior", {kFundo, Camada(2, 2, 2, 1, 0.5L, 45)}, 445.765868L + 43.478261L},
@@ -166,8 +169,8 @@ TEST(CondicoesDim, PlacedStrandsAndTheirStresses) {
     st.PsiComb2 = 0.4L;
     st.LimiteTracaoComb1 = -3500;
     // Bottom strands, then 2 + 1 top strands of 0.987 (es = 0.45 − 0.25 = 0.20 m).
-    const tCamadas camadas = {kFundo, Camada(2, 2, 1, 1, 0.987L, 45),
-                              Camada(1, 2, 1, 1, 0.987L, 45), Camada(2, 2, 2, 1, 0.5L, 45)};
+    const tCamadas camadas = {kFundo, Camada(2, 2, 1, 1, 0.987L, 45), Camada(1, 2, 1, 1, 0.987L, 45),
+                              Camada(2, 2, 2, 1, 0.5L, 45)};
     std::vector<tPontoLN> pontos;
     const tDimensionamento dm = Dimensionar(st, camadas, Protensao(), pontos);
     ASSERT_TRUE(dm.ok());

@@ -25,8 +25,7 @@ tConcreto Parte(long double b, long double h, long double fck) {
     return c;
 }
 
-tDados Camada(int32_t n, int32_t posicao, int32_t tipo, int32_t indiceAco, long double area,
-              long double ya) {
+tDados Camada(int32_t n, int32_t posicao, int32_t tipo, int32_t indiceAco, long double area, long double ya) {
     tDados c;
     c.nBarras = n;
     c.posicao = posicao;
@@ -42,18 +41,21 @@ tDados Camada(int32_t n, int32_t posicao, int32_t tipo, int32_t indiceAco, long 
 TEST(DiagramaAtivo, BilinearStressAndItsInverse) {
     // 5 ‰: 1460·0.5/0.73 = 1000; 10 ‰: 1460 + 166/2.77·0.27 = 1476.18;
     // 40 ‰ (past εu, the second branch goes on): 1460 + 166/2.77·3.27 = 1655.96.
-    struct Case { long double eps, sigma; };
+    struct Case {
+        long double eps, sigma;
+    };
     const Case tensao[] = {{5, 1000}, {10, 1476.1805L}, {7.3L, 1460}, {40, 1655.9639L}, {0, 0}};
     for (const auto& c : tensao)
         EXPECT_NEAR(TensaoAtiva(kFpyd, kEpsyd, kFptd, kEpsu, kEp, c.eps), c.sigma, 1e-3L) << c.eps;
 
     // 100 kN/cm²: 10·0.73·1000/1460 = 5 ‰; 150 kN/cm² (above fpyd):
     // 10·(0.73 + 40/166·2.77) = 13.9747 ‰.
-    struct Inv { long double sigma, eps; };
+    struct Inv {
+        long double sigma, eps;
+    };
     const Inv previa[] = {{100, 5}, {150, 13.974699L}, {146, 7.3L}};
     for (const auto& c : previa)
-        EXPECT_NEAR(DeformacaoPrevia(kFpyd, kEpsyd, kFptd, kEpsu, kEp, c.sigma), c.eps, 1e-5L)
-            << c.sigma;
+        EXPECT_NEAR(DeformacaoPrevia(kFpyd, kEpsyd, kFptd, kEpsu, kEp, c.sigma), c.eps, 1e-5L) << c.sigma;
 
     // Both branches invert each other.
     for (long double s : {20.0L, 107.03625L, 146.0L, 155.0L, 170.0L}) {
@@ -214,8 +216,8 @@ TEST(LinhaNeutraELU, FailuresAndTheirTrials) {
         {"bloco profundo", uma, 0.45L * 0.45L * 0.45L * 24285.714285714L * 0.2L, 0.45L, 0.45L,
          tFalhaLN::LNAcimaLimite, 2025},
         // μ = 0.6 at the first trial.
-        {"mu", uma, 0.6L * 0.45L * 0.45L * 24285.714285714L * 0.2L, 0.45L, 0.45L,
-         tFalhaLN::SecaoInsuficiente, 1},
+        {"mu", uma, 0.6L * 0.45L * 0.45L * 24285.714285714L * 0.2L, 0.45L, 0.45L, tFalhaLN::SecaoInsuficiente,
+         1},
         // d·ξ = 0.405 m below a 0.30 m stack of parts: nothing to read there.
         {"abaixo das partes", rasa, 100, 0.90L, 0.45L, tFalhaLN::SecaoInsuficiente, 0},
         // d·ξ = 135 m: more than the scan allows.
@@ -227,8 +229,7 @@ TEST(LinhaNeutraELU, FailuresAndTheirTrials) {
         EXPECT_EQ(s.pontos.size(), c.pontos) << c.nome;
         EXPECT_FALSE(MensagemFalhaLN(c.falha).empty()) << c.nome;
     }
-    const tSolucaoLN s = LinhaNeutraELU(uma, 0.6L * 0.45L * 0.45L * 24285.714285714L * 0.2L,
-                                        0.45L, 0.45L);
+    const tSolucaoLN s = LinhaNeutraELU(uma, 0.6L * 0.45L * 0.45L * 24285.714285714L * 0.2L, 0.45L, 0.45L);
     EXPECT_NEAR(s.resultado.mi, 0.6L, 1e-9L);
     EXPECT_EQ(MensagemFalhaLN(tFalhaLN::LNAcimaLimite), "LN acima do limite x/d!");
     EXPECT_EQ(MensagemFalhaLN(tFalhaLN::SecaoInsuficiente),
@@ -255,8 +256,7 @@ TEST(AlturasUteis, ForceWeightedCentroidsOfEachEdge) {
 
     // The passive classes weigh 25, 50 and 60: CA-25 at 3 cm with 2×0.8 → 40 per bar set.
     const tCamadas ca25 = {Camada(4, 1, 1, 1, 0.987L, 5), Camada(2, 1, 2, 0, 0.8L, 3)};
-    EXPECT_NEAR(AlturasUteis(ca25, H, 100, 0).d, H - (394.8L * 5 + 40 * 3) / 434.8L / 100,
-                1e-12L);
+    EXPECT_NEAR(AlturasUteis(ca25, H, 100, 0).d, H - (394.8L * 5 + 40 * 3) / 434.8L / 100, 1e-12L);
 
     // Only active bottom strands: the stress cancels, d is the plain centroid.
     const tCamadas ativas = {Camada(3, 1, 1, 1, 0.987L, 4), Camada(2, 1, 1, 1, 0.987L, 9)};
@@ -279,7 +279,11 @@ TEST(ForcaResistente, BottomStrandsAndEveryPassiveLayer) {
     const tDados passivaInf = Camada(2, 1, 2, 1, 0.8L, 3);
     const tDados passivaSup = Camada(2, 2, 2, 1, 0.8L, 55);
     const tDados ativaSup = Camada(2, 2, 1, 1, 0.987L, 55);
-    struct Case { const char* nome; tCamadas camadas; long double F; };
+    struct Case {
+        const char* nome;
+        tCamadas camadas;
+        long double F;
+    };
     const Case casos[] = {
         {"ativa inferior", {fundo}, 592.2L},
         {"com passiva inferior", {fundo, passivaInf}, 592.2L + 69.565217L},
@@ -287,8 +291,7 @@ TEST(ForcaResistente, BottomStrandsAndEveryPassiveLayer) {
         {"ativa superior não conta", {fundo, ativaSup}, 592.2L},
         {"vazia", {}, 0},
     };
-    for (const auto& c : casos)
-        EXPECT_NEAR(ForcaResistente(c.camadas, 1.15L, 150), c.F, 1e-5L) << c.nome;
+    for (const auto& c : casos) EXPECT_NEAR(ForcaResistente(c.camadas, 1.15L, 150), c.F, 1e-5L) << c.nome;
 }
 
 TEST(TensaoInicialLimite, SmallerOfTheTwoFractions) {
@@ -302,15 +305,15 @@ TEST(TensaoInicialLimite, SmallerOfTheTwoFractions) {
 namespace {
 
 // Fibre stresses (kN/m², compression positive) of the bottom and top fibres for Ap.
-long double TensaoInf(long double Ap, long double si, long double Ps, long double ei,
-                      long double es, long double A, long double W, long double Wc,
-                      long double M1, long double M2, long double Mq, long double psi) {
+long double TensaoInf(long double Ap, long double si, long double Ps, long double ei, long double es,
+                      long double A, long double W, long double Wc, long double M1, long double M2,
+                      long double Mq, long double psi) {
     const long double P = Ap * si;
     return P / A + P * ei / W + Ps / A - Ps * es / W - M1 / W - (M2 + psi * Mq) / Wc;
 }
-long double TensaoSup(long double Ap, long double si, long double Ps, long double ei,
-                      long double es, long double A, long double W, long double Wc,
-                      long double M1, long double M2, long double Mq, long double psi) {
+long double TensaoSup(long double Ap, long double si, long double Ps, long double ei, long double es,
+                      long double A, long double W, long double Wc, long double M1, long double M2,
+                      long double Mq, long double psi) {
     const long double P = Ap * si;
     return P / A - P * ei / W + Ps / A + Ps * es / W + M1 / W + (M2 + psi * Mq) / Wc;
 }
@@ -327,18 +330,15 @@ TEST(LimitesAp, EachBoundPutsItsFibreOnTheLimit) {
     for (long double lim : {-3000.0L, 0.0L, 2000.0L, 20000.0L}) {
         const tLimiteAp b = LimiteApInf(As, si, ns, ss, ei, es, A, W, Wc, M1, M2, Mq, psi, lim);
         EXPECT_EQ(b.tipo, 0);
-        if (b.ap > 0)
-            EXPECT_NEAR(TensaoInf(b.ap, si, Ps, ei, es, A, W, Wc, M1, M2, Mq, psi), lim, 1e-7L);
+        if (b.ap > 0) EXPECT_NEAR(TensaoInf(b.ap, si, Ps, ei, es, A, W, Wc, M1, M2, Mq, psi), lim, 1e-7L);
         const auto t = LimiteApSup(As, si, ns, ss, ei, es, A, W, Wc, M1, M2, Mq, psi, lim);
         ASSERT_TRUE(t.has_value());
         EXPECT_EQ(t->tipo, 1);  // ei > W/A
-        if (t->ap > 0)
-            EXPECT_NEAR(TensaoSup(t->ap, si, Ps, ei, es, A, W, Wc, M1, M2, Mq, psi), lim, 1e-7L);
+        if (t->ap > 0) EXPECT_NEAR(TensaoSup(t->ap, si, Ps, ei, es, A, W, Wc, M1, M2, Mq, psi), lim, 1e-7L);
     }
     // Hand value: bottom, σlim = 0, no top strands: M1/W = 7200, (0.6·50 + 20)/0.012 =
     // 4166.67; denominator 110·0.2/0.0083333 + 110/0.1 = 3740 → 11366.67/3740 = 3.039216 cm².
-    EXPECT_NEAR(LimiteApInf(0, si, 0, 0, ei, 0, A, W, Wc, M1, M2, Mq, psi, 0).ap, 3.0392157L,
-                1e-6L);
+    EXPECT_NEAR(LimiteApInf(0, si, 0, 0, ei, 0, A, W, Wc, M1, M2, Mq, psi, 0).ap, 3.0392157L, 1e-6L);
     // A negative area becomes 0: a large compression limit at the bottom under no load.
     EXPECT_EQ(LimiteApInf(0, si, 0, 0, ei, 0, A, W, Wc, 0, 0, 0, 0, -5000).ap, 0);
     // Inside the kern the top bound is of type 0.
@@ -350,11 +350,14 @@ TEST(LimitesAp, EachBoundPutsItsFibreOnTheLimit) {
 }
 
 TEST(IntervaloAp, ThreeKindsOfSegment) {
-    struct Case { tLimiteAp b, t; long double inicio, fim; };
+    struct Case {
+        tLimiteAp b, t;
+        long double inicio, fim;
+    };
     const Case casos[] = {
-        {{3.2L, 0}, {5.0L, 1}, 3.2L, 5.0L},   // flags differ: from the bottom to the top bound
-        {{5.0L, 0}, {3.2L, 1}, 5.0L, 3.2L},   // kept as given, even reversed
-        {{3.2L, 0}, {5.0L, 0}, 0, 3.2L},      // both 0: up to the smaller
+        {{3.2L, 0}, {5.0L, 1}, 3.2L, 5.0L},  // flags differ: from the bottom to the top bound
+        {{5.0L, 0}, {3.2L, 1}, 5.0L, 3.2L},  // kept as given, even reversed
+        {{3.2L, 0}, {5.0L, 0}, 0, 3.2L},     // both 0: up to the smaller
         {{5.0L, 0}, {3.2L, 0}, 0, 3.2L},
         {{3.2L, 1}, {5.0L, 1}, 5.0L, 25.0L},  // both 1: from the larger, 20 cm² long
     };

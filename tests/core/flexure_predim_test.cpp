@@ -22,9 +22,9 @@ TEST(MomentosSecoes, UniformLoadAtTheFiveSections) {
 TEST(MomentoCalculoMeioVao, FactorsOnTheMidSpanMoments) {
     tDatasCoef f = DatasCoefPadrao();
     f.MAcid = 1.5L;
-    const tMomentos pp = MomentosSecoes(2.5L, 10), laje = MomentosSecoes(3, 10),
-                    capa = MomentosSecoes(1, 10), parede = MomentosSecoes(0, 10),
-                    revest = MomentosSecoes(0.5L, 10), q = MomentosSecoes(4, 10);
+    const tMomentos pp = MomentosSecoes(2.5L, 10), laje = MomentosSecoes(3, 10), capa = MomentosSecoes(1, 10),
+                    parede = MomentosSecoes(0, 10), revest = MomentosSecoes(0.5L, 10),
+                    q = MomentosSecoes(4, 10);
     // 1.4·(31.25 + 37.5 + 12.5 + 0 + 6.25) + 1.5·50 = 122.5 + 75 = 197.5 kN.m.
     EXPECT_NEAR(MomentoCalculoMeioVao(f, pp, laje, capa, parede, revest, q), 197.5L, 1e-10L);
 }
@@ -79,8 +79,7 @@ TEST(ClasseAmbiental, LimitsCombinationsAndTextsOfEachClass) {
 TEST(LimitesTensao, TransferAndServiceLimits) {
     // fckj = 25, fck = 40, defaults: 0.7·25 = 17.5 MPa, 1.2·(−0.3·25^(2/3)) = −3.0780 MPa,
     // 0.7·40 = 28 MPa, in kN/m².
-    const tLimitesTensao l =
-        LimitesTensao(ParametrosPadrao(), 25, ResistenciaTracaoLimite(25), 40);
+    const tLimitesTensao l = LimitesTensao(ParametrosPadrao(), 25, ResistenciaTracaoLimite(25), 40);
     EXPECT_NEAR(l.compVazio, 17500.0L, 1e-9L);
     EXPECT_NEAR(l.tracaoVazio, -3077.9567L, 1e-3L);
     EXPECT_NEAR(l.compServico, 28000.0L, 1e-9L);

@@ -27,12 +27,20 @@ using namespace vantora::ui::teste;
 
 namespace {
 
-void definir(const QString& nomeTexto) { QVERIFY2(aplicarSet(nomeTexto, nullptr), qPrintable(nomeTexto)); }
-void clicar(const QString& nome) { QVERIFY2(aplicarClick(nome, nullptr), qPrintable(nome)); }
+void definir(const QString& nomeTexto) {
+    QVERIFY2(aplicarSet(nomeTexto, nullptr), qPrintable(nomeTexto));
+}
+void clicar(const QString& nome) {
+    QVERIFY2(aplicarClick(nome, nullptr), qPrintable(nome));
+}
 
-StringGrid* dimens() { return grid(QStringLiteral("SGR_Dimens")); }
+StringGrid* dimens() {
+    return grid(QStringLiteral("SGR_Dimens"));
+}
 
-QList<QPointF> pontosDe(const QString& serie) { return serieGrafico(serie)->points(); }
+QList<QPointF> pontosDe(const QString& serie) {
+    return serieGrafico(serie)->points();
+}
 
 // The reference beam with the load-ages dialog committed (Eci at the loss age 35000 MPa,
 // at transfer 28000 MPa).
@@ -77,7 +85,7 @@ void cordoalhasReferencia() {
 
 class FlexureUiTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void init() { iniciar(); }
 
     void gridCaptionsAndColours() {
@@ -91,7 +99,8 @@ private slots:
         QCOMPARE(g->colunas(), 4);
         QCOMPARE(g->linhas(), 7);
         const QStringList col0{"Pré-Dim.", "Ap,pré", "d,pré", "x / d", "Utilizado", "Ap,util", "As,util"};
-        const QStringList col2{"Dimen/to", "Ap,sol", "d,real", "d',real", "Forças", "F resis/te", "F solici/te"};
+        const QStringList col2{"Dimen/to", "Ap,sol",     "d,real",     "d',real",
+                               "Forças",   "F resis/te", "F solici/te"};
         for (int r = 0; r < 7; ++r) {
             QCOMPARE(g->cell(0, r), col0[r]);
             QCOMPARE(g->cell(2, r), col2[r]);
@@ -114,15 +123,24 @@ private slots:
             QVERIFY(!g->estiloDe(3, r).negrito);
         }
         QCOMPARE(button(QStringLiteral("BTN_MxLN"))->text(), QStringLiteral("M x LN"));
-        QCOMPARE(button(QStringLiteral("BTN_MxLN"))->toolTip(), QStringLiteral("Gráfico momento x altura da LN"));
+        QCOMPARE(button(QStringLiteral("BTN_MxLN"))->toolTip(),
+                 QStringLiteral("Gráfico momento x altura da LN"));
     }
 
     void chartSeriesTitlesColoursAndAxes() {
-        const struct { const char* nome; const char* titulo; QColor cor; } series[] = {
-            {"CHL_Vazio1", "Comp.", QColor(255, 0, 0)},   {"CHL_Vazio2", "Lim. T.", QColor(0, 255, 0)},
-            {"CHL_Vazio3", "Tens.", QColor(128, 0, 0)},   {"CHL_Serv1", nullptr, QColor(0, 0, 255)},
-            {"CHL_Serv2", nullptr, QColor(255, 0, 255)},  {"CHL_Serv3", nullptr, QColor(0, 255, 255)},
-            {"CHL_Serv4", nullptr, QColor(192, 220, 192)}, {"CHL_Ap", "ApFic", QColor(192, 192, 192)},
+        const struct {
+            const char* nome;
+            const char* titulo;
+            QColor cor;
+        } series[] = {
+            {"CHL_Vazio1", "Comp.", QColor(255, 0, 0)},
+            {"CHL_Vazio2", "Lim. T.", QColor(0, 255, 0)},
+            {"CHL_Vazio3", "Tens.", QColor(128, 0, 0)},
+            {"CHL_Serv1", nullptr, QColor(0, 0, 255)},
+            {"CHL_Serv2", nullptr, QColor(255, 0, 255)},
+            {"CHL_Serv3", nullptr, QColor(0, 255, 255)},
+            {"CHL_Serv4", nullptr, QColor(192, 220, 192)},
+            {"CHL_Ap", "ApFic", QColor(192, 192, 192)},
             {"CHL_ApUtil", "ApUtil", QColor()},
         };
         for (const auto& s : series) {
@@ -172,12 +190,17 @@ private slots:
                               "- a/c <= 0,55", "- Concreto >= C30", "- Cobrimento >= 35 mm"}));
         QCOMPARE(label(QStringLiteral("LBL_RGama"))->text(), QStringLiteral("0.6"));
         QCOMPARE(label(QStringLiteral("LBL_RGama3"))->text(), QStringLiteral("0.4"));
-        QCOMPARE(label(QStringLiteral("LBL_LTracao1"))->text(), QStringLiteral("Limite de tração: -3 509 kN/m2"));
+        QCOMPARE(label(QStringLiteral("LBL_LTracao1"))->text(),
+                 QStringLiteral("Limite de tração: -3 509 kN/m2"));
         QCOMPARE(label(QStringLiteral("LBL_LTracao4"))->text(), QStringLiteral("Limite de tração: 0 kN/m2"));
-        QCOMPARE(label(QStringLiteral("LBL_LTracao5"))->text(), QStringLiteral("Limite de tração: -3 078 kN/m2"));
-        QCOMPARE(label(QStringLiteral("LBL_LComp2"))->text(), QStringLiteral("Limite de compressão: 28 000 kN/m2"));
-        QCOMPARE(label(QStringLiteral("LBL_LComp5"))->text(), QStringLiteral("Limite de compressão: 17 500 kN/m2"));
-        QCOMPARE(label(QStringLiteral("LBL_Combinacao4"))->text(), QStringLiteral("- ELS-D - Combinação quase permanente"));
+        QCOMPARE(label(QStringLiteral("LBL_LTracao5"))->text(),
+                 QStringLiteral("Limite de tração: -3 078 kN/m2"));
+        QCOMPARE(label(QStringLiteral("LBL_LComp2"))->text(),
+                 QStringLiteral("Limite de compressão: 28 000 kN/m2"));
+        QCOMPARE(label(QStringLiteral("LBL_LComp5"))->text(),
+                 QStringLiteral("Limite de compressão: 17 500 kN/m2"));
+        QCOMPARE(label(QStringLiteral("LBL_Combinacao4"))->text(),
+                 QStringLiteral("- ELS-D - Combinação quase permanente"));
         QCOMPARE(serieGrafico(QStringLiteral("CHL_Serv2"))->name(), QStringLiteral("ELS-D,Qmáx"));
 
         // Ultimate limit state: d = 0.46 m, block depth 0.11139 m (x/d 0.2422); σpd =
@@ -223,8 +246,10 @@ private slots:
         QCOMPARE(st.PsiComb2, 0.0L);
         QCOMPARE(label(QStringLiteral("LBL_RGama1"))->text(), QStringLiteral("0"));
         for (const char* n : {"LBL_LTracao1", "LBL_LTracao2", "LBL_LTracao3", "LBL_LTracao4"})
-            QCOMPARE(label(QString::fromLatin1(n))->text(), QStringLiteral("Limite de tração: não se aplica (ELS-W)"));
-        QCOMPARE(label(QStringLiteral("LBL_Combinacao1"))->text(), QStringLiteral("- ELS-W - Combinação frequente"));
+            QCOMPARE(label(QString::fromLatin1(n))->text(),
+                     QStringLiteral("Limite de tração: não se aplica (ELS-W)"));
+        QCOMPARE(label(QStringLiteral("LBL_Combinacao1"))->text(),
+                 QStringLiteral("- ELS-W - Combinação frequente"));
         QCOMPARE(memo(QStringLiteral("MMO_RProtensao"))->toPlainText().split(QLatin1Char('\n')).size(), 5);
         // Service conditions admit every Ap: from 0 to the right end of the other data
         // (the largest transfer segment end, 4.312 cm²).
@@ -253,7 +278,8 @@ private slots:
         edit(QStringLiteral("FRM_DatasCoef.EDB_DEciPerda"))->setText(QStringLiteral("0"));
         limparMensagens();
         clicar(QStringLiteral("BTN_PreDim"));
-        QCOMPARE(mensagensGravadas(), QStringList{"MSG\tVerifique os campos no botão \"Datas e coeficientes\""});
+        QCOMPARE(mensagensGravadas(),
+                 QStringList{"MSG\tVerifique os campos no botão \"Datas e coeficientes\""});
         QVERIFY(memo(QStringLiteral("MMO_RProtensao"))->toPlainText().isEmpty());
     }
 

@@ -30,14 +30,12 @@ tDimensionamento Dimensionar(ProjectState& st, const tCamadas& camadas, const tP
         tSolucaoLN ln = LinhaNeutraELU(st.Concretos, st.MdMeioVao, au.d, p.EDxd);
         pontos = std::move(ln.pontos);
         dm.falha = ln.falha;
-        if (ln.falha == tFalhaLN::LNAcimaLimite || ln.falha == tFalhaLN::ProfundidadeExcessiva)
-            return dm;
+        if (ln.falha == tFalhaLN::LNAcimaLimite || ln.falha == tFalhaLN::ProfundidadeExcessiva) return dm;
         st.ResultadoLN = ln.resultado;
         if (!ln.ok()) return dm;
 
         // Total strain of the bottom strands: pre-strain + decompression + bending (‰).
-        const Real eps1 = DeformacaoPrevia(p.EDFpyd, p.EDEpsyd, p.EDFptd, p.EDEpsu, p.EDEp,
-                                           dm.sigmaPinfI);
+        const Real eps1 = DeformacaoPrevia(p.EDFpyd, p.EDEpsyd, p.EDFptd, p.EDEpsu, p.EDEp, dm.sigmaPinfI);
         // Area of the simple section with the inertia of the composite one.
         const Real eps2 = DeformacaoDescompressao(dm.apInf * dm.sigmaP0I, dm.ei, st.AreaSimples,
                                                   st.InerciaComposta, pr.eciJ);

@@ -13,10 +13,10 @@ namespace vantora {
 
 // Prestress data read from the main window and the load-ages dialog.
 struct tProtensaoDim {
-    Real eciJ = 0;        // Eci,j of the precast concrete at the loss reference age, MPa
-    Real tensaoIniI = 0;  // initial stress of the bottom strands, MPa
-    Real tensaoIniS = 0;  // initial stress of the top strands, MPa
-    Real perdaIniI = 0;   // initial loss of the bottom strands, %
+    Real eciJ = 0;                      // Eci,j of the precast concrete at the loss reference age, MPa
+    Real tensaoIniI = 0;                // initial stress of the bottom strands, MPa
+    Real tensaoIniS = 0;                // initial stress of the top strands, MPa
+    Real perdaIniI = 0;                 // initial loss of the bottom strands, %
     Real perdaFinI = 0, perdaFinS = 0;  // total losses, %
 };
 
@@ -33,9 +33,9 @@ struct tDimensionamento {
     Real apInf = 0, apSup = 0, asInf = 0, ei = 0, es = 0;
     // Strand stresses, kN/cm²: initial, after the initial losses (0) and final (∞).
     Real sigmaPiI = 0, sigmaPiS = 0, sigmaP0I = 0, sigmaPinfI = 0, sigmaPinfS = 0;
-    Real d = 0, dLinha = 0;  // m
-    Real sigmaPd = 0;        // kN/cm²
-    Real apSol = 0;          // cm²
+    Real d = 0, dLinha = 0;   // m
+    Real sigmaPd = 0;         // kN/cm²
+    Real apSol = 0;           // cm²
     Real fres = 0, fsol = 0;  // kN
     bool ok() const { return falha == tFalhaLN::Nenhuma && !naoConvergiu; }
 };

@@ -23,10 +23,14 @@ Real DeformacaoDescompressao(Real P, Real e, Real A, Real I, Real E) {
 
 Real FykPassiva(int32_t indiceAco) {
     switch (indiceAco) {
-        case 0: return 25;  // CA-25
-        case 1: return 50;  // CA-50
-        case 2: return 60;  // CA-60
-        default: throw ArithmeticError("classe de aço passivo desconhecida");
+        case 0:
+            return 25;  // CA-25
+        case 1:
+            return 50;  // CA-50
+        case 2:
+            return 60;  // CA-60
+        default:
+            throw ArithmeticError("classe de aço passivo desconhecida");
     }
 }
 
@@ -37,9 +41,12 @@ tAlturasUteis AlturasUteis(const tCamadas& camadas, Real H, Real sigmaInf, Real 
         for (const tDados& c : camadas) {
             if (c.posicao != posicao) continue;
             Real peso;
-            if (c.tipo == 1) peso = sigmaAtiva;
-            else if (c.tipo == 2) peso = FykPassiva(c.indiceAco);
-            else continue;
+            if (c.tipo == 1)
+                peso = sigmaAtiva;
+            else if (c.tipo == 2)
+                peso = FykPassiva(c.indiceAco);
+            else
+                continue;
             const Real F = c.nBarras * peso * c.areaBarra;
             somaF += F;
             somaFy += F * c.ya;
@@ -55,10 +62,14 @@ tAlturasUteis AlturasUteis(const tCamadas& camadas, Real H, Real sigmaInf, Real 
 
 std::string MensagemFalhaLN(tFalhaLN falha) {
     switch (falha) {
-        case tFalhaLN::Nenhuma: return "";
-        case tFalhaLN::LNAcimaLimite: return kMsgLNAcimaLimite;
-        case tFalhaLN::SecaoInsuficiente: return kMsgSecaoInsuficiente;
-        case tFalhaLN::ProfundidadeExcessiva: return kMsgProfundidadeExcessiva;
+        case tFalhaLN::Nenhuma:
+            return "";
+        case tFalhaLN::LNAcimaLimite:
+            return kMsgLNAcimaLimite;
+        case tFalhaLN::SecaoInsuficiente:
+            return kMsgSecaoInsuficiente;
+        case tFalhaLN::ProfundidadeExcessiva:
+            return kMsgProfundidadeExcessiva;
     }
     return "";
 }
@@ -208,10 +219,12 @@ Real ForcaResistente(const tCamadas& camadas, Real gamaS, Real sigmaPd) {
     return Finito(F);
 }
 
-Real TensaoInicialLimite(Real fptk, Real fpyk) { return std::min(0.77L * fptk, 0.85L * fpyk); }
+Real TensaoInicialLimite(Real fptk, Real fpyk) {
+    return std::min(0.77L * fptk, 0.85L * fpyk);
+}
 
-tLimiteAp LimiteApInf(Real As, Real sigmaI, Real ns, Real sigmaS, Real ei, Real es, Real A, Real W,
-                      Real Wc, Real M1, Real M2, Real Mq, Real psi, Real sigmaLim) {
+tLimiteAp LimiteApInf(Real As, Real sigmaI, Real ns, Real sigmaS, Real ei, Real es, Real A, Real W, Real Wc,
+                      Real M1, Real M2, Real Mq, Real psi, Real sigmaLim) {
     // σ = P/A + P·ei/W + Ps/A − Ps·es/W − M1/W − (M2 + ψ·Mq)/Wc = σlim, solved for P = Ap·σi.
     const Real Ps = ns * As * sigmaS;
     const Real num = Div(Ps * es + M1, W) + sigmaLim - Div(Ps, A) + Div(Mq * psi + M2, Wc);
@@ -222,9 +235,8 @@ tLimiteAp LimiteApInf(Real As, Real sigmaI, Real ns, Real sigmaS, Real ei, Real 
     return r;
 }
 
-std::optional<tLimiteAp> LimiteApSup(Real As, Real sigmaI, Real ns, Real sigmaS, Real ei, Real es,
-                                     Real A, Real W, Real Wc, Real M1, Real M2, Real Mq, Real psi,
-                                     Real sigmaLim) {
+std::optional<tLimiteAp> LimiteApSup(Real As, Real sigmaI, Real ns, Real sigmaS, Real ei, Real es, Real A,
+                                     Real W, Real Wc, Real M1, Real M2, Real Mq, Real psi, Real sigmaLim) {
     const Real nucleo = Div(W, A);  // kern distance
     if (ei == nucleo) return std::nullopt;
     const Real Ps = ns * As * sigmaS;

@@ -99,15 +99,14 @@ Real ForcaResistente(const tCamadas& camadas, Real gamaS, Real sigmaPd);
 Real TensaoInicialLimite(Real fptk, Real fpyk);
 
 // Bottom-fibre bound on Ap (cm²) for the stress limit σlim (kN/m²). tipo is always 0.
-tLimiteAp LimiteApInf(Real As, Real sigmaI, Real ns, Real sigmaS, Real ei, Real es, Real A, Real W,
-                      Real Wc, Real M1, Real M2, Real Mq, Real psi, Real sigmaLim);
+tLimiteAp LimiteApInf(Real As, Real sigmaI, Real ns, Real sigmaS, Real ei, Real es, Real A, Real W, Real Wc,
+                      Real M1, Real M2, Real Mq, Real psi, Real sigmaLim);
 
 // Top-fibre bound on Ap; tipo 1 when ei > W/A. Empty when ei = W/A exactly: the top-fibre
 // stress then does not depend on Ap and no bound exists (the caller shows
 // kMsgExcentricidadeInferior).
-std::optional<tLimiteAp> LimiteApSup(Real As, Real sigmaI, Real ns, Real sigmaS, Real ei, Real es,
-                                     Real A, Real W, Real Wc, Real M1, Real M2, Real Mq, Real psi,
-                                     Real sigmaLim);
+std::optional<tLimiteAp> LimiteApSup(Real As, Real sigmaI, Real ns, Real sigmaS, Real ei, Real es, Real A,
+                                     Real W, Real Wc, Real M1, Real M2, Real Mq, Real psi, Real sigmaLim);
 
 // Admissible segment of Ap left by the bottom bound b and the top bound t.
 tIntervaloAp IntervaloAp(const tLimiteAp& b, const tLimiteAp& t);

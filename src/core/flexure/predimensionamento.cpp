@@ -15,8 +15,8 @@ tMomentos MomentosSecoes(Real q, Real L) {
     return M;
 }
 
-void PreencherMateriaisConcretos(std::array<tConcreto, 4>& c, const tParametros& p,
-                                 const tDatasCoef& datas, Real fck, Real fckCapa) {
+void PreencherMateriaisConcretos(std::array<tConcreto, 4>& c, const tParametros& p, const tDatasCoef& datas,
+                                 Real fck, Real fckCapa) {
     for (size_t i = 0; i < 4; ++i) {
         const bool inLoco = i < 2;
         c[i].fck = inLoco ? fckCapa : fck;
@@ -27,16 +27,20 @@ void PreencherMateriaisConcretos(std::array<tConcreto, 4>& c, const tParametros&
     }
 }
 
-Real ResistenciaTracaoLimite(Real fck) { return -0.3L * Pot(fck, 2.0L / 3.0L); }
+Real ResistenciaTracaoLimite(Real fck) {
+    return -0.3L * Pot(fck, 2.0L / 3.0L);
+}
 
 Real MomentoCalculoMeioVao(const tDatasCoef& f, const tMomentos& pp, const tMomentos& laje,
-                           const tMomentos& capa, const tMomentos& parede,
-                           const tMomentos& revest, const tMomentos& qmax) {
+                           const tMomentos& capa, const tMomentos& parede, const tMomentos& revest,
+                           const tMomentos& qmax) {
     return Finito(f.MPP * pp[5] + f.MLaje * laje[5] + f.MCapa * capa[5] + f.MParede * parede[5] +
                   f.MRevest * revest[5] + f.MAcid * qmax[5]);
 }
 
-bool TemLimiteTracao(Real limite) { return std::isfinite(limite); }
+bool TemLimiteTracao(Real limite) {
+    return std::isfinite(limite);
+}
 
 std::string TextoLimiteTracao(Real limite) {
     if (!TemLimiteTracao(limite)) return "Limite de tração: não se aplica (ELS-W)";
@@ -47,11 +51,11 @@ std::string TextoLimiteCompressao(Real limite) {
     return "Limite de compressão: " + Fmt0(limite) + " kN/m2";
 }
 
-tClasseAmbiental ClasseAmbiental(int32_t indice, Real psi1, Real psi2, Real psi3, Real EDTFiss,
-                                 Real EDTDesc, Real fctm) {
+tClasseAmbiental ClasseAmbiental(int32_t indice, Real psi1, Real psi2, Real psi3, Real EDTFiss, Real EDTDesc,
+                                 Real fctm) {
     tClasseAmbiental c;
     c.psiComb1 = psi1;
-    const Real fissuracao = EDTFiss * fctm * 1000;  // ELS-F, kN/m²
+    const Real fissuracao = EDTFiss * fctm * 1000;     // ELS-F, kN/m²
     const Real descompressao = EDTDesc * fctm * 1000;  // ELS-D, kN/m²
     switch (indice) {
         case 0:
@@ -65,12 +69,12 @@ tClasseAmbiental ClasseAmbiental(int32_t indice, Real psi1, Real psi2, Real psi3
             c.temLimiteTracao = false;
             c.combinacao13 = "- ELS-W - Combinação frequente";
             c.combinacao24 = "- Classe I: sem limite de tração";
-            c.titulosServico = {"ELS-W,Qmáx: s/ limite", "Comb.2,Qmáx: s/ limite",
-                                "ELS-W,Qmín: s/ limite", "Comb.2,Qmín: s/ limite"};
+            c.titulosServico = {"ELS-W,Qmáx: s/ limite", "Comb.2,Qmáx: s/ limite", "ELS-W,Qmín: s/ limite",
+                                "Comb.2,Qmín: s/ limite"};
             break;
         case 1:
             c.memo = {"- Protensão Limitada", "- ELS-D - Q. Perm.", "- ELS-F - Frequente",
-                      "- a/c <= 0,55", "- Concreto >= C30", "- Cobrimento >= 35 mm"};
+                      "- a/c <= 0,55",        "- Concreto >= C30",  "- Cobrimento >= 35 mm"};
             c.psiComb2 = psi2;
             c.limiteTracaoComb1 = fissuracao;
             c.limiteTracaoComb2 = descompressao;
@@ -80,7 +84,9 @@ tClasseAmbiental ClasseAmbiental(int32_t indice, Real psi1, Real psi2, Real psi3
             break;
         default: {
             const bool iv = indice == 3;
-            c.memo = {"- Protensão Completa", "- ELS-D - Frequente", "- ELS-F - Rara",
+            c.memo = {"- Protensão Completa",
+                      "- ELS-D - Frequente",
+                      "- ELS-F - Rara",
                       iv ? "- a/c <= 0,45" : "- a/c <= 0,50",
                       iv ? "- Concreto >= C40" : "- Concreto >= C35",
                       iv ? "- Cobrimento >= 55 mm" : "- Cobrimento >= 45 mm"};
@@ -116,10 +122,10 @@ tGraficoAp IntervalosAp(const std::array<tCondicaoAp, 7>& c, Real linhaMax) {
             f.supCalculado = false;
             continue;
         }
-        f.inf = LimiteApInf(x.As, x.sigmaI, x.ns, x.sigmaS, x.ei, x.es, x.A, x.WInf, x.WcInf, x.M1,
-                            x.M2, x.Mq, x.psi, x.sigmaLim);
-        const auto sup = LimiteApSup(x.As, x.sigmaI, x.ns, x.sigmaS, x.ei, x.es, x.A, x.WSup,
-                                     x.WcSup, x.M1, x.M2, x.Mq, x.psi, x.sigmaLim);
+        f.inf = LimiteApInf(x.As, x.sigmaI, x.ns, x.sigmaS, x.ei, x.es, x.A, x.WInf, x.WcInf, x.M1, x.M2,
+                            x.Mq, x.psi, x.sigmaLim);
+        const auto sup = LimiteApSup(x.As, x.sigmaI, x.ns, x.sigmaS, x.ei, x.es, x.A, x.WSup, x.WcSup, x.M1,
+                                     x.M2, x.Mq, x.psi, x.sigmaLim);
         if (sup) {
             f.sup = *sup;
         } else {
@@ -180,13 +186,11 @@ tPreDimELU PreDimensionamentoELU(ProjectState& st, std::vector<tPontoLN>& pontos
     tSolucaoLN ln = LinhaNeutraELU(st.Concretos, st.MdMeioVao, r.d, p.EDxd);
     pontos = std::move(ln.pontos);
     r.falha = ln.falha;
-    if (ln.falha == tFalhaLN::LNAcimaLimite || ln.falha == tFalhaLN::ProfundidadeExcessiva)
-        return r;
+    if (ln.falha == tFalhaLN::LNAcimaLimite || ln.falha == tFalhaLN::ProfundidadeExcessiva) return r;
     st.ResultadoLN = ln.resultado;
     if (!r.ok()) return r;
 
-    const Real epsPrevia =
-        DeformacaoPrevia(p.EDFpyd, p.EDEpsyd, p.EDFptd, p.EDEpsu, p.EDEp, r.sigmaPinf);
+    const Real epsPrevia = DeformacaoPrevia(p.EDFpyd, p.EDEpsyd, p.EDFptd, p.EDEpsu, p.EDEp, r.sigmaPinf);
     const Real eps = epsPrevia + st.ResultadoLN.epsP;
     r.sigmaPd = TensaoAtiva(p.EDFpyd, p.EDEpsyd, p.EDFptd, p.EDEpsu, p.EDEp, eps) / 10;
     st.SigmaPd = r.sigmaPd;

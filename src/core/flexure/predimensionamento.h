@@ -19,16 +19,16 @@ tMomentos MomentosSecoes(Real q, Real L);
 // Material fields of the concrete parts: [0] topping and [1] fill take the cast-in-place
 // concrete (FckCapa, the "IL" factors, Ecs at the loss age of the topping), [2] and [3] the
 // precast concrete. Widths and heights stay.
-void PreencherMateriaisConcretos(std::array<tConcreto, 4>& c, const tParametros& p,
-                                 const tDatasCoef& datas, Real fck, Real fckCapa);
+void PreencherMateriaisConcretos(std::array<tConcreto, 4>& c, const tParametros& p, const tDatasCoef& datas,
+                                 Real fck, Real fckCapa);
 
 // Mean tensile strength as a limit, stored negative: −0.3·f^(2/3) (NBR 6118 8.2.5), MPa.
 Real ResistenciaTracaoLimite(Real fck);
 
 // Design moment at mid-span: each load's mid-span moment times its factor (kN.m).
 Real MomentoCalculoMeioVao(const tDatasCoef& f, const tMomentos& pp, const tMomentos& laje,
-                           const tMomentos& capa, const tMomentos& parede,
-                           const tMomentos& revest, const tMomentos& qmax);
+                           const tMomentos& capa, const tMomentos& parede, const tMomentos& revest,
+                           const tMomentos& qmax);
 
 // Requirements of one environmental class.
 struct tClasseAmbiental {
@@ -38,14 +38,14 @@ struct tClasseAmbiental {
     // checked by crack width) has none: both are −infinity, so no stress ever exceeds them.
     Real limiteTracaoComb1 = 0, limiteTracaoComb2 = 0;
     bool temLimiteTracao = true;
-    std::string combinacao13, combinacao24;       // LBL_Combinacao1/3 and 2/4
-    std::string tracao13, tracao24;               // LBL_LTracao1/3 and 2/4
-    std::array<std::string, 4> titulosServico;    // CHL_Serv1..4
+    std::string combinacao13, combinacao24;     // LBL_Combinacao1/3 and 2/4
+    std::string tracao13, tracao24;             // LBL_LTracao1/3 and 2/4
+    std::array<std::string, 4> titulosServico;  // CHL_Serv1..4
 };
 
 // Class by item index of CBB_CAA (0 = "I" .. 3 = "IV"); fctm negative, MPa.
-tClasseAmbiental ClasseAmbiental(int32_t indice, Real psi1, Real psi2, Real psi3, Real EDTFiss,
-                                 Real EDTDesc, Real fctm);
+tClasseAmbiental ClasseAmbiental(int32_t indice, Real psi1, Real psi2, Real psi3, Real EDTFiss, Real EDTDesc,
+                                 Real fctm);
 
 // True when a service tension limit exists (not the class-I "no limit").
 bool TemLimiteTracao(Real limite);

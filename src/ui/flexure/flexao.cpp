@@ -10,8 +10,8 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -31,14 +31,14 @@ struct tSerieAp {
 
 // Seven conditions (heights 1..7), the pre-dimensioned / required area and the placed one.
 const tSerieAp kSeriesAp[9] = {
-    {"CHL_Vazio1", "Comp.", QColor(0xFF, 0x00, 0x00)},     // red
-    {"CHL_Vazio2", "Lim. T.", QColor(0x00, 0xFF, 0x00)},   // lime
-    {"CHL_Vazio3", "Tens.", QColor(0x80, 0x00, 0x00)},     // maroon
-    {"CHL_Serv1", "Serv. 1", QColor(0x00, 0x00, 0xFF)},    // blue
-    {"CHL_Serv2", "Serv. 2", QColor(0xFF, 0x00, 0xFF)},    // fuchsia
-    {"CHL_Serv3", "Serv. 3", QColor(0x00, 0xFF, 0xFF)},    // aqua
-    {"CHL_Serv4", "Serv. 4", QColor(0xC0, 0xDC, 0xC0)},    // money green
-    {"CHL_Ap", "ApFic", QColor(0xC0, 0xC0, 0xC0)},         // silver
+    {"CHL_Vazio1", "Comp.", QColor(0xFF, 0x00, 0x00)},    // red
+    {"CHL_Vazio2", "Lim. T.", QColor(0x00, 0xFF, 0x00)},  // lime
+    {"CHL_Vazio3", "Tens.", QColor(0x80, 0x00, 0x00)},    // maroon
+    {"CHL_Serv1", "Serv. 1", QColor(0x00, 0x00, 0xFF)},   // blue
+    {"CHL_Serv2", "Serv. 2", QColor(0xFF, 0x00, 0xFF)},   // fuchsia
+    {"CHL_Serv3", "Serv. 3", QColor(0x00, 0xFF, 0xFF)},   // aqua
+    {"CHL_Serv4", "Serv. 4", QColor(0xC0, 0xDC, 0xC0)},   // money green
+    {"CHL_Ap", "ApFic", QColor(0xC0, 0xC0, 0xC0)},        // silver
     {"CHL_ApUtil", "ApUtil", QColor(0x00, 0x00, 0x00)},
 };
 
@@ -56,11 +56,13 @@ QValueAxis* eixoX(QChart* chart) {
 StringGrid* criarDimens(QWidget* pai) {
     auto* g = new StringGrid(4, 7, 1, 1, pai);
     g->setObjectName(QStringLiteral("SGR_Dimens"));
-    const struct { int c, r; const char* texto; } legendas[] = {
-        {0, 0, "Pré-Dim."},   {2, 0, "Dimen/to"},   {0, 1, "Ap,pré"},      {0, 2, "d,pré"},
-        {0, 3, "x / d"},      {2, 1, "Ap,sol"},     {2, 2, "d,real"},      {2, 3, "d',real"},
-        {0, 4, "Utilizado"},  {2, 4, "Forças"},     {0, 5, "Ap,util"},     {0, 6, "As,util"},
-        {2, 5, "F resis/te"}, {2, 6, "F solici/te"},
+    const struct {
+        int c, r;
+        const char* texto;
+    } legendas[] = {
+        {0, 0, "Pré-Dim."}, {2, 0, "Dimen/to"}, {0, 1, "Ap,pré"},     {0, 2, "d,pré"},       {0, 3, "x / d"},
+        {2, 1, "Ap,sol"},   {2, 2, "d,real"},   {2, 3, "d',real"},    {0, 4, "Utilizado"},   {2, 4, "Forças"},
+        {0, 5, "Ap,util"},  {0, 6, "As,util"},  {2, 5, "F resis/te"}, {2, 6, "F solici/te"},
     };
     for (const auto& l : legendas) g->setCell(l.c, l.r, QString::fromUtf8(l.texto));
     for (int r : {1, 2, 3, 5, 6})
@@ -172,16 +174,15 @@ void desenharGraficoAp(const tGraficoAp& g, Real ap, const Real* apUtil) {
         const tIntervaloAp& s = g.faixas[k].intervalo;
         const qreal altura = static_cast<qreal>(k + 1);
         serieGrafico(QString::fromLatin1(kSeriesAp[k].nome))
-            ->replace({QPointF(static_cast<qreal>(s.inicio), altura),
-                       QPointF(static_cast<qreal>(s.fim), altura)});
+            ->replace(
+                {QPointF(static_cast<qreal>(s.inicio), altura), QPointF(static_cast<qreal>(s.fim), altura)});
         xMax = std::max({xMax, s.inicio, s.fim});
     }
     serieGrafico(QStringLiteral("CHL_Ap"))
         ->replace({QPointF(static_cast<qreal>(ap), 0), QPointF(static_cast<qreal>(ap), 8)});
     if (apUtil)
         serieGrafico(QStringLiteral("CHL_ApUtil"))
-            ->replace({QPointF(static_cast<qreal>(*apUtil), 0),
-                       QPointF(static_cast<qreal>(*apUtil), 8)});
+            ->replace({QPointF(static_cast<qreal>(*apUtil), 0), QPointF(static_cast<qreal>(*apUtil), 8)});
     // Room on the right so that the vertical lines never sit on the frame.
     QValueAxis* x = eixoX(controle<QChartView>(QStringLiteral("CHA_Grafico"))->chart());
     if (x) {
@@ -199,7 +200,9 @@ void preencherPontosLN(const std::vector<tPontoLN>& pontos) {
     j->ajustarEixos();
 }
 
-void BTN_MxLNClick() { app().graficoMLN->abrirModal(); }
+void BTN_MxLNClick() {
+    app().graficoMLN->abrirModal();
+}
 
 FRM_GraficoMLN::FRM_GraficoMLN(QWidget* parent) : Dialogo(QStringLiteral("FRM_GraficoMLN"), parent) {
     setWindowTitle(QStringLiteral("M x LN"));

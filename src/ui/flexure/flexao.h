@@ -32,13 +32,13 @@ void preencherPontosLN(const std::vector<tPontoLN>& pontos);
 
 class FRM_GraficoMLN : public Dialogo {
     Q_OBJECT
-public:
+   public:
     explicit FRM_GraficoMLN(QWidget* parent = nullptr);
     QLineSeries* pontos() const { return pontos_; }
     // Fits the axes to the points (bottom-axis steps of 0.4 times a power of ten).
     void ajustarEixos();
 
-private:
+   private:
     QLineSeries* pontos_ = nullptr;
     QValueAxis* eixoX_ = nullptr;
     QValueAxis* eixoY_ = nullptr;

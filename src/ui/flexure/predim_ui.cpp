@@ -21,10 +21,9 @@ void escreverRotulo(const char* nome, const std::string& texto) {
 // Step 11: memo, combination factors, service tension limits, labels and series titles.
 void aplicarClasse(ProjectState& st) {
     const tClasseAmbiental c =
-        ClasseAmbiental(combo(QStringLiteral("CBB_CAA"))->currentIndex(),
-                        lerNum(QStringLiteral("EDB_psi1")), lerNum(QStringLiteral("EDB_psi2")),
-                        lerNum(QStringLiteral("EDB_psi3")), st.Parametros.EDTFiss,
-                        st.Parametros.EDTDesc, st.Fctm);
+        ClasseAmbiental(combo(QStringLiteral("CBB_CAA"))->currentIndex(), lerNum(QStringLiteral("EDB_psi1")),
+                        lerNum(QStringLiteral("EDB_psi2")), lerNum(QStringLiteral("EDB_psi3")),
+                        st.Parametros.EDTFiss, st.Parametros.EDTDesc, st.Fctm);
     QPlainTextEdit* m = memo(QStringLiteral("MMO_RProtensao"));
     m->clear();
     for (const std::string& linha : c.memo) m->appendPlainText(qs(linha));
