@@ -45,6 +45,7 @@ void preencherGrade(const char* nome, const tTextosGeom& t) {
     StringGrid* g = grid(QString::fromLatin1(nome));
     const int celulas[6][2] = {{1, 0}, {3, 0}, {1, 1}, {3, 1}, {1, 2}, {3, 2}};
     for (int i = 0; i < 6; ++i) g->setCell(celulas[i][0], celulas[i][1], qs(t[static_cast<size_t>(i)]));
+    g->ajustarTamanho();  // values such as "0.00208" must show whole
 }
 
 // Outline (button face on white) and the bars of every layer.
