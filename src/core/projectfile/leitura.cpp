@@ -6,6 +6,7 @@
 
 #include "numbers.h"
 #include "projeto.h"
+#include "reinforcement/catalogo.h"
 
 namespace vantora {
 
@@ -43,16 +44,10 @@ bool Utf8Valido(std::string_view s) {
 }
 
 int32_t DiametrosDoCatalogo(int32_t tipo, int32_t indiceAco) {
-    // Steel catalogue: active 175 (3 wires), active 190 (8 strands),
-    // passive 25 and 50 (9 bars), passive 60 (6 bars).
-    if (tipo == 1) {
-        if (indiceAco == 0) return 3;
-        if (indiceAco == 1) return 8;
-    } else if (tipo == 2) {
-        if (indiceAco == 0 || indiceAco == 1) return 9;
-        if (indiceAco == 2) return 6;
-    }
-    return 0;
+    const std::vector<std::string>& classes = ClassesAco(tipo);
+    if (indiceAco < 0 || indiceAco >= static_cast<int32_t>(classes.size())) return 0;
+    const std::vector<tItemDiametro>* d = DiametrosAco(tipo, classes[static_cast<std::size_t>(indiceAco)]);
+    return d ? static_cast<int32_t>(d->size()) : 0;
 }
 
 std::string tErroArquivo::Mensagem() const {
@@ -195,7 +190,8 @@ tCamadaArquivo LerCamada(const Leitor& l, int64_t k0, int32_t j) {
     d.nBarras = l.Inteiro(k0 + 1, "o número de barras" + de, 0, kMaxBarrasPorCamada);
     d.posicao = l.Inteiro(k0 + 2, "a posição" + de + " (0, 1 Positivo ou 2 Negativo)", 0, 2);
     d.tipo = l.Inteiro(k0 + 3, "o tipo" + de + " (1 Ativa ou 2 Passiva)", 1, 2);
-    d.indiceAco = l.Inteiro(k0 + 4, "o índice do aço" + de, 0, d.tipo == 1 ? 1 : 2);
+    d.indiceAco = l.Inteiro(k0 + 4, "o índice do aço" + de, 0,
+                            static_cast<int32_t>(ClassesAco(d.tipo).size()) - 1);
     d.aco = l.Texto(k0 + 5, "o aço" + de);
     d.diametro = l.Texto(k0 + 6, "o diâmetro" + de);
     d.indiceDiametro = l.Inteiro(k0 + 7, "o índice do diâmetro" + de, 0,
