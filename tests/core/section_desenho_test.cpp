@@ -31,12 +31,12 @@ TEST(Desenho, RectangleTwentyByFiftyFillsTheHeight) {
     EXPECT_EQ(CalcularDeslocamento(kRet20x50, escala), 0);
     const tPointsInt p = PontosNaTela(H, kRet20x50, escala);
     ASSERT_EQ(p.size(), 4u);
-    EXPECT_EQ(p[0].x, 3);   // bottom-left corner
+    EXPECT_EQ(p[0].x, 3);  // bottom-left corner
     EXPECT_EQ(p[0].y, 156);
     EXPECT_EQ(p[1].x, 65);  // rnd(61.6) + 3
     EXPECT_EQ(p[1].y, 156);
     EXPECT_EQ(p[2].x, 65);
-    EXPECT_EQ(p[2].y, 2);   // 159 − 154 − 3
+    EXPECT_EQ(p[2].y, 2);  // 159 − 154 − 3
 }
 
 TEST(Desenho, NegativeXShiftsTheOutlineAndTheBars) {
@@ -82,7 +82,7 @@ TEST(Desenho, RoundedStepAccumulatesBarAfterBar) {
     // is placed by xb.
     const auto b = BarrasNaTela({Camada(2, 4, 0, 10, 0)}, W, H, 0, 308);
     ASSERT_EQ(b.size(), 4u);
-    EXPECT_EQ(b[0].x, 1);   // rnd(−2.5) + 3
+    EXPECT_EQ(b[0].x, 1);  // rnd(−2.5) + 3
     EXPECT_EQ(b[1].x, 11);
     EXPECT_EQ(b[2].x, 21);
     EXPECT_EQ(b[3].x, 31);  // rnd(28.3) + 3

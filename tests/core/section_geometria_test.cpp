@@ -20,11 +20,17 @@ tEntradaGeometria Entrada(int32_t tipo, tDimensoes d) {
     return e;
 }
 
-tDimensoes Dim(long double B1, long double B2, long double B3, long double H1, long double H2,
-               long double H3, long double H4 = 0, long double H5 = 0) {
+tDimensoes Dim(long double B1, long double B2, long double B3, long double H1, long double H2, long double H3,
+               long double H4 = 0, long double H5 = 0) {
     tDimensoes d;
-    d.B1 = B1; d.B2 = B2; d.B3 = B3;
-    d.H1 = H1; d.H2 = H2; d.H3 = H3; d.H4 = H4; d.H5 = H5;
+    d.B1 = B1;
+    d.B2 = B2;
+    d.B3 = B3;
+    d.H1 = H1;
+    d.H2 = H2;
+    d.H3 = H3;
+    d.H4 = H4;
+    d.H5 = H5;
     return d;
 }
 
@@ -92,13 +98,11 @@ TEST(Geometria, ShapesAgainstHandDecomposition) {
     };
     const Caso casos[] = {
         // I: flange 40×10, haunch 5, web 10×40, haunch 5, bottom flange 30×10 (cm).
-        {"I", 2, Dim(0.4L, 0.1L, 0.3L, 0.1L, 0.4L, 0.1L, 0.05L, 0.05L), 12, 0.1325L,
-         0.37704402515723273L, 0.007985383909853249L, 0.02117891645815958L,
-         0.024725920967218436L, 2.039834563766817L, 30, 0.7L},
+        {"I", 2, Dim(0.4L, 0.1L, 0.3L, 0.1L, 0.4L, 0.1L, 0.05L, 0.05L), 12, 0.1325L, 0.37704402515723273L,
+         0.007985383909853249L, 0.02117891645815958L, 0.024725920967218436L, 2.039834563766817L, 30, 0.7L},
         // T: flange 60×10, haunch 10, web 15×50 (cm).
         {"T", 3, Dim(0.6L, 0.15L, 0, 0.1L, 0.5L, 0.1L), 8, 0.1725L, 0.45652173913043476L,
-         0.007486413043478261L, 0.016398809523809524L, 0.030747767857142855L,
-         1.842442890089805L, 15, 0.7L},
+         0.007486413043478261L, 0.016398809523809524L, 0.030747767857142855L, 1.842442890089805L, 15, 0.7L},
         // Ledges: left 15×20, right 10×25, body 30×80 (cm).
         {"ABA", 4, Dim(0.15L, 0.1L, 0.3L, 0.2L, 0.25L, 0.8L), 8, 0.295L, 0.3461864406779661L,
          0.016766543079096044L, 0.048432119543043654L, 0.0369458839091192L, 2.4L, 55, 0.8L},
@@ -228,7 +232,10 @@ TEST(Geometria, ZeroDimensionsStopWithAnArithmeticError) {
 
 TEST(CelulasDimensao, UnusedCellsOfEachShape) {
     // Rows used in column B and column H (the rest hold "-").
-    struct Caso { int32_t tipo; int usadasB, usadasH; };
+    struct Caso {
+        int32_t tipo;
+        int usadasB, usadasH;
+    };
     const Caso casos[] = {{1, 1, 1}, {2, 3, 5}, {3, 2, 3}, {4, 3, 3}};
     for (const auto& c : casos) {
         const auto n = CelulasNaoUsadas(c.tipo);
@@ -245,9 +252,12 @@ TEST(RazaoModular, TwentyEightDayModuliOfNbr6118) {
     EXPECT_NEAR(ModuloTangente28(1, 60), 41612.0, 1.0);
     EXPECT_NEAR(ModuloTangente28(1.2L, 30), 1.2L * 30672.46322L, 1e-3L);
 
-    struct Caso { long double fckCapa, fck; const char* texto; };
-    const Caso casos[] = {{30, 40, "0.87"}, {30, 60, "0.74"}, {40, 40, "1.00"}, {0, 40, "1.0"},
-                          {0, 0, "1.0"}};
+    struct Caso {
+        long double fckCapa, fck;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {30, 40, "0.87"}, {30, 60, "0.74"}, {40, 40, "1.00"}, {0, 40, "1.0"}, {0, 0, "1.0"}};
     for (const auto& c : casos)
         EXPECT_EQ(TextoRazaoModular(1, c.fckCapa, c.fck), c.texto) << c.fckCapa << "/" << c.fck;
     EXPECT_THROW(TextoRazaoModular(1, 30, 0), ArithmeticError);

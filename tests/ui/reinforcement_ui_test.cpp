@@ -34,7 +34,9 @@ QStringList itens(const char* nome) {
     return s;
 }
 
-QListWidget* linhas() { return lista(QStringLiteral("LBX_Linha")); }
+QListWidget* linhas() {
+    return lista(QStringLiteral("LBX_Linha"));
+}
 
 QStringList textosLinhas() {
     QStringList s;
@@ -44,7 +46,8 @@ QStringList textosLinhas() {
 
 // Fills the layer inputs and clicks one of the list buttons.
 void camada(const QString& tipo, const QString& aco, const QString& diametro, const char* n = "3",
-            const char* xa = "5", const char* ya = "5", const char* xb = "15", const char* botao = "TBX_Add") {
+            const char* xa = "5", const char* ya = "5", const char* xb = "15",
+            const char* botao = "TBX_Add") {
     edit(QStringLiteral("EDB_NBarra"))->setText(QString::fromLatin1(n));
     escolher("CBB_PBarra", QStringLiteral("Positivo"));
     escolher("CBB_TBarra", tipo);
@@ -73,13 +76,15 @@ void secaoDesenhada() {
     });
 }
 
-QRgb pixel(int x, int y) { return label(QStringLiteral("IMG_Secao2"))->pixmap().toImage().pixel(x, y); }
+QRgb pixel(int x, int y) {
+    return label(QStringLiteral("IMG_Secao2"))->pixmap().toImage().pixel(x, y);
+}
 
 }  // namespace
 
 class ReinforcementUiTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void init() { teste::iniciar(); }
 
     void catalogueCascade() {
@@ -88,7 +93,8 @@ private slots:
         escolher("CBB_TBarra", kAtiva);
         QCOMPARE(itens("CBB_TAco"), (QStringList{"175", "190"}));
         QCOMPARE(aco->currentIndex(), -1);
-        QCOMPARE(aco->toolTip(), QStringLiteral("Significado do código: Aço p/ protensão; tensão de ruptura em kN/cm²."));
+        QCOMPARE(aco->toolTip(),
+                 QStringLiteral("Significado do código: Aço p/ protensão; tensão de ruptura em kN/cm²."));
         escolher("CBB_TAco", QStringLiteral("190"));
         QCOMPARE(diam->count(), 8);
         QCOMPARE(diam->currentIndex(), -1);
@@ -192,17 +198,20 @@ private slots:
     void missingInputsAndBadNumbersAddNothing() {
         teste::limparMensagens();
         camada(kAtiva, QStringLiteral("190"), k127, "");
-        QCOMPARE(teste::mensagensGravadas(), QStringList{QStringLiteral("MSG\tHá campos a serem preenchidos!")});
+        QCOMPARE(teste::mensagensGravadas(),
+                 QStringList{QStringLiteral("MSG\tHá campos a serem preenchidos!")});
         // No diameter chosen after a change of class.
         teste::limparMensagens();
         escolher("CBB_TAco", QStringLiteral("175"));
         edit(QStringLiteral("EDB_NBarra"))->setText(QStringLiteral("3"));
         button(QStringLiteral("TBX_Add"))->click();
-        QCOMPARE(teste::mensagensGravadas(), QStringList{QStringLiteral("MSG\tHá campos a serem preenchidos!")});
+        QCOMPARE(teste::mensagensGravadas(),
+                 QStringList{QStringLiteral("MSG\tHá campos a serem preenchidos!")});
         // A bar count with a decimal part (only a pasted or loaded text can hold it).
         teste::limparMensagens();
         camada(kAtiva, QStringLiteral("190"), k127, "1.5");
-        QCOMPARE(teste::mensagensGravadas(), QStringList{QStringLiteral("ERROR\t\"1.5\" não é um número válido.")});
+        QCOMPARE(teste::mensagensGravadas(),
+                 QStringList{QStringLiteral("ERROR\t\"1.5\" não é um número válido.")});
         QCOMPARE(linhas()->count(), 0);
         QCOMPARE(camadas().size(), size_t(0));
         QCOMPARE(app().st.ContLinhaAp, 1);

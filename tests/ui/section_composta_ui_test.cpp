@@ -15,7 +15,9 @@ using namespace vantora::ui;
 
 namespace {
 
-QLineEdit* campo(const char* n) { return edit(QStringLiteral("FRM_SComposta.") + QLatin1String(n)); }
+QLineEdit* campo(const char* n) {
+    return edit(QStringLiteral("FRM_SComposta.") + QLatin1String(n));
+}
 
 void preencher(const char* hLaje, const char* lLaje, const char* hCapa, const char* fck, const char* bf) {
     campo("EDB_hLaje")->setText(QString::fromLatin1(hLaje));
@@ -25,13 +27,15 @@ void preencher(const char* hLaje, const char* lLaje, const char* hCapa, const ch
     campo("EDB_Bf")->setText(QString::fromLatin1(bf));
 }
 
-void clicar(const char* n) { button(QStringLiteral("FRM_SComposta.") + QLatin1String(n))->click(); }
+void clicar(const char* n) {
+    button(QStringLiteral("FRM_SComposta.") + QLatin1String(n))->click();
+}
 
 }  // namespace
 
 class SectionCompostaUiTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void init() { teste::iniciar(); }
 
     void startsWithTheLateralBeamAndItsPicture() {
@@ -55,7 +59,9 @@ private slots:
         QFETCH(bool, central);
         QFETCH(int, tipoViga);
         QFETCH(double, lLaje);
-        radio(central ? QStringLiteral("FRM_SComposta.RBT_VCentral") : QStringLiteral("FRM_SComposta.RBT_VLateral"))->click();
+        radio(central ? QStringLiteral("FRM_SComposta.RBT_VCentral")
+                      : QStringLiteral("FRM_SComposta.RBT_VLateral"))
+            ->click();
         check(QStringLiteral("CBX_Composta"))->setChecked(true);
         button(QStringLiteral("BTN_DadosSComposta"))->click();
         QVERIFY(app().composta->aberto());
@@ -116,7 +122,8 @@ private slots:
         preencher("abc", "10", "5", "30", "1.5");
         teste::limparMensagens();
         clicar("BTN_Ok");
-        QCOMPARE(teste::mensagensGravadas(), QStringList{QStringLiteral("ERROR\t\"abc\" não é um número válido.")});
+        QCOMPARE(teste::mensagensGravadas(),
+                 QStringList{QStringLiteral("ERROR\t\"abc\" não é um número válido.")});
         const ProjectState& st = app().st;
         // LLaje and HCapa come before HLaje and are stored; the rest is not.
         QVERIFY(qAbs(double(st.LLaje) - 0.1) < 1e-15);

@@ -20,12 +20,15 @@ using namespace vantora::ui;
 
 namespace {
 
-StringGrid* dim() { return grid(QStringLiteral("SGR_Dimensao")); }
+StringGrid* dim() {
+    return grid(QStringLiteral("SGR_Dimensao"));
+}
 
 // Cells of rows 1..5 of columns B and H as one string per column ("x" for "-", "." else).
 QString marcas(int c) {
     QString s;
-    for (int r = 1; r <= 5; ++r) s += dim()->cell(c, r) == QLatin1String("-") ? QLatin1Char('x') : QLatin1Char('.');
+    for (int r = 1; r <= 5; ++r)
+        s += dim()->cell(c, r) == QLatin1String("-") ? QLatin1Char('x') : QLatin1Char('.');
     return s;
 }
 
@@ -43,7 +46,7 @@ QRgb pixel(const char* img, int x, int y) {
 
 class SectionUiTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void init() { teste::iniciar(); }
 
     void shapeButtonsMarkUnusedCells_data() {
@@ -51,10 +54,14 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("colB");
         QTest::addColumn<QString>("colH");
-        QTest::newRow("retangular") << "BBT_Retangular" << 1 << ".xxxx" << ".xxxx";
-        QTest::newRow("I") << "BBT_I" << 2 << "...xx" << ".....";
-        QTest::newRow("T") << "BBT_T" << 3 << "..xxx" << "...xx";
-        QTest::newRow("aba") << "BBT_Aba" << 4 << "...xx" << "...xx";
+        QTest::newRow("retangular") << "BBT_Retangular" << 1 << ".xxxx"
+                                    << ".xxxx";
+        QTest::newRow("I") << "BBT_I" << 2 << "...xx"
+                           << ".....";
+        QTest::newRow("T") << "BBT_T" << 3 << "..xxx"
+                           << "...xx";
+        QTest::newRow("aba") << "BBT_Aba" << 4 << "...xx"
+                             << "...xx";
     }
     void shapeButtonsMarkUnusedCells() {
         QFETCH(QString, botao);
@@ -82,7 +89,8 @@ private slots:
         const char* valores[2][5] = {{"40", "10", "30", "", ""}, {"10", "40", "10", "5", "5"}};
         for (int c = 0; c < 2; ++c)
             for (int r = 0; r < 5; ++r)
-                if (dim()->cell(c + 1, r + 1) != QLatin1String("-")) dim()->setCell(c + 1, r + 1, QString::fromLatin1(valores[c][r]));
+                if (dim()->cell(c + 1, r + 1) != QLatin1String("-"))
+                    dim()->setCell(c + 1, r + 1, QString::fromLatin1(valores[c][r]));
         button(QStringLiteral("BBT_Retangular"))->click();
         QCOMPARE(dim()->cell(1, 1), QStringLiteral("40"));
         QCOMPARE(dim()->cell(2, 1), QStringLiteral("10"));
@@ -98,9 +106,12 @@ private slots:
     }
 
     void dimensionCellsFollowRuleB() {
-        struct Caso { const char* texto; bool aceito; };
-        const Caso casos[] = {{"12.5", true}, {",", true}, {"", true}, {"-", false}, {"-5", false},
-                              {"1,5", false}, {"abc", false}};
+        struct Caso {
+            const char* texto;
+            bool aceito;
+        };
+        const Caso casos[] = {{"12.5", true}, {",", true},    {"", true},    {"-", false},
+                              {"-5", false},  {"1,5", false}, {"abc", false}};
         button(QStringLiteral("BBT_Retangular"))->click();
         for (const auto& c : casos) {
             teste::limparMensagens();
@@ -118,13 +129,15 @@ private slots:
         QVERIFY(dados->isEnabled());
         QVERIFY(!dados->toolTip().isEmpty());
         const char* campos[] = {"EDB_hLaje", "EDB_lLaje", "EDB_hCapa", "EDB_fckCapa", "EDB_Bf"};
-        for (const char* n : campos) edit(QStringLiteral("FRM_SComposta.") + QLatin1String(n))->setText(QStringLiteral("10"));
+        for (const char* n : campos)
+            edit(QStringLiteral("FRM_SComposta.") + QLatin1String(n))->setText(QStringLiteral("10"));
         button(QStringLiteral("FRM_SComposta.BTN_Ok"))->click();
         QCOMPARE(app().st.HCapa, 0.1L);
         check(QStringLiteral("CBX_Composta"))->setChecked(false);
         QVERIFY(!dados->isEnabled());
         QVERIFY(dados->toolTip().isEmpty());
-        for (const char* n : campos) QCOMPARE(edit(QStringLiteral("FRM_SComposta.") + QLatin1String(n))->text(), QString());
+        for (const char* n : campos)
+            QCOMPARE(edit(QStringLiteral("FRM_SComposta.") + QLatin1String(n))->text(), QString());
         const ProjectState& st = app().st;
         QCOMPARE(st.HCapa, 0.0L);
         QCOMPARE(st.HLaje, 0.0L);
@@ -195,10 +208,16 @@ private slots:
 
     void modularRatioFaultsStopWithTheErrorBox() {
         retangulo20x50();
-        struct Caso { bool manual; const char* razao; const char* fck; long double fckCapa; const char* erro; };
+        struct Caso {
+            bool manual;
+            const char* razao;
+            const char* fck;
+            long double fckCapa;
+            const char* erro;
+        };
         const Caso casos[] = {
-            {false, "", "", 30, "ERROR\tErro de cálculo: divisão por zero."},   // Fck empty
-            {true, "", "40", 30, "ERROR\t\"\" não é um número válido."},        // typed ratio empty
+            {false, "", "", 30, "ERROR\tErro de cálculo: divisão por zero."},  // Fck empty
+            {true, "", "40", 30, "ERROR\t\"\" não é um número válido."},       // typed ratio empty
             {true, "abc", "40", 30, "ERROR\t\"abc\" não é um número válido."},
         };
         for (const auto& c : casos) {
@@ -230,9 +249,9 @@ private slots:
         QCOMPARE(st.PontosDesenho.size(), size_t(4));
         QCOMPARE(st.PontosDesenho[0].x, 3);
         QCOMPARE(st.PontosDesenho[0].y, 156);
-        QCOMPARE(pixel("IMG_Secao2", 3, 156), QColor(Qt::black).rgb());     // outline corner
-        QCOMPARE(pixel("IMG_Secao2", 30, 80), corFaceBotao().rgb());        // inside
-        QCOMPARE(pixel("IMG_Secao2", 100, 80), QColor(Qt::white).rgb());    // outside
+        QCOMPARE(pixel("IMG_Secao2", 3, 156), QColor(Qt::black).rgb());   // outline corner
+        QCOMPARE(pixel("IMG_Secao2", 30, 80), corFaceBotao().rgb());      // inside
+        QCOMPARE(pixel("IMG_Secao2", 100, 80), QColor(Qt::white).rgb());  // outside
     }
 };
 

@@ -8,8 +8,10 @@ std::pair<Real, Real> SomaAreas(const tCamadas& camadas, int32_t tipo) {
     Real inf = 0, sup = 0;
     for (const auto& c : camadas) {
         if (c.tipo != tipo) continue;
-        if (c.posicao == 1) inf += c.nBarras * c.areaBarra;
-        else if (c.posicao == 2) sup += c.nBarras * c.areaBarra;
+        if (c.posicao == 1)
+            inf += c.nBarras * c.areaBarra;
+        else if (c.posicao == 2)
+            sup += c.nBarras * c.areaBarra;
     }
     return {inf, sup};
 }
@@ -28,9 +30,13 @@ std::pair<Real, Real> MomentoAreaAtiva(const tCamadas& camadas, int32_t posicao)
 
 }  // namespace
 
-std::pair<Real, Real> AreaAtivaCamadas(const tCamadas& camadas) { return SomaAreas(camadas, 1); }
+std::pair<Real, Real> AreaAtivaCamadas(const tCamadas& camadas) {
+    return SomaAreas(camadas, 1);
+}
 
-std::pair<Real, Real> AreaPassivaCamadas(const tCamadas& camadas) { return SomaAreas(camadas, 2); }
+std::pair<Real, Real> AreaPassivaCamadas(const tCamadas& camadas) {
+    return SomaAreas(camadas, 2);
+}
 
 // The guard is on the steel area: strands lying on the bottom fibre (ya = 0) still have
 // the full eccentricity 100·yg.
@@ -54,9 +60,12 @@ tNumeracao RenumerarCamadas(const tCamadas& camadas) {
     tNumeracao r;
     r.textos.reserve(camadas.size());
     for (const auto& c : camadas) {
-        if (c.tipo == 1) r.textos.push_back(TextoLinhaCamada(1, r.contLinhaAp++));
-        else if (c.tipo == 2) r.textos.push_back(TextoLinhaCamada(2, r.contLinhaAs++));
-        else r.textos.emplace_back();
+        if (c.tipo == 1)
+            r.textos.push_back(TextoLinhaCamada(1, r.contLinhaAp++));
+        else if (c.tipo == 2)
+            r.textos.push_back(TextoLinhaCamada(2, r.contLinhaAs++));
+        else
+            r.textos.emplace_back();
     }
     return r;
 }

@@ -36,7 +36,6 @@ tNumeracao RenumerarCamadas(const tCamadas& camadas);
 // Only one kind of prestressing steel is used: true when a prestressing layer other than
 // the one at index `ignorar` (−1: none) has a diameter different from `diametro`
 // (both without the wire-count suffix).
-bool ConflitoArmaduraAtiva(const tCamadas& camadas, const std::string& diametro,
-                           int ignorar = -1);
+bool ConflitoArmaduraAtiva(const tCamadas& camadas, const std::string& diametro, int ignorar = -1);
 
 }  // namespace vantora

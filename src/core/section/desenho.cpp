@@ -59,8 +59,8 @@ tPointsInt PontosNaTela(int32_t H, const tPointsDesl& p, Real escala) {
     return r;
 }
 
-std::vector<tBarraTela> BarrasNaTela(const tCamadas& camadas, int32_t W, int32_t H,
-                                     int32_t desloc, Real escala) {
+std::vector<tBarraTela> BarrasNaTela(const tCamadas& camadas, int32_t W, int32_t H, int32_t desloc,
+                                     Real escala) {
     std::vector<tBarraTela> r;
     for (const auto& c : camadas) {
         if (c.tipo != 1 && c.tipo != 2) continue;
@@ -87,8 +87,7 @@ std::vector<tBarraTela> BarrasNaTela(const tCamadas& camadas, int32_t W, int32_t
             kMin = std::max(kMin, p > 0 ? teto(a, p) : teto(b, p));
             kMax = std::min(kMax, p > 0 ? piso(b, p) : piso(a, p));
         }
-        for (int64_t k = kMin; k <= kMax; ++k)
-            r.push_back({static_cast<int32_t>(x0 + k * passo), Y, c.tipo});
+        for (int64_t k = kMin; k <= kMax; ++k) r.push_back({static_cast<int32_t>(x0 + k * passo), Y, c.tipo});
         r.push_back({X(c.xb), Y, c.tipo});
     }
     return r;

@@ -33,7 +33,7 @@ struct tBarraTela {
 // Every bar of the layers in list order. Layers of a kind other than 1 or 2 are not
 // drawn. Inner bars step by the rounded pixel spacing; bars that would fall outside the
 // picture width W are left out (they would not show), so a huge bar count stays cheap.
-std::vector<tBarraTela> BarrasNaTela(const tCamadas& camadas, int32_t W, int32_t H,
-                                     int32_t desloc, Real escala);
+std::vector<tBarraTela> BarrasNaTela(const tCamadas& camadas, int32_t W, int32_t H, int32_t desloc,
+                                     Real escala);
 
 }  // namespace vantora

@@ -1,16 +1,18 @@
 #include "section/geometria.h"
 
-#include "state.h"
-
 #include <cmath>
 #include <stdexcept>
+
+#include "state.h"
 
 namespace vantora {
 
 namespace {
 
 // c_i = x_i·y_j − x_j·y_i, the doubled signed area of the triangle (origin, i, j).
-Real Cruzado(const tPoints& a, const tPoints& b) { return a.x * b.y - b.x * a.y; }
+Real Cruzado(const tPoints& a, const tPoints& b) {
+    return a.x * b.y - b.x * a.y;
+}
 
 }  // namespace
 
@@ -62,72 +64,87 @@ Real PerimetroPoligono(const tPointsDesl& p) {
 
 tPointsDesl ContornoSecao(int32_t tipo, const tDimensoes& d) {
     switch (tipo) {
-    case 1:
-        return {{0, 0}, {d.B1, 0}, {d.B1, d.H1}, {0, d.H1}};
-    case 2: {
-        // I: bottom flange, lower haunch, web, upper haunch, top flange; symmetric about B3/2.
-        const Real y1 = d.H3, y2 = y1 + d.H5, y3 = y2 + d.H2, y4 = y3 + d.H4, y5 = y4 + d.H1;
-        return {{0, 0},
-                {d.B3, 0},
-                {d.B3, y1},
-                {(d.B2 + d.B3) / 2, y2},
-                {(d.B2 + d.B3) / 2, y3},
-                {(d.B1 + d.B3) / 2, y4},
-                {(d.B1 + d.B3) / 2, y5},
-                {(d.B3 - d.B1) / 2, y5},
-                {(d.B3 - d.B1) / 2, y4},
-                {(d.B3 - d.B2) / 2, y3},
-                {(d.B3 - d.B2) / 2, y2},
-                {0, y1}};
-    }
-    case 3: {
-        // T: web, haunch, flange; symmetric about B2/2.
-        const Real y1 = d.H2, y2 = y1 + d.H3, y3 = y2 + d.H1;
-        return {{0, 0},
-                {d.B2, 0},
-                {d.B2, y1},
-                {(d.B1 + d.B2) / 2, y2},
-                {(d.B1 + d.B2) / 2, y3},
-                {(d.B2 - d.B1) / 2, y3},
-                {(d.B2 - d.B1) / 2, y2},
-                {0, y1}};
-    }
-    case 4: {
-        // Body B3 × H3 with a left ledge B1 × H1 and a right ledge B2 × H2.
-        const Real total = d.B1 + d.B2 + d.B3;
-        return {{0, 0},           {total, 0},      {total, d.H2}, {d.B1 + d.B3, d.H2},
-                {d.B1 + d.B3, d.H3}, {d.B1, d.H3}, {d.B1, d.H1},  {0, d.H1}};
-    }
-    default:
-        return {};
+        case 1:
+            return {{0, 0}, {d.B1, 0}, {d.B1, d.H1}, {0, d.H1}};
+        case 2: {
+            // I: bottom flange, lower haunch, web, upper haunch, top flange; symmetric about B3/2.
+            const Real y1 = d.H3, y2 = y1 + d.H5, y3 = y2 + d.H2, y4 = y3 + d.H4, y5 = y4 + d.H1;
+            return {{0, 0},
+                    {d.B3, 0},
+                    {d.B3, y1},
+                    {(d.B2 + d.B3) / 2, y2},
+                    {(d.B2 + d.B3) / 2, y3},
+                    {(d.B1 + d.B3) / 2, y4},
+                    {(d.B1 + d.B3) / 2, y5},
+                    {(d.B3 - d.B1) / 2, y5},
+                    {(d.B3 - d.B1) / 2, y4},
+                    {(d.B3 - d.B2) / 2, y3},
+                    {(d.B3 - d.B2) / 2, y2},
+                    {0, y1}};
+        }
+        case 3: {
+            // T: web, haunch, flange; symmetric about B2/2.
+            const Real y1 = d.H2, y2 = y1 + d.H3, y3 = y2 + d.H1;
+            return {{0, 0},
+                    {d.B2, 0},
+                    {d.B2, y1},
+                    {(d.B1 + d.B2) / 2, y2},
+                    {(d.B1 + d.B2) / 2, y3},
+                    {(d.B2 - d.B1) / 2, y3},
+                    {(d.B2 - d.B1) / 2, y2},
+                    {0, y1}};
+        }
+        case 4: {
+            // Body B3 × H3 with a left ledge B1 × H1 and a right ledge B2 × H2.
+            const Real total = d.B1 + d.B2 + d.B3;
+            return {{0, 0},       {total, 0},   {total, d.H2}, {d.B1 + d.B3, d.H2}, {d.B1 + d.B3, d.H3},
+                    {d.B1, d.H3}, {d.B1, d.H1}, {0, d.H1}};
+        }
+        default:
+            return {};
     }
 }
 
 Real AlturaSecao(int32_t tipo, const tDimensoes& d) {
     switch (tipo) {
-    case 1: return d.H1;
-    case 2: return d.H1 + d.H2 + d.H3 + d.H4 + d.H5;
-    case 3: return d.H1 + d.H2 + d.H3;
-    case 4: return d.H3;
-    default: return 0;
+        case 1:
+            return d.H1;
+        case 2:
+            return d.H1 + d.H2 + d.H3 + d.H4 + d.H5;
+        case 3:
+            return d.H1 + d.H2 + d.H3;
+        case 4:
+            return d.H3;
+        default:
+            return 0;
     }
 }
 
 Real LarguraTopo(int32_t tipo, const tDimensoes& d) {
     switch (tipo) {
-    case 1: case 2: case 3: return d.B1;
-    case 4: return d.B3;
-    default: return 0;
+        case 1:
+        case 2:
+        case 3:
+            return d.B1;
+        case 4:
+            return d.B3;
+        default:
+            return 0;
     }
 }
 
 Real LarguraInferior(int32_t tipo, const tDimensoes& d) {
     switch (tipo) {
-    case 1: return d.B1;
-    case 2: return d.B3;
-    case 3: return d.B2;
-    case 4: return d.B1 + d.B2 + d.B3;
-    default: return 0;
+        case 1:
+            return d.B1;
+        case 2:
+            return d.B3;
+        case 3:
+            return d.B2;
+        case 4:
+            return d.B1 + d.B2 + d.B3;
+        default:
+            return 0;
     }
 }
 
@@ -135,11 +152,24 @@ tCelulasNaoUsadas CelulasNaoUsadas(int32_t tipo) {
     // Number of rows used in column B and in column H by each shape.
     int usadasB = 5, usadasH = 5;
     switch (tipo) {
-    case 1: usadasB = 1; usadasH = 1; break;
-    case 2: usadasB = 3; usadasH = 5; break;
-    case 3: usadasB = 2; usadasH = 3; break;
-    case 4: usadasB = 3; usadasH = 3; break;
-    default: break;
+        case 1:
+            usadasB = 1;
+            usadasH = 1;
+            break;
+        case 2:
+            usadasB = 3;
+            usadasH = 5;
+            break;
+        case 3:
+            usadasB = 2;
+            usadasH = 3;
+            break;
+        case 4:
+            usadasB = 3;
+            usadasH = 3;
+            break;
+        default:
+            break;
     }
     tCelulasNaoUsadas r{};
     for (int i = 0; i < 5; ++i) {
@@ -204,10 +234,28 @@ tGeometria CalcularGeometria(const tEntradaGeometria& e) {
         c[1].h = e.hLaje;
     }
     switch (t) {
-    case 1: c[2].b = d.B1; c[2].h = d.H1; break;
-    case 2: c[2].b = d.B1; c[2].h = d.H1; c[3].b = d.B2; c[3].h = d.H2 + d.H5 + d.H4; break;
-    case 3: c[2].b = d.B1; c[2].h = d.H1; c[3].b = d.B2; c[3].h = d.H2 + d.H3; break;
-    case 4: c[2].b = d.B3; c[2].h = d.H3; c[3].b = d.B3; c[3].h = d.H3; break;
+        case 1:
+            c[2].b = d.B1;
+            c[2].h = d.H1;
+            break;
+        case 2:
+            c[2].b = d.B1;
+            c[2].h = d.H1;
+            c[3].b = d.B2;
+            c[3].h = d.H2 + d.H5 + d.H4;
+            break;
+        case 3:
+            c[2].b = d.B1;
+            c[2].h = d.H1;
+            c[3].b = d.B2;
+            c[3].h = d.H2 + d.H3;
+            break;
+        case 4:
+            c[2].b = d.B3;
+            c[2].h = d.H3;
+            c[3].b = d.B3;
+            c[3].h = d.H3;
+            break;
     }
 
     g.areaSimples = AreaPoligono(g.pontos);
@@ -239,14 +287,18 @@ tGeometria CalcularGeometria(const tEntradaGeometria& e) {
 }
 
 tTextosGeom TextosGeomSimples(const tGeometria& g) {
-    return {Fmt3(g.areaSimples),  Fmt5(g.inerciaSimples), Fmt5(g.wSupSimples),
-            Fmt5(g.wInfSimples),  Fmt3(g.cg.y),           Fmt3(g.alturaSimples - g.cg.y)};
+    return {Fmt3(g.areaSimples), Fmt5(g.inerciaSimples), Fmt5(g.wSupSimples),
+            Fmt5(g.wInfSimples), Fmt3(g.cg.y),           Fmt3(g.alturaSimples - g.cg.y)};
 }
 
 tTextosGeom TextosGeomComposta(const tGeometria& g) {
     // Gross area (topping and fill unreduced); the other values use the reduced widths.
-    return {Fmt3(g.areaSimples + g.areaInLoco), Fmt5(g.inerciaComposta), Fmt5(g.wSupComposta),
-            Fmt5(g.wInfComposta), Fmt3(g.ycgComposta), Fmt3(g.alturaComposta - g.ycgComposta)};
+    return {Fmt3(g.areaSimples + g.areaInLoco),
+            Fmt5(g.inerciaComposta),
+            Fmt5(g.wSupComposta),
+            Fmt5(g.wInfComposta),
+            Fmt3(g.ycgComposta),
+            Fmt3(g.alturaComposta - g.ycgComposta)};
 }
 
 tEntradasDerivadas EntradasDerivadas(Real areaSimples, Real perimetroAr, Real areaInLoco, Real bf) {

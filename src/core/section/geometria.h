@@ -14,10 +14,10 @@ struct ProjectState;
 
 // ---- Polygon operations (closed polygon, counter-clockwise, the last vertex joined to
 // the first). Shoelace formulas; c_i = x_i·y_j − x_j·y_i with j = i + 1 mod n.
-Real AreaPoligono(const tPointsDesl& p);       // m², positive when counter-clockwise
+Real AreaPoligono(const tPointsDesl& p);          // m², positive when counter-clockwise
 tPoints CentroidePoligono(const tPointsDesl& p);  // m; ArithmeticError on zero area
-Real InerciaPoligono(const tPointsDesl& p);    // m⁴, about the horizontal centroidal axis
-Real PerimetroPoligono(const tPointsDesl& p);  // cm
+Real InerciaPoligono(const tPointsDesl& p);       // m⁴, about the horizontal centroidal axis
+Real PerimetroPoligono(const tPointsDesl& p);     // cm
 
 // ---- Shapes. TipoSecao: 1 rectangular, 2 I, 3 T, 4 rectangular body with ledges.
 struct tDimensoes {
@@ -27,8 +27,8 @@ struct tDimensoes {
 
 // Outline with the origin at the bottom-left corner; empty for an unknown shape.
 tPointsDesl ContornoSecao(int32_t tipoSecao, const tDimensoes& d);
-Real AlturaSecao(int32_t tipoSecao, const tDimensoes& d);    // AlturaSimples, m
-Real LarguraTopo(int32_t tipoSecao, const tDimensoes& d);    // width covered by the topping, m
+Real AlturaSecao(int32_t tipoSecao, const tDimensoes& d);      // AlturaSimples, m
+Real LarguraTopo(int32_t tipoSecao, const tDimensoes& d);      // width covered by the topping, m
 Real LarguraInferior(int32_t tipoSecao, const tDimensoes& d);  // bottom face, m
 
 // Which cells of the dimension grid a shape leaves unused ("-"): [0] column B, [1]
@@ -38,15 +38,15 @@ tCelulasNaoUsadas CelulasNaoUsadas(int32_t tipoSecao);
 
 // ---- Composite section (topping and fill widths already reduced by the modular ratio).
 struct tEntradaComposta {
-    Real w2 = 0;    // reduced width of the fill between the slab ends, m
-    Real h2 = 0;    // height of the fill (slab thickness), m
-    Real w3 = 0;    // reduced collaborating width of the topping, m
-    Real h3 = 0;    // topping thickness, m
-    Real I = 0;     // precast second moment, m⁴
-    Real yg = 0;    // precast centroid height, m
-    Real H = 0;     // precast height, m
-    Real bTopo = 0; // precast top width (unreduced), m
-    Real A = 0;     // precast area, m²
+    Real w2 = 0;     // reduced width of the fill between the slab ends, m
+    Real h2 = 0;     // height of the fill (slab thickness), m
+    Real w3 = 0;     // reduced collaborating width of the topping, m
+    Real h3 = 0;     // topping thickness, m
+    Real I = 0;      // precast second moment, m⁴
+    Real yg = 0;     // precast centroid height, m
+    Real H = 0;      // precast height, m
+    Real bTopo = 0;  // precast top width (unreduced), m
+    Real A = 0;      // precast area, m²
 };
 // Returns (I_c, y_c): second moment (m⁴) and centroid height (m) by parallel axes.
 std::pair<Real, Real> PropriedadesCompostas(const tEntradaComposta& e);
@@ -68,24 +68,24 @@ std::string TextoRazaoModular(Real alfaE, Real fckCapa, Real fck);
 // ---- The whole geometry step.
 struct tEntradaGeometria {
     int32_t tipoSecao = 0;
-    tDimensoes dim;                          // m
-    Real hLaje = 0, lLaje = 0, hCapa = 0;    // m
-    Real bf = 0;                             // m
-    Real n = 1;                              // modular ratio Ecapa/Epre
+    tDimensoes dim;                        // m
+    Real hLaje = 0, lLaje = 0, hCapa = 0;  // m
+    Real bf = 0;                           // m
+    Real n = 1;                            // modular ratio Ecapa/Epre
 };
 
 struct tGeometria {
-    tPointsDesl pontos;                    // PontosSecao
+    tPointsDesl pontos;                          // PontosSecao
     Real alturaSimples = 0, alturaComposta = 0;  // m
-    Real larguraTopo = 0;                  // m
-    Real larguraInfCm = 0;                 // cm
-    std::array<tConcreto, 4> concretos{};  // b, h only
-    Real areaSimples = 0;                  // m²
-    tPoints cg;                            // m
-    Real inerciaSimples = 0;               // m⁴
-    Real wSupSimples = 0, wInfSimples = 0; // m³
-    Real perimetroAr = 0;                  // m
-    Real areaInLoco = 0;                   // m², unreduced topping + fill
+    Real larguraTopo = 0;                        // m
+    Real larguraInfCm = 0;                       // cm
+    std::array<tConcreto, 4> concretos{};        // b, h only
+    Real areaSimples = 0;                        // m²
+    tPoints cg;                                  // m
+    Real inerciaSimples = 0;                     // m⁴
+    Real wSupSimples = 0, wInfSimples = 0;       // m³
+    Real perimetroAr = 0;                        // m
+    Real areaInLoco = 0;                         // m², unreduced topping + fill
     Real inerciaComposta = 0, ycgComposta = 0;
     Real wSupComposta = 0, wInfComposta = 0;
 };

@@ -64,7 +64,9 @@ QLabel* novaFigura(QWidget* pai, const char* nome, int w, int h) {
     return l;
 }
 
-QComboBox* cbb(const char* nome) { return combo(QString::fromLatin1(nome)); }
+QComboBox* cbb(const char* nome) {
+    return combo(QString::fromLatin1(nome));
+}
 
 // The required-input test of adding and editing.
 bool camposPreenchidos() {
@@ -75,7 +77,9 @@ bool camposPreenchidos() {
     return true;
 }
 
-std::string diametroSelecionado() { return DiametroSemSufixo(ss(cbb("CBB_DBarra")->currentText())); }
+std::string diametroSelecionado() {
+    return DiametroSemSufixo(ss(cbb("CBB_DBarra")->currentText()));
+}
 
 // A layer from the inputs; every conversion happens before anything changes.
 tDados camadaDasEntradas() {
@@ -113,7 +117,9 @@ void preencherCombo(QComboBox* c, const QStringList& itens) {
 
 }  // namespace
 
-const tCamadas& camadas() { return g_camadas; }
+const tCamadas& camadas() {
+    return g_camadas;
+}
 
 void liberarCamadas() {
     g_camadas.clear();
@@ -181,7 +187,8 @@ void TBX_EditClick() {
     const int linha = g_lista->currentRow();
     // The edited layer itself may change its diameter; every other prestressing layer must
     // already use the chosen one.
-    if (cbb("CBB_TBarra")->currentIndex() == 1 && ConflitoArmaduraAtiva(g_camadas, diametroSelecionado(), linha)) {
+    if (cbb("CBB_TBarra")->currentIndex() == 1 &&
+        ConflitoArmaduraAtiva(g_camadas, diametroSelecionado(), linha)) {
         mensagem(kOutraAtiva);
         return;
     }
@@ -226,8 +233,10 @@ void construirGrupoArmadura(QWidget* grupo) {
     auto* entradas = new QGridLayout;
     auto rotulo = [grupo](const char* t) { return new QLabel(QString::fromUtf8(t), grupo); };
     auto* nBarra = novoEdit(grupo, "EDB_NBarra");
-    auto* pBarra = novoCombo(grupo, "CBB_PBarra", {QString(), QStringLiteral("Positivo"), QStringLiteral("Negativo")});
-    auto* tBarra = novoCombo(grupo, "CBB_TBarra", {QString(), QStringLiteral("Ativa"), QStringLiteral("Passiva")});
+    auto* pBarra =
+        novoCombo(grupo, "CBB_PBarra", {QString(), QStringLiteral("Positivo"), QStringLiteral("Negativo")});
+    auto* tBarra =
+        novoCombo(grupo, "CBB_TBarra", {QString(), QStringLiteral("Ativa"), QStringLiteral("Passiva")});
     auto* tAco = novoCombo(grupo, "CBB_TAco");
     auto* dBarra = novoCombo(grupo, "CBB_DBarra");
     pBarra->setCurrentIndex(0);
@@ -273,16 +282,20 @@ void construirGrupoArmadura(QWidget* grupo) {
     g_lista->setObjectName(QStringLiteral("LBX_Linha"));
     g_lista->setFixedHeight(90);
     auto* secao2 = novaFigura(grupo, "IMG_Secao2", 127, 159);
-    secao2->setToolTip(QStringLiteral("Figura dinâmica da peça\npré-moldada e sua armadura.\nNão desenha o capeamento!"));
+    secao2->setToolTip(
+        QStringLiteral("Figura dinâmica da peça\npré-moldada e sua armadura.\nNão desenha o capeamento!"));
     auto* secaoArm = novaFigura(grupo, "IMG_SecaoArm", 98, 159);
     meio->addWidget(g_lista, 0, 0, 1, 2);
     meio->addWidget(secao2, 1, 0);
     meio->addWidget(secaoArm, 1, 1);
     auto* tensoes = new QTabWidget(grupo);
     tensoes->setObjectName(QStringLiteral("PGC_TensaoPerdas"));
-    const struct { const char* aba; const char* titulo; const char* nomes[3]; } abas[] = {
-        {"TBS_TensaoInf", "Inf", {"EDB_TensaoIniI", "EDB_PerdaIniI", "EDB_PerdaFinI"}},
-        {"TBS_TensaoSup", "Sup", {"EDB_TensaoIniS", "EDB_PerdaIniS", "EDB_PerdaFinS"}}};
+    const struct {
+        const char* aba;
+        const char* titulo;
+        const char* nomes[3];
+    } abas[] = {{"TBS_TensaoInf", "Inf", {"EDB_TensaoIniI", "EDB_PerdaIniI", "EDB_PerdaFinI"}},
+                {"TBS_TensaoSup", "Sup", {"EDB_TensaoIniS", "EDB_PerdaIniS", "EDB_PerdaFinS"}}};
     QList<QLineEdit*> protensao;
     for (const auto& a : abas) {
         auto* pagina = new QWidget;
@@ -298,7 +311,8 @@ void construirGrupoArmadura(QWidget* grupo) {
         g->setRowStretch(3, 1);
         tensoes->addTab(pagina, QString::fromLatin1(a.titulo));
     }
-    tensoes->setToolTip(QStringLiteral("Tensão inicial e perdas das cordoalhas inferiores (Inf) e superiores (Sup)"));
+    tensoes->setToolTip(
+        QStringLiteral("Tensão inicial e perdas das cordoalhas inferiores (Inf) e superiores (Sup)"));
     meio->addWidget(tensoes, 0, 2, 2, 1, Qt::AlignTop);
     lay->addLayout(meio);
 

@@ -57,9 +57,14 @@ FRM_SComposta::FRM_SComposta(QWidget* parent) : Dialogo(QStringLiteral("FRM_SCom
     meio->addWidget(figura_);
 
     auto* campos = new QGridLayout;
-    const struct { const char* nome; const char* rotulo; } linhas[] = {
-        {"EDB_hLaje", "h Laje (cm):"}, {"EDB_lLaje", "L Laje (cm):"}, {"EDB_hCapa", "h Capa (cm):"},
-        {"EDB_fckCapa", "fck Capa \n(MPa):"}, {"EDB_Bf", "bf (m):"}};
+    const struct {
+        const char* nome;
+        const char* rotulo;
+    } linhas[] = {{"EDB_hLaje", "h Laje (cm):"},
+                  {"EDB_lLaje", "L Laje (cm):"},
+                  {"EDB_hCapa", "h Capa (cm):"},
+                  {"EDB_fckCapa", "fck Capa \n(MPa):"},
+                  {"EDB_Bf", "bf (m):"}};
     int i = 0;
     for (const auto& l : linhas) {
         campos->addWidget(new QLabel(QString::fromUtf8(l.rotulo), this), i, 0);
@@ -84,8 +89,12 @@ FRM_SComposta::FRM_SComposta(QWidget* parent) : Dialogo(QStringLiteral("FRM_SCom
     lay->setSizeConstraint(QLayout::SetFixedSize);
 
     // On every change of choice, by a click or from code (the project file).
-    connect(lateral_, &QRadioButton::toggled, this, [this](bool on) { if (on) RBT_VLateralClick(); });
-    connect(central_, &QRadioButton::toggled, this, [this](bool on) { if (on) RBT_VCentralClick(); });
+    connect(lateral_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RBT_VLateralClick();
+    });
+    connect(central_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RBT_VCentralClick();
+    });
     conectar(ok, [this] { BTN_OkClick(); });
     conectar(cancel, [this] { BTN_CancelClick(); });
 
@@ -118,6 +127,8 @@ void FRM_SComposta::BTN_OkClick() {
     fechar();
 }
 
-void FRM_SComposta::BTN_CancelClick() { fechar(); }
+void FRM_SComposta::BTN_CancelClick() {
+    fechar();
+}
 
 }  // namespace vantora::ui

@@ -10,7 +10,7 @@ namespace vantora::ui {
 // "Dados da seção composta": precast slabs and the cast-in-place topping of a composite beam.
 class FRM_SComposta : public Dialogo {
     Q_OBJECT
-public:
+   public:
     explicit FRM_SComposta(QWidget* parent = nullptr);
 
     void RBT_VLateralClick();
@@ -18,7 +18,7 @@ public:
     void BTN_OkClick();
     void BTN_CancelClick();
 
-private:
+   private:
     QRadioButton* lateral_;
     QRadioButton* central_;
     QLabel* figura_;

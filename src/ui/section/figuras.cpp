@@ -19,11 +19,35 @@ const QColor kCapa(0xB9, 0xCF, 0xE4);
 tDimensoes dimensoesFigura(int tipo) {
     tDimensoes d;
     switch (tipo) {
-    case 1: d.B1 = 0.30L; d.H1 = 0.60L; break;
-    case 2: d.B1 = 0.50L; d.B2 = 0.12L; d.B3 = 0.36L; d.H1 = 0.09L; d.H2 = 0.34L; d.H3 = 0.11L;
-            d.H4 = 0.07L; d.H5 = 0.07L; break;
-    case 3: d.B1 = 0.60L; d.B2 = 0.16L; d.H1 = 0.09L; d.H2 = 0.44L; d.H3 = 0.08L; break;
-    case 4: d.B1 = 0.14L; d.B2 = 0.14L; d.B3 = 0.30L; d.H1 = 0.22L; d.H2 = 0.22L; d.H3 = 0.60L; break;
+        case 1:
+            d.B1 = 0.30L;
+            d.H1 = 0.60L;
+            break;
+        case 2:
+            d.B1 = 0.50L;
+            d.B2 = 0.12L;
+            d.B3 = 0.36L;
+            d.H1 = 0.09L;
+            d.H2 = 0.34L;
+            d.H3 = 0.11L;
+            d.H4 = 0.07L;
+            d.H5 = 0.07L;
+            break;
+        case 3:
+            d.B1 = 0.60L;
+            d.B2 = 0.16L;
+            d.H1 = 0.09L;
+            d.H2 = 0.44L;
+            d.H3 = 0.08L;
+            break;
+        case 4:
+            d.B1 = 0.14L;
+            d.B2 = 0.14L;
+            d.B3 = 0.30L;
+            d.H1 = 0.22L;
+            d.H2 = 0.22L;
+            d.H3 = 0.60L;
+            break;
     }
     return d;
 }
@@ -97,7 +121,8 @@ void figuraForma(QPainter& p, QRectF r, int tipo) {
     const bool pequeno = r.width() < 90;
     const qreal px = qMax<qreal>(9, r.height() / 15);
     const qreal margem = pequeno ? 3 : px * 3.2;
-    const Mapa m(r.adjusted(margem, pequeno ? 3 : px * 1.8, pequeno ? -3 : -margem, pequeno ? -3 : -px * 1.8), pts);
+    const Mapa m(r.adjusted(margem, pequeno ? 3 : px * 1.8, pequeno ? -3 : -margem, pequeno ? -3 : -px * 1.8),
+                 pts);
     const qreal altura = m.altura;
     desenharContorno(p, contorno(m, pts));
     if (pequeno) return;
@@ -116,8 +141,8 @@ void figuraForma(QPainter& p, QRectF r, int tipo) {
             p.save();
             p.setPen(kCota);
             p.setFont(fonte(p, px));
-            p.drawText(QRectF(x + 3, (Y(ya) + Y(yb)) / 2 - px, px * 2.4, px * 2), Qt::AlignLeft | Qt::AlignVCenter,
-                       QString::fromLatin1(n));
+            p.drawText(QRectF(x + 3, (Y(ya) + Y(yb)) / 2 - px, px * 2.4, px * 2),
+                       Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(n));
             p.restore();
         } else {
             cota(p, {x, Y(yb)}, {x, Y(ya)}, QString::fromLatin1(n), px);
@@ -125,61 +150,61 @@ void figuraForma(QPainter& p, QRectF r, int tipo) {
     };
 
     switch (tipo) {
-    case 1:
-        horiz(0, d.B1, topo, "B1");
-        vert(esq, 0, d.H1, "H1");
-        break;
-    case 2: {
-        const long double y1 = d.H3, y2 = y1 + d.H5, y3 = y2 + d.H2, y4 = y3 + d.H4, y5 = y4 + d.H1;
-        horiz((d.B3 - d.B1) / 2, (d.B3 + d.B1) / 2, topo, "B1");
-        const qreal yB2 = Y((y2 + y3) / 2);
-        cota(p, {X((d.B3 - d.B2) / 2), yB2}, {X((d.B3 + d.B2) / 2), yB2}, QString(), px);
-        p.save();
-        p.setPen(kCota);
-        p.setFont(fonte(p, px));
-        p.drawText(QRectF(X((d.B3 + d.B2) / 2) + 3, yB2 - px, px * 2.4, px * 2), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("B2"));
-        p.restore();
-        horiz(0, d.B3, base, "B3");
-        const qreal xe = X((d.B3 - d.B1) / 2) - px * 0.6;
-        vert(xe, y4, y5, "H1");
-        vert(xe, y2, y3, "H2");
-        vert(xe, 0, y1, "H3");
-        const qreal xd = X((d.B3 + d.B1) / 2) + px * 0.6;
-        vert(xd, y3, y4, "H4", true);
-        vert(xd, y1, y2, "H5", true);
-        break;
-    }
-    case 3: {
-        const long double y1 = d.H2, y2 = y1 + d.H3, y3 = y2 + d.H1;
-        horiz((d.B2 - d.B1) / 2, (d.B2 + d.B1) / 2, topo, "B1");
-        horiz(0, d.B2, base, "B2");
-        const qreal xe = X((d.B2 - d.B1) / 2) - px * 0.6;
-        vert(xe, y2, y3, "H1");
-        vert(xe, y1, y2, "H3");
-        vert(xe, 0, y1, "H2");
-        break;
-    }
-    case 4: {
-        const long double total = d.B1 + d.B2 + d.B3;
-        horiz(d.B1, d.B1 + d.B3, topo, "B3");
-        horiz(0, d.B1, base, "B1");
-        horiz(d.B1 + d.B3, total, base, "B2");
-        vert(esq, 0, d.H3, "H3");
-        // The ledge heights inside the ledges, named in the free space above them.
-        auto ledge = [&](long double x, long double h, const char* n) {
-            cota(p, {X(x), Y(h)}, {X(x), Y(0)}, QString(), px);
+        case 1:
+            horiz(0, d.B1, topo, "B1");
+            vert(esq, 0, d.H1, "H1");
+            break;
+        case 2: {
+            const long double y1 = d.H3, y2 = y1 + d.H5, y3 = y2 + d.H2, y4 = y3 + d.H4, y5 = y4 + d.H1;
+            horiz((d.B3 - d.B1) / 2, (d.B3 + d.B1) / 2, topo, "B1");
+            const qreal yB2 = Y((y2 + y3) / 2);
+            cota(p, {X((d.B3 - d.B2) / 2), yB2}, {X((d.B3 + d.B2) / 2), yB2}, QString(), px);
             p.save();
             p.setPen(kCota);
             p.setFont(fonte(p, px));
-            p.drawText(QRectF(X(x) - px * 1.2, Y(h) - px * 1.5, px * 2.4, px * 1.4), Qt::AlignCenter,
-                       QString::fromLatin1(n));
+            p.drawText(QRectF(X((d.B3 + d.B2) / 2) + 3, yB2 - px, px * 2.4, px * 2),
+                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("B2"));
             p.restore();
-        };
-        ledge(d.B1 / 2, d.H1, "H1");
-        ledge(d.B1 + d.B3 + d.B2 / 2, d.H2, "H2");
-        break;
-    }
+            horiz(0, d.B3, base, "B3");
+            const qreal xe = X((d.B3 - d.B1) / 2) - px * 0.6;
+            vert(xe, y4, y5, "H1");
+            vert(xe, y2, y3, "H2");
+            vert(xe, 0, y1, "H3");
+            const qreal xd = X((d.B3 + d.B1) / 2) + px * 0.6;
+            vert(xd, y3, y4, "H4", true);
+            vert(xd, y1, y2, "H5", true);
+            break;
+        }
+        case 3: {
+            const long double y1 = d.H2, y2 = y1 + d.H3, y3 = y2 + d.H1;
+            horiz((d.B2 - d.B1) / 2, (d.B2 + d.B1) / 2, topo, "B1");
+            horiz(0, d.B2, base, "B2");
+            const qreal xe = X((d.B2 - d.B1) / 2) - px * 0.6;
+            vert(xe, y2, y3, "H1");
+            vert(xe, y1, y2, "H3");
+            vert(xe, 0, y1, "H2");
+            break;
+        }
+        case 4: {
+            const long double total = d.B1 + d.B2 + d.B3;
+            horiz(d.B1, d.B1 + d.B3, topo, "B3");
+            horiz(0, d.B1, base, "B1");
+            horiz(d.B1 + d.B3, total, base, "B2");
+            vert(esq, 0, d.H3, "H3");
+            // The ledge heights inside the ledges, named in the free space above them.
+            auto ledge = [&](long double x, long double h, const char* n) {
+                cota(p, {X(x), Y(h)}, {X(x), Y(0)}, QString(), px);
+                p.save();
+                p.setPen(kCota);
+                p.setFont(fonte(p, px));
+                p.drawText(QRectF(X(x) - px * 1.2, Y(h) - px * 1.5, px * 2.4, px * 1.4), Qt::AlignCenter,
+                           QString::fromLatin1(n));
+                p.restore();
+            };
+            ledge(d.B1 / 2, d.H1, "H1");
+            ledge(d.B1 + d.B3 + d.B2 / 2, d.H2, "H2");
+            break;
+        }
     }
 }
 
@@ -189,7 +214,8 @@ void cotaRotuloDireita(QPainter& p, QPointF a, QPointF b, const QString& texto, 
     p.save();
     p.setPen(kCota);
     p.setFont(fonte(p, px));
-    p.drawText(QRectF(b.x() + 2, b.y() - px * 0.7, px * 2.4, px * 1.4), Qt::AlignLeft | Qt::AlignVCenter, texto);
+    p.drawText(QRectF(b.x() + 2, b.y() - px * 0.7, px * 2.4, px * 1.4), Qt::AlignLeft | Qt::AlignVCenter,
+               texto);
     p.restore();
 }
 
@@ -229,8 +255,8 @@ void figuraArmadura(QPainter& p, QRectF r, int tipo) {
     p.save();
     p.setPen(kCota);
     p.setFont(fonte(p, px));
-    p.drawText(QRectF(r.left(), m(0, ya).y() - px * 1.6, xe - r.left() - 2, px * 1.4), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Ya"));
+    p.drawText(QRectF(r.left(), m(0, ya).y() - px * 1.6, xe - r.left() - 2, px * 1.4),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Ya"));
     p.restore();
 }
 

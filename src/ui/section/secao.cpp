@@ -25,11 +25,16 @@ const char* const kNomesCompostos[] = {"EDB_hCapa", "EDB_hLaje", "EDB_lLaje", "E
 // Resource names of the two pictures of each shape (IMG_Secao, IMG_SecaoArm).
 QString nomeFigura(int tipo) {
     switch (tipo) {
-    case 1: return QStringLiteral("RETANGULAR");
-    case 2: return QStringLiteral("I");
-    case 3: return QStringLiteral("T");
-    case 4: return QStringLiteral("ABA");
-    default: return QString();
+        case 1:
+            return QStringLiteral("RETANGULAR");
+        case 2:
+            return QStringLiteral("I");
+        case 3:
+            return QStringLiteral("T");
+        case 4:
+            return QStringLiteral("ABA");
+        default:
+            return QString();
     }
 }
 
@@ -39,7 +44,9 @@ void mostrarFigura(const char* nomeImg, const QString& recursoNome) {
 }
 
 // Cell value in metres (entered in cm; an empty cell reads 0).
-Real celulaM(StringGrid* g, int c, int r) { return LerNumero(ss(g->cell(c, r))) / 100; }
+Real celulaM(StringGrid* g, int c, int r) {
+    return LerNumero(ss(g->cell(c, r))) / 100;
+}
 
 void preencherGrade(const char* nome, const tTextosGeom& t) {
     StringGrid* g = grid(QString::fromLatin1(nome));
@@ -71,7 +78,9 @@ void pintarArmadura(QPixmap& pm) {
     }
 }
 
-QLabel* figuraSecao2() { return label(QStringLiteral("IMG_Secao2")); }
+QLabel* figuraSecao2() {
+    return label(QStringLiteral("IMG_Secao2"));
+}
 
 }  // namespace
 
@@ -84,7 +93,8 @@ void BBT_Click(int tipo) {
     const tCelulasNaoUsadas nao = CelulasNaoUsadas(tipo);
     for (int c = 1; c <= 2; ++c)
         for (int r = 1; r <= 5; ++r)
-            if (nao[static_cast<size_t>(c - 1)][static_cast<size_t>(r - 1)]) g->setCell(c, r, QStringLiteral("-"));
+            if (nao[static_cast<size_t>(c - 1)][static_cast<size_t>(r - 1)])
+                g->setCell(c, r, QStringLiteral("-"));
     if (g->currentItem() && g->currentItem()->text() == QLatin1String("-")) g->setCurrentItem(nullptr);
     g->viewport()->update();
     const QString figura = nomeFigura(tipo);
@@ -111,17 +121,21 @@ void CBX_CompostaClick() {
     dados->setEnabled(composta);
     dados->setToolTip(composta ? QStringLiteral("Dados da seção composta") : QString());
     if (composta) return;
-    for (const char* n : kNomesCompostos) edit(QStringLiteral("FRM_SComposta.") + QString::fromLatin1(n))->clear();
+    for (const char* n : kNomesCompostos)
+        edit(QStringLiteral("FRM_SComposta.") + QString::fromLatin1(n))->clear();
     ProjectState& st = app().st;
     st.HCapa = st.HLaje = st.LLaje = st.FckCapa = st.Bf = 0;
 }
 
-void BTN_DadosSCompostaClick() { app().composta->abrirModal(); }
+void BTN_DadosSCompostaClick() {
+    app().composta->abrirModal();
+}
 
 bool PassoSecao() {
     ProjectState& st = app().st;
     if (st.TipoSecao < 1 || st.TipoSecao > 4) {
-        mensagem(QStringLiteral("Escolha a forma da seção (retangular, I, T ou com abas) antes de pré-dimensionar."));
+        mensagem(QStringLiteral(
+            "Escolha a forma da seção (retangular, I, T ou com abas) antes de pré-dimensionar."));
         return false;
     }
     // Modular ratio n = Ecapa/Epre: typed by the user when CBX_EcEp is ticked.
@@ -138,15 +152,27 @@ bool PassoSecao() {
             if (!nao[static_cast<size_t>(c)][static_cast<size_t>(r)]) v[c][r] = celulaM(g, c + 1, r + 1);
     tEntradaGeometria e;
     e.tipoSecao = st.TipoSecao;
-    e.dim.B1 = v[0][0]; e.dim.B2 = v[0][1]; e.dim.B3 = v[0][2];
-    e.dim.H1 = v[1][0]; e.dim.H2 = v[1][1]; e.dim.H3 = v[1][2]; e.dim.H4 = v[1][3]; e.dim.H5 = v[1][4];
+    e.dim.B1 = v[0][0];
+    e.dim.B2 = v[0][1];
+    e.dim.B3 = v[0][2];
+    e.dim.H1 = v[1][0];
+    e.dim.H2 = v[1][1];
+    e.dim.H3 = v[1][2];
+    e.dim.H4 = v[1][3];
+    e.dim.H5 = v[1][4];
     e.hLaje = st.HLaje;
     e.lLaje = st.LLaje;
     e.hCapa = st.HCapa;
     e.bf = st.Bf;
     e.n = n;
-    st.B1 = e.dim.B1; st.B2 = e.dim.B2; st.B3 = e.dim.B3;
-    st.H1 = e.dim.H1; st.H2 = e.dim.H2; st.H3 = e.dim.H3; st.H4 = e.dim.H4; st.H5 = e.dim.H5;
+    st.B1 = e.dim.B1;
+    st.B2 = e.dim.B2;
+    st.B3 = e.dim.B3;
+    st.H1 = e.dim.H1;
+    st.H2 = e.dim.H2;
+    st.H3 = e.dim.H3;
+    st.H4 = e.dim.H4;
+    st.H5 = e.dim.H5;
 
     const tGeometria geo = CalcularGeometria(e);
     GravarGeometria(geo, st);
@@ -158,13 +184,18 @@ bool PassoSecao() {
 void EntradasDerivadasSecao() {
     const ProjectState& st = app().st;
     const tEntradasDerivadas d = EntradasDerivadas(st.AreaSimples, st.PerimetroAr, st.AreaInLoco, st.Bf);
-    const struct { const char* caixa; const char* campo; const std::string& texto; } campos[] = {
-        {"CBX_PP", "EDB_PP", d.pp},         {"CBX_PMUar", "EDB_PMUAr", d.pmuAr},
-        {"CBX_PMAc", "EDB_PMAc", d.pmAc},   {"CBX_ILUar1", "EDB_ILUAr", d.ilUAr},
+    const struct {
+        const char* caixa;
+        const char* campo;
+        const std::string& texto;
+    } campos[] = {
+        {"CBX_PP", "EDB_PP", d.pp},        {"CBX_PMUar", "EDB_PMUAr", d.pmuAr},
+        {"CBX_PMAc", "EDB_PMAc", d.pmAc},  {"CBX_ILUar1", "EDB_ILUAr", d.ilUAr},
         {"CBX_ILAc1", "EDB_ILAc", d.ilAc},
     };
     for (const auto& c : campos)
-        if (!check(QString::fromLatin1(c.caixa))->isChecked()) escrever(QString::fromLatin1(c.campo), c.texto);
+        if (!check(QString::fromLatin1(c.caixa))->isChecked())
+            escrever(QString::fromLatin1(c.campo), c.texto);
 }
 
 bool PassoGeometria() {
