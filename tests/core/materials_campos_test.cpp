@@ -11,15 +11,17 @@ using namespace vantora;
 
 TEST(CamposParametros, CommitOrderOfTheOkButton) {
     const std::vector<std::string> ordem = {
-        "EDB_EDTVazio", "EDB_EDCVazio", "EDB_EDTFiss", "EDB_EDTDesc", "EDB_EDCServ",
-        "EDB_EDAlfaE", "EDB_EDAlfaC", "EDB_EDAlfaCIL", "EDB_EDSecaoForma", "EDB_EDSecaoForma2",
-        "EDB_EDLambida", "EDB_EDLambidaIL", "EDB_EDGamaC", "EDB_EDGamaCIL", "EDB_EDGamaS",
-        "EDB_EDGamaF", "EDB_EDxd", "EDB_EDFpyd", "EDB_EDEpsyd", "EDB_EDFptd", "EDB_EDEpsu",
-        "EDB_EDEp", "EDB_EDEs", "EDB_R1", "EDB_R2", "EDB_R3", "EDB_R4", "EDB_PsiMil1",
-        "EDB_PsiMil2", "EDB_PsiMil3", "EDB_PsiMil4", "EDB_Alfa1", "EDB_Alfa2", "EDB_Alfa3",
-        "EDB_S1", "EDB_S2", "EDB_S3", "EDB_Fc1", "EDB_Fc2", "EDB_Fc3", "EDB_TInf", "EDB_Fid",
-        "EDB_RoMin", "EDB_RoMax", "EDB_BetaSMin", "EDB_BetaSMax", "EDB_BetaCMin",
-        "EDB_BetaCMax", "EDB_EtaS", "EDB_Wk", "EDB_EDLimFle"};
+        "EDB_EDTVazio",  "EDB_EDCVazio",    "EDB_EDTFiss",   "EDB_EDTDesc",      "EDB_EDCServ",
+        "EDB_EDAlfaE",   "EDB_EDAlfaC",     "EDB_EDAlfaCIL", "EDB_EDSecaoForma", "EDB_EDSecaoForma2",
+        "EDB_EDLambida", "EDB_EDLambidaIL", "EDB_EDGamaC",   "EDB_EDGamaCIL",    "EDB_EDGamaS",
+        "EDB_EDGamaF",   "EDB_EDxd",        "EDB_EDFpyd",    "EDB_EDEpsyd",      "EDB_EDFptd",
+        "EDB_EDEpsu",    "EDB_EDEp",        "EDB_EDEs",      "EDB_R1",           "EDB_R2",
+        "EDB_R3",        "EDB_R4",          "EDB_PsiMil1",   "EDB_PsiMil2",      "EDB_PsiMil3",
+        "EDB_PsiMil4",   "EDB_Alfa1",       "EDB_Alfa2",     "EDB_Alfa3",        "EDB_S1",
+        "EDB_S2",        "EDB_S3",          "EDB_Fc1",       "EDB_Fc2",          "EDB_Fc3",
+        "EDB_TInf",      "EDB_Fid",         "EDB_RoMin",     "EDB_RoMax",        "EDB_BetaSMin",
+        "EDB_BetaSMax",  "EDB_BetaCMin",    "EDB_BetaCMax",  "EDB_EtaS",         "EDB_Wk",
+        "EDB_EDLimFle"};
     std::vector<std::string> nomes;
     for (const auto& c : CamposParametros()) nomes.push_back(c.nome);
     EXPECT_EQ(nomes, ordem);
@@ -37,11 +39,11 @@ TEST(CamposParametros, EachEditHasItsOwnMember) {
 
 TEST(CamposParametros, KeyCheckOnExactlyThe22Edits) {
     const std::set<std::string> comChave = {
-        "EDB_EDTVazio", "EDB_EDCVazio", "EDB_EDTFiss", "EDB_EDTDesc", "EDB_EDCServ",
-        "EDB_EDAlfaC", "EDB_EDLambida", "EDB_EDGamaC", "EDB_EDAlfaCIL", "EDB_EDLambidaIL",
-        "EDB_EDGamaCIL", "EDB_EDGamaS", "EDB_EDxd", "EDB_EDFpyd", "EDB_EDEpsyd", "EDB_EDFptd",
-        "EDB_EDEpsu", "EDB_EDAlfaE", "EDB_EDSecaoForma", "EDB_EDSecaoForma2", "EDB_EDGamaF",
-        "EDB_Wk"};
+        "EDB_EDTVazio",  "EDB_EDCVazio",  "EDB_EDTFiss", "EDB_EDTDesc",      "EDB_EDCServ",
+        "EDB_EDAlfaC",   "EDB_EDLambida", "EDB_EDGamaC", "EDB_EDAlfaCIL",    "EDB_EDLambidaIL",
+        "EDB_EDGamaCIL", "EDB_EDGamaS",   "EDB_EDxd",    "EDB_EDFpyd",       "EDB_EDEpsyd",
+        "EDB_EDFptd",    "EDB_EDEpsu",    "EDB_EDAlfaE", "EDB_EDSecaoForma", "EDB_EDSecaoForma2",
+        "EDB_EDGamaF",   "EDB_Wk"};
     for (const auto& c : CamposParametros()) EXPECT_EQ(c.chave, comChave.count(c.nome) == 1) << c.nome;
 }
 
@@ -49,8 +51,7 @@ TEST(CamposParametros, DefaultAndInitialTextsCommitTheStartUpValues) {
     const tParametros padrao = ParametrosPadrao();
     for (const char* qual : {"padrao", "inicial"}) {
         tParametros p;
-        for (const auto& c : CamposParametros())
-            GravarParametro(p, c, qual[0] == 'p' ? c.padrao : c.inicial);
+        for (const auto& c : CamposParametros()) GravarParametro(p, c, qual[0] == 'p' ? c.padrao : c.inicial);
         for (const auto& c : CamposParametros())
             EXPECT_EQ(TextoParametro(p, c), TextoParametro(padrao, c)) << qual << " " << c.nome;
     }
@@ -58,21 +59,28 @@ TEST(CamposParametros, DefaultAndInitialTextsCommitTheStartUpValues) {
 
 TEST(CamposParametros, GeneralFormatOnActivation) {
     const tParametros p = ParametrosPadrao();
-    struct Case { const char* nome; const char* texto; };
+    struct Case {
+        const char* nome;
+        const char* texto;
+    };
     const Case cases[] = {{"EDB_EDAlfaE", "1"}, {"EDB_EDEp", "200000"}, {"EDB_S3", "0.2"},
-                          {"EDB_EDTDesc", "0"}, {"EDB_TInf", "10000"}, {"EDB_Fc1", "1.433"},
-                          {"EDB_Alfa3", "3"}, {"EDB_EDGamaS", "1.15"}};
+                          {"EDB_EDTDesc", "0"}, {"EDB_TInf", "10000"},  {"EDB_Fc1", "1.433"},
+                          {"EDB_Alfa3", "3"},   {"EDB_EDGamaS", "1.15"}};
     for (const auto& c : cases) EXPECT_EQ(TextoParametro(p, CampoParametro(c.nome)), c.texto);
 }
 
 TEST(CamposParametros, CommitReadingRule) {
-    struct Case { const char* nome; const char* texto; bool ok; long double valor; };
+    struct Case {
+        const char* nome;
+        const char* texto;
+        bool ok;
+        long double valor;
+    };
     const Case cases[] = {
-        {"EDB_EDTDesc", "", true, 0},     {"EDB_EDTDesc", ",", true, 0},
-        {"EDB_R1", "-0.5", true, -0.5L},  {"EDB_EDLimFle", "300", true, 300},
-        {"EDB_R1", "-", false, 0},        {"EDB_EDxd", "1,5", false, 0},
-        {"EDB_TInf", "1.5", false, 0},    {"EDB_TInf", "abc", false, 0},
-        {"EDB_TInf", "", true, 0},        {"EDB_TInf", "365", true, 365},
+        {"EDB_EDTDesc", "", true, 0},       {"EDB_EDTDesc", ",", true, 0}, {"EDB_R1", "-0.5", true, -0.5L},
+        {"EDB_EDLimFle", "300", true, 300}, {"EDB_R1", "-", false, 0},     {"EDB_EDxd", "1,5", false, 0},
+        {"EDB_TInf", "1.5", false, 0},      {"EDB_TInf", "abc", false, 0}, {"EDB_TInf", "", true, 0},
+        {"EDB_TInf", "365", true, 365},
     };
     for (const auto& c : cases) {
         tParametros p = ParametrosPadrao();
@@ -97,7 +105,10 @@ TEST(CamposDatasCoef, EveryMemberOnceWithItsStartUpText) {
     for (const auto& c : CamposDatasCoef()) {
         ASSERT_TRUE((c.real == nullptr) != (c.inteiro == nullptr)) << c.nome;
         EXPECT_EQ(c.inteiro != nullptr, c.tipo == tTipoCampoData::Idade) << c.nome;
-        if (c.real) reais.insert(&(d.*c.real)); else inteiros.insert(&(d.*c.inteiro));
+        if (c.real)
+            reais.insert(&(d.*c.real));
+        else
+            inteiros.insert(&(d.*c.inteiro));
         if (c.copiado) copiados.insert(c.nome);
         GravarData(d, c, c.padrao);
     }
@@ -106,13 +117,13 @@ TEST(CamposDatasCoef, EveryMemberOnceWithItsStartUpText) {
     EXPECT_EQ(reais.size(), 6u + 33u);  // factors, 11 rows × (fc, Eci, Ecs)
     EXPECT_EQ(copiados, (std::set<std::string>{"EDB_DfcPP", "EDB_DfcPerda", "EDB_DfcPerda1"}));
     const tDatasCoef padrao = DatasCoefPadrao();
-    for (const auto& c : CamposDatasCoef())
-        EXPECT_EQ(TextoData(d, c), TextoData(padrao, c)) << c.nome;
+    for (const auto& c : CamposDatasCoef()) EXPECT_EQ(TextoData(d, c), TextoData(padrao, c)) << c.nome;
 }
 
 TEST(CamposDatasCoef, TextsAndCommit) {
     tDatasCoef d = DatasCoefPadrao();
-    d.DEciPP = 28000; d.DfcLaje = 37.2L;
+    d.DEciPP = 28000;
+    d.DfcLaje = 37.2L;
     EXPECT_EQ(TextoData(d, CampoData("EDB_MPP")), "1.4");
     EXPECT_EQ(TextoData(d, CampoData("EDB_DLaje")), "15");
     EXPECT_EQ(TextoData(d, CampoData("EDB_DEciPP")), "28000");

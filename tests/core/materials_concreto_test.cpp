@@ -10,11 +10,15 @@ using namespace vantora;
 
 namespace {
 const std::array<Real, 4> kS = {0, 0.38L, 0.25L, 0.20L};  // Lento, Normal, Rápido
-constexpr long double kTolMPa = 1e-9L;  // worked values below were computed to 1e-12
+constexpr long double kTolMPa = 1e-9L;                    // worked values below were computed to 1e-12
 }  // namespace
 
 TEST(ResistenciaIdade, WorkedValuesByAgeAndCement) {
-    struct Case { int32_t t; const char* cimento; long double fck, fc1, esperado; };
+    struct Case {
+        int32_t t;
+        const char* cimento;
+        long double fck, fc1, esperado;
+    };
     const Case cases[] = {
         {7, "Rápido", 40, 25, 32.749230123119276L},   // 40·exp(0.2·(1 − 2))
         {7, "Normal", 40, 25, 31.152031322856196L},   // s = 0.25
@@ -22,7 +26,7 @@ TEST(ResistenciaIdade, WorkedValuesByAgeAndCement) {
         {15, "Rápido", 40, 25, 37.174663245918886L},  // the slab row of the dialog
         {28, "Rápido", 40, 25, 40},                   // 28 days and later: fck
         {10000, "Lento", 40, 25, 40},
-        {1, "Rápido", 40, 25, 25},                    // one day: the given strength
+        {1, "Rápido", 40, 25, 25},  // one day: the given strength
         {1, "Lento", 40, 17, 17},
         {1, "Normal", 40, 0, 0},
     };
@@ -42,7 +46,10 @@ TEST(ResistenciaIdade, UnknownCementIsRefused) {
 }
 
 TEST(ModuloIdade, WorkedValuesAndTheExponentSwitchAt50) {
-    struct Case { int32_t t; long double alfaE, fck, fcj, eci, ecs; };
+    struct Case {
+        int32_t t;
+        long double alfaE, fck, fcj, eci, ecs;
+    };
     const Case cases[] = {
         // fck 30, mature: 5600·√30, αi = 0.875
         {28, 1, 30, 30, 30672.463220289304L, 26838.40531775314L},
@@ -82,6 +89,6 @@ TEST(ModuloIdade, MatureConcreteIgnoresTheStrengthAtAge) {
 }
 
 TEST(ModuloIdade, NegativeInputsAreArithmeticErrorsNotNan) {
-    EXPECT_THROW(ModuloIdade(28, 1, -30, 0), ArithmeticError);   // √ of a negative fck
-    EXPECT_THROW(ModuloIdade(7, 1, 40, -10), ArithmeticError);   // (−0.25)^0.5
+    EXPECT_THROW(ModuloIdade(28, 1, -30, 0), ArithmeticError);  // √ of a negative fck
+    EXPECT_THROW(ModuloIdade(7, 1, 40, -10), ArithmeticError);  // (−0.25)^0.5
 }

@@ -14,24 +14,42 @@ namespace {
 // "Normal" topping.
 tEntradaConcretoIdades EntradaPadrao() {
     tEntradaConcretoIdades e;
-    e.DLaje = 15; e.DCapa = 30; e.DParede = 45; e.DRevest = 60; e.DAcid = 75;
+    e.DLaje = 15;
+    e.DCapa = 30;
+    e.DParede = 45;
+    e.DRevest = 60;
+    e.DAcid = 75;
     e.cimentoPreMoldado = "Rápido";
     e.cimentoInLoco = "Normal";
     e.s = {0, 0.38L, 0.25L, 0.20L};
-    e.fckPreMoldado = 40; e.fc1PreMoldado = 25; e.fckInLoco = 30;
+    e.fckPreMoldado = 40;
+    e.fc1PreMoldado = 25;
+    e.fckInLoco = 30;
     return e;
 }
 
 tEntradaModulosIdades ModulosPadrao() {
     tEntradaModulosIdades e;
-    e.DPP = 1; e.DLaje = 15; e.DCapa = 30; e.DParede = 45; e.DRevest = 60; e.DAcid = 75;
+    e.DPP = 1;
+    e.DLaje = 15;
+    e.DCapa = 30;
+    e.DParede = 45;
+    e.DRevest = 60;
+    e.DAcid = 75;
     e.DPerda = 75;
     e.alfaE = 1;
     e.fckPreMoldado = 40;
     // the strengths as "Cálc. Concreto" shows them (one decimal)
-    e.fcPP = 25; e.fcLaje = 37.2L; e.fcCapa = 40; e.fcParede = 40; e.fcRevest = 40; e.fcAcid = 40;
+    e.fcPP = 25;
+    e.fcLaje = 37.2L;
+    e.fcCapa = 40;
+    e.fcParede = 40;
+    e.fcRevest = 40;
+    e.fcAcid = 40;
     e.fckInLoco = 30;
-    e.fcParede1 = 27.4L; e.fcRevest1 = 30; e.fcAcid1 = 30;
+    e.fcParede1 = 27.4L;
+    e.fcRevest1 = 30;
+    e.fcAcid1 = 30;
     return e;
 }
 
@@ -50,7 +68,11 @@ TEST(CalcConcreto, DefaultAgesWithFck40Rapido) {
 }
 
 TEST(CalcConcreto, ToppingRowsNotAfterTheCastingAreLeftOutWithoutError) {
-    struct Case { int32_t parede; bool calculada; long double fc; };
+    struct Case {
+        int32_t parede;
+        bool calculada;
+        long double fc;
+    };
     const Case cases[] = {
         {20, false, 0},  // before the topping
         {30, false, 0},  // same day as the casting
@@ -76,9 +98,9 @@ TEST(CalcConcreto, PrecastAgeOfZeroIsAnArithmeticError) {
 
 TEST(CalcModulo, RowsOfTheDialogExample) {
     auto r = CalcularModulosIdades(ModulosPadrao());
-    EXPECT_NEAR(r.PP.eci, 28000, 1e-8L);           // (25/40)^0.5·5600·√40
+    EXPECT_NEAR(r.PP.eci, 28000, 1e-8L);  // (25/40)^0.5·5600·√40
     EXPECT_EQ(FormatarInteiro(r.PP.eci), "28000");
-    EXPECT_NEAR(r.PP.ecs, 25200, 1e-8L);           // αi = 0.9
+    EXPECT_NEAR(r.PP.ecs, 25200, 1e-8L);                  // αi = 0.9
     EXPECT_NEAR(r.Laje.eci, 34155.409527628275L, 1e-8L);  // from the shown 37.2
     for (const tModulos& m : {r.Capa, r.Parede, r.Revest, r.Acid, r.Perda}) {
         EXPECT_NEAR(m.eci, 35417.50979388585L, 1e-8L);

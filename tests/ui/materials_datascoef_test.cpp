@@ -16,12 +16,20 @@ using namespace vantora::ui::teste;
 
 namespace {
 
-QLineEdit* campo(const char* nome) { return edit(QStringLiteral("FRM_DatasCoef.") + QLatin1String(nome)); }
-QString texto(const char* nome) { return campo(nome)->text(); }
-void clicar(const char* nome) { button(QStringLiteral("FRM_DatasCoef.") + QLatin1String(nome))->click(); }
+QLineEdit* campo(const char* nome) {
+    return edit(QStringLiteral("FRM_DatasCoef.") + QLatin1String(nome));
+}
+QString texto(const char* nome) {
+    return campo(nome)->text();
+}
+void clicar(const char* nome) {
+    button(QStringLiteral("FRM_DatasCoef.") + QLatin1String(nome))->click();
+}
 
 // Committed values come from the dialog's texts: equal to the shown number within 1e-9.
-bool igual(Real v, double esperado) { return qAbs(static_cast<double>(v) - esperado) < 1e-9; }
+bool igual(Real v, double esperado) {
+    return qAbs(static_cast<double>(v) - esperado) < 1e-9;
+}
 
 // The worked example: f_ck 40, f_ck,j 25, precast "Rápido", a 30 MPa topping.
 void abrirExemplo() {
@@ -35,7 +43,7 @@ void abrirExemplo() {
 
 class MaterialsDatasCoefTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void init() { iniciar(); }
 
     void captionsListsAndInitialTexts() {
@@ -58,16 +66,24 @@ private slots:
             QCOMPARE(cb->itemText(1), QStringLiteral("Normal"));
             QCOMPARE(cb->itemText(2), QStringLiteral("Rápido"));
         }
-        QCOMPARE(combo(QStringLiteral("FRM_DatasCoef.CBX_PMCimento"))->currentText(), QStringLiteral("Rápido"));
-        QCOMPARE(combo(QStringLiteral("FRM_DatasCoef.CBX_ILCimento"))->currentText(), QStringLiteral("Normal"));
-        const struct { const char* nome; const char* texto; } botoes[] = {
-            {"BTN_CalcFcj", "Cálc. Concreto"}, {"BTN_CalcEc", "Cálc. Módulo"}, {"BTN_DTOk", "Ok"},
-            {"BTN_DTCancel", "Cancel"}, {"BTN_DTDefault", "Default"}};
+        QCOMPARE(combo(QStringLiteral("FRM_DatasCoef.CBX_PMCimento"))->currentText(),
+                 QStringLiteral("Rápido"));
+        QCOMPARE(combo(QStringLiteral("FRM_DatasCoef.CBX_ILCimento"))->currentText(),
+                 QStringLiteral("Normal"));
+        const struct {
+            const char* nome;
+            const char* texto;
+        } botoes[] = {{"BTN_CalcFcj", "Cálc. Concreto"},
+                      {"BTN_CalcEc", "Cálc. Módulo"},
+                      {"BTN_DTOk", "Ok"},
+                      {"BTN_DTCancel", "Cancel"},
+                      {"BTN_DTDefault", "Default"}};
         for (const auto& b : botoes)
-            QCOMPARE(button(QStringLiteral("FRM_DatasCoef.") + QLatin1String(b.nome))->text(), QString::fromUtf8(b.texto));
-        const char* idades[][2] = {{"EDB_DProt", "1"},    {"EDB_DPP", "1"},     {"EDB_DLaje", "15"},
-                                   {"EDB_DCapa", "30"},   {"EDB_DParede", "45"}, {"EDB_DRevest", "60"},
-                                   {"EDB_DAcid", "75"},   {"EDB_DPerda", "75"}};
+            QCOMPARE(button(QStringLiteral("FRM_DatasCoef.") + QLatin1String(b.nome))->text(),
+                     QString::fromUtf8(b.texto));
+        const char* idades[][2] = {{"EDB_DProt", "1"},  {"EDB_DPP", "1"},      {"EDB_DLaje", "15"},
+                                   {"EDB_DCapa", "30"}, {"EDB_DParede", "45"}, {"EDB_DRevest", "60"},
+                                   {"EDB_DAcid", "75"}, {"EDB_DPerda", "75"}};
         for (const auto& i : idades) QCOMPARE(texto(i[0]), QString::fromLatin1(i[1]));
         QCOMPARE(texto("EDB_MAcid"), QStringLiteral("1.4"));
         QCOMPARE(texto("EDB_DEcsPerda1"), QStringLiteral("0"));
@@ -109,9 +125,9 @@ private slots:
         QCOMPARE(texto("EDB_DfcRevest1"), QStringLiteral("30.0"));
         QCOMPARE(texto("EDB_DfcPP"), QStringLiteral("25"));  // given, not computed
         clicar("BTN_CalcEc");
-        QCOMPARE(texto("EDB_DEciPP"), QStringLiteral("28000"));    // (25/40)^0.5·5600·√40
-        QCOMPARE(texto("EDB_DEcsPP"), QStringLiteral("25200"));    // αi = 0.9
-        QCOMPARE(texto("EDB_DEciLaje"), QStringLiteral("34155"));  // from the shown 37.2
+        QCOMPARE(texto("EDB_DEciPP"), QStringLiteral("28000"));     // (25/40)^0.5·5600·√40
+        QCOMPARE(texto("EDB_DEcsPP"), QStringLiteral("25200"));     // αi = 0.9
+        QCOMPARE(texto("EDB_DEciLaje"), QStringLiteral("34155"));   // from the shown 37.2
         QCOMPARE(texto("EDB_DEciPerda"), QStringLiteral("35418"));  // 5600·√40 = 35417.51
         QCOMPARE(texto("EDB_DEcsPerda"), QStringLiteral("31876"));
         QCOMPARE(texto("EDB_DEciParede1"), QStringLiteral("29313"));  // √(27.4/30)·5600·√30
@@ -164,7 +180,7 @@ private slots:
         clicar("BTN_CalcFcj");
         clicar("BTN_CalcEc");
         campo("EDB_DEcsAcid1")->setText(QStringLiteral("abc"));  // pasted: no key check ran
-        campo("EDB_DPerda")->setText(QStringLiteral("75.5"));     // not a whole number of days
+        campo("EDB_DPerda")->setText(QStringLiteral("75.5"));    // not a whole number of days
         clicar("BTN_DTOk");
         QCOMPARE(mensagensGravadas().size(), 1);
         QVERIFY(mensagensGravadas().first().startsWith(QStringLiteral("ERROR\t")));
@@ -212,11 +228,12 @@ private slots:
         campo("EDB_DPerda")->setText(QStringLiteral("25"));
         campo("EDB_DEciPerda1")->setText(QStringLiteral("333"));
         clicar("BTN_CalcEc");
-        QCOMPARE(mensagensGravadas(),
-                 QStringList{QStringLiteral("MSG\tDatas inconsistentes: a capa é concretada aos 30 dias, mas as "
-                                            "datas de Paredes e Perda não são posteriores a essa data. Corrija "
-                                            "as datas; o concreto moldado in loco dessas linhas não foi "
-                                            "calculado.")});
+        QCOMPARE(
+            mensagensGravadas(),
+            QStringList{QStringLiteral("MSG\tDatas inconsistentes: a capa é concretada aos 30 dias, mas as "
+                                       "datas de Paredes e Perda não são posteriores a essa data. Corrija "
+                                       "as datas; o concreto moldado in loco dessas linhas não foi "
+                                       "calculado.")});
         QCOMPARE(texto("EDB_DEciRevest1"), QStringLiteral("30672"));  // 30-day topping: 5600·√30
         QCOMPARE(texto("EDB_DEciPerda1"), QStringLiteral("333"));     // untouched
         QCOMPARE(texto("EDB_DEciParede1"), QStringLiteral("0"));      // untouched (as reloaded)
@@ -232,7 +249,8 @@ private slots:
         abrirExemplo();
         campo("EDB_DLaje")->setText(QStringLiteral("0"));
         clicar("BTN_CalcFcj");
-        QCOMPARE(mensagensGravadas(), QStringList{QStringLiteral("ERROR\tErro de cálculo: divisão por zero.")});
+        QCOMPARE(mensagensGravadas(),
+                 QStringList{QStringLiteral("ERROR\tErro de cálculo: divisão por zero.")});
         QCOMPARE(texto("EDB_DfcLaje"), QStringLiteral("0"));
     }
 

@@ -16,12 +16,24 @@ using namespace vantora::ui::teste;
 
 namespace {
 
-QLineEdit* campo(const QString& nome) { return edit(QStringLiteral("FRM_EdDados.") + nome); }
-QLineEdit* campo(const char* nome) { return campo(QString::fromLatin1(nome)); }
-QString texto(const char* nome) { return campo(nome)->text(); }
-void clicar(const char* nome) { button(QStringLiteral("FRM_EdDados.") + QLatin1String(nome))->click(); }
-void abrir() { acao(QStringLiteral("MenuItem1"))->trigger(); }
-QCheckBox* ajuste() { return check(QStringLiteral("FRM_EdDados.CBX_AjusteFlecha")); }
+QLineEdit* campo(const QString& nome) {
+    return edit(QStringLiteral("FRM_EdDados.") + nome);
+}
+QLineEdit* campo(const char* nome) {
+    return campo(QString::fromLatin1(nome));
+}
+QString texto(const char* nome) {
+    return campo(nome)->text();
+}
+void clicar(const char* nome) {
+    button(QStringLiteral("FRM_EdDados.") + QLatin1String(nome))->click();
+}
+void abrir() {
+    acao(QStringLiteral("MenuItem1"))->trigger();
+}
+QCheckBox* ajuste() {
+    return check(QStringLiteral("FRM_EdDados.CBX_AjusteFlecha"));
+}
 
 // Every committed value as the dialog would show it.
 QStringList comoTexto(const tParametros& p) {
@@ -35,7 +47,7 @@ QStringList comoTexto(const tParametros& p) {
 
 class MaterialsEdDadosTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void init() { iniciar(); }
 
     void captionGroupsLabelsAndButtons() {
@@ -43,11 +55,13 @@ private slots:
         QCOMPARE(d->windowTitle(), QStringLiteral("Edição de dados"));
         QVERIFY(!(d->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(d->windowFlags() & Qt::WindowMinimizeButtonHint);
-        const struct { const char* nome; const char* titulo; } grupos[] = {
-            {"GBX_TensaoLimite", "Limites de tensão"}, {"GBX_DTeoricos", "Dados teóricos"},
-            {"GBX_ArmAtiva", "Dados da cordoalha"},    {"GBX_CoefRugo", "Coef. de rugosidade"},
-            {"GBX_Relaxacao", "Relaxação da armadura"}, {"GBX_Fluencia", "Fluência"},
-            {"GBX_Flecha", "Flecha e fissura"}};
+        const struct {
+            const char* nome;
+            const char* titulo;
+        } grupos[] = {{"GBX_TensaoLimite", "Limites de tensão"},  {"GBX_DTeoricos", "Dados teóricos"},
+                      {"GBX_ArmAtiva", "Dados da cordoalha"},     {"GBX_CoefRugo", "Coef. de rugosidade"},
+                      {"GBX_Relaxacao", "Relaxação da armadura"}, {"GBX_Fluencia", "Fluência"},
+                      {"GBX_Flecha", "Flecha e fissura"}};
         for (const auto& g : grupos)
             QCOMPARE(controle<QGroupBox>(QStringLiteral("FRM_EdDados.") + QLatin1String(g.nome))->title(),
                      QString::fromUtf8(g.titulo));
@@ -56,34 +70,67 @@ private slots:
                                 "verificações de tensão."));
         QStringList rotulos;
         for (auto* l : d->findChildren<QLabel*>()) rotulos << l->text();
-        for (const char* t : {"Tração em vazio:", "Compressão em vazio:", "Tração ELS-F:", "Tração ELS-D:",
-                              "Compressão em serviço:", "Pré M.", "In loco", "αc:", "λ:", "γc:", "γs:", "x/d:",
-                              "fpyd (MPa):", "εyd (%):", "fptd (MPa):", "εu (%):", "Ep (MPa):", "Es (MPa):",
-                              "Mín", "Máx", "ηs1:", "Lento:", "Normal:", "Rápido:", "φd:", "αE:", "α1:", "α2:",
-                              "γf:", "Lim:"})
+        for (const char* t : {"Tração em vazio:",
+                              "Compressão em vazio:",
+                              "Tração ELS-F:",
+                              "Tração ELS-D:",
+                              "Compressão em serviço:",
+                              "Pré M.",
+                              "In loco",
+                              "αc:",
+                              "λ:",
+                              "γc:",
+                              "γs:",
+                              "x/d:",
+                              "fpyd (MPa):",
+                              "εyd (%):",
+                              "fptd (MPa):",
+                              "εu (%):",
+                              "Ep (MPa):",
+                              "Es (MPa):",
+                              "Mín",
+                              "Máx",
+                              "ηs1:",
+                              "Lento:",
+                              "Normal:",
+                              "Rápido:",
+                              "φd:",
+                              "αE:",
+                              "α1:",
+                              "α2:",
+                              "γf:",
+                              "Lim:"})
             QVERIFY2(rotulos.contains(QString::fromUtf8(t)), t);
         QCOMPARE(ajuste()->text(), QStringLiteral("Ajustar"));
-        const struct { const char* nome; const char* texto; } botoes[] = {
-            {"BTN_EDOk", "Ok"}, {"BTN_EDCan", "Cancelar"}, {"BTN_EDDef", "Default"}};
+        const struct {
+            const char* nome;
+            const char* texto;
+        } botoes[] = {{"BTN_EDOk", "Ok"}, {"BTN_EDCan", "Cancelar"}, {"BTN_EDDef", "Default"}};
         for (const auto& b : botoes)
-            QCOMPARE(button(QStringLiteral("FRM_EdDados.") + QLatin1String(b.nome))->text(), QString::fromUtf8(b.texto));
+            QCOMPARE(button(QStringLiteral("FRM_EdDados.") + QLatin1String(b.nome))->text(),
+                     QString::fromUtf8(b.texto));
         int edits = 0;
-        for (auto* e : d->findChildren<QLineEdit*>()) edits += e->objectName().startsWith(QLatin1String("EDB_"));
+        for (auto* e : d->findChildren<QLineEdit*>())
+            edits += e->objectName().startsWith(QLatin1String("EDB_"));
         QCOMPARE(edits, 51);
     }
 
     void hintsLineByLine() {
         QCOMPARE(campo("EDB_EDTFiss")->toolTip(),
-                 QStringLiteral("Limite de tração para verificação\ndo Estado Limite de Formaçao\nde Fissuras (ELS-F)"));
+                 QStringLiteral(
+                     "Limite de tração para verificação\ndo Estado Limite de Formaçao\nde Fissuras (ELS-F)"));
         QCOMPARE(campo("EDB_EDSecaoForma2")->toolTip(),
-                 QStringLiteral("Coeficiente dependente da forma da seção para\na seção composta.\nDe acordo com a "
-                                "NBR 6118:2014:\n- 1,2 p/ seção \"T\" ou duplo \"T\";\n- 1,5 p/ seção retangular."));
-        QCOMPARE(campo("EDB_PsiMil3")->toolTip(),
-                 QStringLiteral("Coeficiente psi 1000 para cada\nrelação. Padrão do programa:\naço de relaxação "
-                                "baixa para \ncordoalhas"));
-        QCOMPARE(campo("EDB_EDFptd")->toolTip(),
-                 QStringLiteral("Tensão de ruptura de cálculo do aço\nde protensão. Utilizado para definição do "
-                                "diagrama\ntensão-deformação simplificado do aço ativo"));
+                 QStringLiteral(
+                     "Coeficiente dependente da forma da seção para\na seção composta.\nDe acordo com a "
+                     "NBR 6118:2014:\n- 1,2 p/ seção \"T\" ou duplo \"T\";\n- 1,5 p/ seção retangular."));
+        QCOMPARE(
+            campo("EDB_PsiMil3")->toolTip(),
+            QStringLiteral("Coeficiente psi 1000 para cada\nrelação. Padrão do programa:\naço de relaxação "
+                           "baixa para \ncordoalhas"));
+        QCOMPARE(
+            campo("EDB_EDFptd")->toolTip(),
+            QStringLiteral("Tensão de ruptura de cálculo do aço\nde protensão. Utilizado para definição do "
+                           "diagrama\ntensão-deformação simplificado do aço ativo"));
         QCOMPARE(campo("EDB_EDAlfaE")->toolTip().split('\n').size(), 7);
         QCOMPARE(ajuste()->toolTip().split('\n').last(), QStringLiteral("e com 28 dias: Ecs,j / Ecs,28"));
         // the creep group shows no hints
@@ -151,9 +198,9 @@ private slots:
 
     void okStopsAtTheFirstBadTextInCommitOrder() {
         abrir();
-        campo("EDB_EDxd")->setText(QStringLiteral("0.5"));      // before EDB_R1
+        campo("EDB_EDxd")->setText(QStringLiteral("0.5"));  // before EDB_R1
         campo("EDB_R1")->clear();
-        digitar(campo("EDB_R1"), QStringLiteral("-"));          // no key check: accepted
+        digitar(campo("EDB_R1"), QStringLiteral("-"));  // no key check: accepted
         QVERIFY(mensagensGravadas().isEmpty());
         campo("EDB_Fid")->setText(QStringLiteral("0.6"));       // after EDB_R1
         campo("EDB_EDLimFle")->setText(QStringLiteral("300"));  // last
@@ -161,9 +208,9 @@ private slots:
         QCOMPARE(mensagensGravadas(), QStringList{QStringLiteral("ERROR\t\"-\" não é um número válido.")});
         QVERIFY(app().edDados->aberto());
         const tParametros& p = app().st.Parametros;
-        QVERIFY(qAbs(static_cast<double>(p.EDxd) - 0.5) < 1e-12);   // committed
-        QVERIFY(qAbs(static_cast<double>(p.R[1]) - 0.5) < 1e-12);   // kept
-        QVERIFY(qAbs(static_cast<double>(p.Fid) - 0.4) < 1e-12);    // kept
+        QVERIFY(qAbs(static_cast<double>(p.EDxd) - 0.5) < 1e-12);  // committed
+        QVERIFY(qAbs(static_cast<double>(p.R[1]) - 0.5) < 1e-12);  // kept
+        QVERIFY(qAbs(static_cast<double>(p.Fid) - 0.4) < 1e-12);   // kept
         QVERIFY(qAbs(static_cast<double>(p.EDLimFle) - 250) < 1e-12);
     }
 
@@ -180,7 +227,8 @@ private slots:
         abrir();
         campo("EDB_TInf")->setText(QStringLiteral("365.5"));
         clicar("BTN_EDOk");
-        QCOMPARE(mensagensGravadas(), QStringList{QStringLiteral("ERROR\t\"365.5\" não é um número válido.")});
+        QCOMPARE(mensagensGravadas(),
+                 QStringList{QStringLiteral("ERROR\t\"365.5\" não é um número válido.")});
         QCOMPARE(app().st.Parametros.TInf, 10000);
         QVERIFY(app().edDados->aberto());
     }

@@ -51,8 +51,7 @@ const std::vector<tCampoParametro> kParametros = {
     {"EDB_Fc1", "1.433", "1.433", false, PAR(Fc[1]), nullptr},
     {"EDB_Fc2", "1.267", "1.267", false, PAR(Fc[2]), nullptr},
     {"EDB_Fc3", "1.208", "1.208", false, PAR(Fc[3]), nullptr},
-    {"EDB_TInf", "10000", "10000", false, nullptr,
-     [](tParametros& p) -> int32_t* { return &p.TInf; }},
+    {"EDB_TInf", "10000", "10000", false, nullptr, [](tParametros& p) -> int32_t* { return &p.TInf; }},
     {"EDB_Fid", "0.4", "0.4", false, PAR(Fid), nullptr},
     {"EDB_RoMin", "0.2", "0.2", false, PAR(RoMin), nullptr},
     {"EDB_RoMax", "0.5", "0.5", false, PAR(RoMax), nullptr},
@@ -69,8 +68,9 @@ const std::vector<tCampoParametro> kParametros = {
 
 using T = tTipoCampoData;
 #define DR(nome, tipo, padrao, copiado, membro) \
-    {nome, tipo, padrao, copiado, &tDatasCoef::membro, nullptr}
-#define DI(nome, padrao, membro) {nome, T::Idade, padrao, false, nullptr, &tDatasCoef::membro}
+    { nome, tipo, padrao, copiado, &tDatasCoef::membro, nullptr }
+#define DI(nome, padrao, membro) \
+    { nome, T::Idade, padrao, false, nullptr, &tDatasCoef::membro }
 
 const std::vector<tCampoData> kDatas = {
     DR("EDB_MPP", T::Fator, "1.4", false, MPP),
@@ -129,7 +129,9 @@ const std::vector<tCampoData> kDatas = {
 
 }  // namespace
 
-const std::vector<tCampoParametro>& CamposParametros() { return kParametros; }
+const std::vector<tCampoParametro>& CamposParametros() {
+    return kParametros;
+}
 
 const tCampoParametro& CampoParametro(const std::string& nome) {
     for (const auto& c : kParametros)
@@ -150,7 +152,9 @@ void GravarParametro(tParametros& p, const tCampoParametro& c, const std::string
         *c.real(p) = LerNumero(texto);
 }
 
-const std::vector<tCampoData>& CamposDatasCoef() { return kDatas; }
+const std::vector<tCampoData>& CamposDatasCoef() {
+    return kDatas;
+}
 
 const tCampoData& CampoData(const std::string& nome) {
     for (const auto& c : kDatas)

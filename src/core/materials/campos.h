@@ -13,10 +13,10 @@ namespace vantora {
 // ---- design parameters (FRM_EdDados) ----
 
 struct tCampoParametro {
-    const char* nome;     // objectName of the edit, e.g. "EDB_EDTVazio"
-    const char* padrao;   // text written by "Default"
-    const char* inicial;  // text of the edit at start-up (differs from padrao in form only)
-    bool chave;           // key-up check: "", "," or a number >= 0
+    const char* nome;                   // objectName of the edit, e.g. "EDB_EDTVazio"
+    const char* padrao;                 // text written by "Default"
+    const char* inicial;                // text of the edit at start-up (differs from padrao in form only)
+    bool chave;                         // key-up check: "", "," or a number >= 0
     Real* (*real)(tParametros&);        // the committed value; nullptr for EDB_TInf
     int32_t* (*inteiro)(tParametros&);  // only EDB_TInf (days)
 };
@@ -42,10 +42,10 @@ enum class tTipoCampoData {
 };
 
 struct tCampoData {
-    const char* nome;    // objectName, e.g. "EDB_DLaje"
+    const char* nome;  // objectName, e.g. "EDB_DLaje"
     tTipoCampoData tipo;
-    const char* padrao;  // initial text, also written by "Default"
-    bool copiado;        // disabled: copied from the main window on opening, never reset
+    const char* padrao;            // initial text, also written by "Default"
+    bool copiado;                  // disabled: copied from the main window on opening, never reset
     Real tDatasCoef::*real;        // nullptr for ages
     int32_t tDatasCoef::*inteiro;  // ages only
 };

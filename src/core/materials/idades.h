@@ -20,10 +20,10 @@ struct tEntradaConcretoIdades {
     int32_t DLaje = 0, DCapa = 0, DParede = 0, DRevest = 0, DAcid = 0;
     std::string cimentoPreMoldado;  // "Lento", "Normal" or "Rápido"
     std::string cimentoInLoco;
-    std::array<Real, 4> s{};        // strength-growth coefficients, [1..3]
-    Real fckPreMoldado = 0;         // 28-day strength of the beam
-    Real fc1PreMoldado = 0;         // its strength at transfer (one day)
-    Real fckInLoco = 0;             // 28-day strength of the topping
+    std::array<Real, 4> s{};  // strength-growth coefficients, [1..3]
+    Real fckPreMoldado = 0;   // 28-day strength of the beam
+    Real fc1PreMoldado = 0;   // its strength at transfer (one day)
+    Real fckInLoco = 0;       // 28-day strength of the topping
 };
 
 // f_c,j (MPa) of the precast rows slab to variable load and of the topping rows walls to
@@ -41,7 +41,7 @@ struct tEntradaModulosIdades {
     Real alfaE = 0;          // aggregate coefficient
     Real fckPreMoldado = 0;  // also the strength of the loss reference row
     Real fcPP = 0, fcLaje = 0, fcCapa = 0, fcParede = 0, fcRevest = 0, fcAcid = 0;
-    Real fckInLoco = 0;      // also the topping strength of the loss reference row
+    Real fckInLoco = 0;  // also the topping strength of the loss reference row
     Real fcParede1 = 0, fcRevest1 = 0, fcAcid1 = 0;
 };
 

@@ -22,7 +22,7 @@ namespace vantora::ui {
 
 namespace {
 
-constexpr int kAltura = 24;   // one row: every column lines up with the row captions
+constexpr int kAltura = 24;  // one row: every column lines up with the row captions
 constexpr int kLargura = 72;
 
 // The rows in dialog order: caption, suffix of the field names, which columns exist.
@@ -34,10 +34,10 @@ struct Linha {
     bool inLoco;      // the same with "1"
 };
 const Linha kLinhas[] = {
-    {"Protensão", "Prot", false, false, false},   {"Peso próprio", "PP", true, true, false},
-    {"Laje", "Laje", true, true, false},          {"Capa", "Capa", true, true, false},
-    {"Paredes", "Parede", true, true, true},      {"Revestimento", "Revest", true, true, true},
-    {"Acidental", "Acid", true, true, true},      {"Perda", "Perda", false, true, true},
+    {"Protensão", "Prot", false, false, false}, {"Peso próprio", "PP", true, true, false},
+    {"Laje", "Laje", true, true, false},        {"Capa", "Capa", true, true, false},
+    {"Paredes", "Parede", true, true, true},    {"Revestimento", "Revest", true, true, true},
+    {"Acidental", "Acid", true, true, true},    {"Perda", "Perda", false, true, true},
 };
 
 QLabel* cabecalho(const QString& texto, QWidget* pai) {
@@ -122,7 +122,8 @@ FRM_DatasCoef::FRM_DatasCoef(QWidget* parent) : Dialogo(QStringLiteral("FRM_Data
         auto* rotulo = new QLabel(QString::fromUtf8(l.rotulo) + QLatin1Char(':'), datas);
         rotulo->setFixedHeight(kAltura);
         ld->addWidget(rotulo, r, 0);
-        ld->addWidget(l.fator ? static_cast<QWidget*>(novoEdit(datas, QStringLiteral("EDB_M") + QString::fromLatin1(l.sufixo)))
+        ld->addWidget(l.fator ? static_cast<QWidget*>(
+                                    novoEdit(datas, QStringLiteral("EDB_M") + QString::fromLatin1(l.sufixo)))
                               : vazio(datas),
                       r, 1);
         ld->addWidget(novoEdit(datas, QStringLiteral("EDB_D") + QString::fromLatin1(l.sufixo)), r, 2);
@@ -135,8 +136,10 @@ FRM_DatasCoef::FRM_DatasCoef(QWidget* parent) : Dialogo(QStringLiteral("FRM_Data
     cimentoPM_ = novoCimento(this, "CBX_PMCimento", QStringLiteral("Rápido"));
     cimentoIL_ = novoCimento(this, "CBX_ILCimento", QStringLiteral("Normal"));
     colunas->addWidget(datas);
-    colunas->addWidget(grupoConcreto(teoricos, "GBX_PreMoldado", QStringLiteral("Concreto Pré-Moldado"), false, cimentoPM_));
-    colunas->addWidget(grupoConcreto(teoricos, "GBX_InLoco", QStringLiteral("Concreto moldado In-loco"), true, cimentoIL_));
+    colunas->addWidget(
+        grupoConcreto(teoricos, "GBX_PreMoldado", QStringLiteral("Concreto Pré-Moldado"), false, cimentoPM_));
+    colunas->addWidget(
+        grupoConcreto(teoricos, "GBX_InLoco", QStringLiteral("Concreto moldado In-loco"), true, cimentoIL_));
     lay->addWidget(teoricos);
 
     auto* botoes = new QHBoxLayout;
@@ -161,9 +164,13 @@ QLineEdit* FRM_DatasCoef::campo(const char* nome) const {
     return findChild<QLineEdit*>(QString::fromLatin1(nome));
 }
 
-Real FRM_DatasCoef::num(const char* nome) const { return LerNumero(campo(nome)->text().toStdString()); }
+Real FRM_DatasCoef::num(const char* nome) const {
+    return LerNumero(campo(nome)->text().toStdString());
+}
 
-int32_t FRM_DatasCoef::idade(const char* nome) const { return LerInteiro(campo(nome)->text().toStdString()); }
+int32_t FRM_DatasCoef::idade(const char* nome) const {
+    return LerInteiro(campo(nome)->text().toStdString());
+}
 
 void FRM_DatasCoef::ativar() {
     const tDatasCoef& d = app().st.Datas;
@@ -189,8 +196,12 @@ void avisarDatasCapa(const QStringList& linhas, int32_t idadeCapa) {
                       uma ? QStringLiteral("dessa linha") : QStringLiteral("dessas linhas")));
 }
 
-QString fmt1(Real v) { return QString::fromStdString(Fmt1(v)); }
-QString inteiro(Real v) { return QString::fromStdString(FormatarInteiro(v)); }
+QString fmt1(Real v) {
+    return QString::fromStdString(Fmt1(v));
+}
+QString inteiro(Real v) {
+    return QString::fromStdString(FormatarInteiro(v));
+}
 
 }  // namespace
 
@@ -215,10 +226,13 @@ void FRM_DatasCoef::BTN_CalcFcjClick() {
     campo("EDB_DfcRevest")->setText(fmt1(r.fcRevest));
     campo("EDB_DfcAcid")->setText(fmt1(r.fcAcid));
     QStringList faltam;
-    const struct { const std::optional<Real>& fc; const char* nome; const char* rotulo; } capa[] = {
-        {r.fcParede1, "EDB_DfcParede1", "Paredes"},
-        {r.fcRevest1, "EDB_DfcRevest1", "Revestimento"},
-        {r.fcAcid1, "EDB_DfcAcid1", "Acidental"}};
+    const struct {
+        const std::optional<Real>& fc;
+        const char* nome;
+        const char* rotulo;
+    } capa[] = {{r.fcParede1, "EDB_DfcParede1", "Paredes"},
+                {r.fcRevest1, "EDB_DfcRevest1", "Revestimento"},
+                {r.fcAcid1, "EDB_DfcAcid1", "Acidental"}};
     for (const auto& c : capa) {
         if (c.fc)
             campo(c.nome)->setText(fmt1(*c.fc));
@@ -263,9 +277,14 @@ void FRM_DatasCoef::BTN_CalcEcClick() {
     escreve("Acid", r.Acid);
     escreve("Perda", r.Perda);
     QStringList faltam;
-    const struct { const std::optional<tModulos>& m; const char* sufixo; const char* rotulo; } capa[] = {
-        {r.Parede1, "Parede1", "Paredes"}, {r.Revest1, "Revest1", "Revestimento"},
-        {r.Acid1, "Acid1", "Acidental"}, {r.Perda1, "Perda1", "Perda"}};
+    const struct {
+        const std::optional<tModulos>& m;
+        const char* sufixo;
+        const char* rotulo;
+    } capa[] = {{r.Parede1, "Parede1", "Paredes"},
+                {r.Revest1, "Revest1", "Revestimento"},
+                {r.Acid1, "Acid1", "Acidental"},
+                {r.Perda1, "Perda1", "Perda"}};
     for (const auto& c : capa) {
         if (c.m)
             escreve(c.sufixo, *c.m);
@@ -283,7 +302,9 @@ void FRM_DatasCoef::BTN_DTOkClick() {
     fechar();
 }
 
-void FRM_DatasCoef::BTN_DTCancelClick() { fechar(); }
+void FRM_DatasCoef::BTN_DTCancelClick() {
+    fechar();
+}
 
 void FRM_DatasCoef::BTN_DTDefaultClick() {
     for (const tCampoData& c : CamposDatasCoef())
@@ -296,7 +317,8 @@ namespace {
 void copiarResistencias() {
     FRM_DatasCoef* d = app().datasCoef;
     d->findChild<QLineEdit*>(QStringLiteral("EDB_DfcPP"))->setText(edit(QStringLiteral("EDB_fckj"))->text());
-    d->findChild<QLineEdit*>(QStringLiteral("EDB_DfcPerda"))->setText(edit(QStringLiteral("EDB_fck"))->text());
+    d->findChild<QLineEdit*>(QStringLiteral("EDB_DfcPerda"))
+        ->setText(edit(QStringLiteral("EDB_fck"))->text());
     d->findChild<QLineEdit*>(QStringLiteral("EDB_DfcPerda1"))
         ->setText(edit(QStringLiteral("FRM_SComposta.EDB_fckCapa"))->text());
 }

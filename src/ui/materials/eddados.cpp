@@ -40,18 +40,18 @@ const QHash<QString, QStringList>& dicas() {
         h["EDB_EDTVazio"] = linhas({"Limite de tração em vazio"});
         h["EDB_EDCVazio"] = linhas({"Limite de compressão em vazio"});
         h["EDB_EDCServ"] = linhas({"Limite de compressão em serviço"});
-        h["EDB_EDTFiss"] = linhas({"Limite de tração para verificação", "do Estado Limite de Formaçao",
-                                   "de Fissuras (ELS-F)"});
-        h["EDB_EDTDesc"] = linhas({"Limite de tração para verificação",
-                                   "do Estado Limite de Descompressão (ELS-D)"});
+        h["EDB_EDTFiss"] = linhas(
+            {"Limite de tração para verificação", "do Estado Limite de Formaçao", "de Fissuras (ELS-F)"});
+        h["EDB_EDTDesc"] =
+            linhas({"Limite de tração para verificação", "do Estado Limite de Descompressão (ELS-D)"});
         h["EDB_EDAlfaC"] = linhas({"Largura do retângulo simplificado"}) + retangulo +
                            linhas({"para o concreto da peça pré-moldada"});
-        h["EDB_EDAlfaCIL"] = linhas({"Largura do retângulo simplificado"}) + retangulo +
-                             linhas({"para o concreto da capa"});
+        h["EDB_EDAlfaCIL"] =
+            linhas({"Largura do retângulo simplificado"}) + retangulo + linhas({"para o concreto da capa"});
         h["EDB_EDLambida"] = linhas({"Altura do retângulo simplificado"}) + retangulo +
                              linhas({"para o concreto da peça pré-moldada"});
-        h["EDB_EDLambidaIL"] = linhas({"Altura do retângulo simplificado"}) + retangulo +
-                               linhas({"para o concreto da capa"});
+        h["EDB_EDLambidaIL"] =
+            linhas({"Altura do retângulo simplificado"}) + retangulo + linhas({"para o concreto da capa"});
         h["EDB_EDGamaC"] = linhas({"Coeficiente redutor da resistência do concreto", "da peça pré-moldada"});
         h["EDB_EDGamaCIL"] = linhas({"Coeficiente redutor da resistência do concreto", "da capa"});
         h["EDB_EDGamaS"] = linhas({"Coeficiente redutor da resistência do aço"});
@@ -67,8 +67,8 @@ const QHash<QString, QStringList>& dicas() {
             h[QStringLiteral("EDB_R%1").arg(i)] =
                 linhas({"Relação entre a tensão na cordoalha", "e a tensão de ruptura do aço"});
             h[QStringLiteral("EDB_PsiMil%1").arg(i)] =
-                linhas({"Coeficiente psi 1000 para cada", "relação. Padrão do programa:",
-                        "aço de relaxação baixa para ", "cordoalhas"});
+                linhas({"Coeficiente psi 1000 para cada",
+                        "relação. Padrão do programa:", "aço de relaxação baixa para ", "cordoalhas"});
         }
         for (int i = 1; i <= 3; ++i) {
             h[QStringLiteral("EDB_Alfa%1").arg(i)] =
@@ -81,24 +81,25 @@ const QHash<QString, QStringList>& dicas() {
         }
         h["EDB_TInf"] = linhas({"Idade a partir de qual se considera o tempo", "infinito."});
         h["EDB_Fid"] = linhas({"Coeficiente de deformação lenta irreversível"});
-        h["EDB_EDAlfaE"] = linhas({"Coeficiente dependente da fonte", "de onde o agregado foi retirado."}) +
-                           norma +
-                           linhas({"- AlfaE = 1,2 p/ basalto e diabásio;", "- AlfaE = 1,0 p/ granito e gnaisse;",
-                                   "- AlfaE = 0,9 p/ calcário;", "- AlfaE = 0,7 p/ arenito."});
-        const QStringList forma = norma + linhas({"- 1,2 p/ seção \"T\" ou duplo \"T\";",
-                                                  "- 1,5 p/ seção retangular."});
+        h["EDB_EDAlfaE"] =
+            linhas({"Coeficiente dependente da fonte", "de onde o agregado foi retirado."}) + norma +
+            linhas({"- AlfaE = 1,2 p/ basalto e diabásio;", "- AlfaE = 1,0 p/ granito e gnaisse;",
+                    "- AlfaE = 0,9 p/ calcário;", "- AlfaE = 0,7 p/ arenito."});
+        const QStringList forma =
+            norma + linhas({"- 1,2 p/ seção \"T\" ou duplo \"T\";", "- 1,5 p/ seção retangular."});
         h["EDB_EDSecaoForma"] =
             linhas({"Coeficiente dependente da forma da seção para", "a seção simples."}) + forma;
         h["EDB_EDSecaoForma2"] =
             linhas({"Coeficiente dependente da forma da seção para", "a seção composta."}) + forma;
-        h["EDB_EDGamaF"] = linhas({"Coeficiente de ponderação do aço de protensão", "para ações desfavoráveis"});
+        h["EDB_EDGamaF"] =
+            linhas({"Coeficiente de ponderação do aço de protensão", "para ações desfavoráveis"});
         h["EDB_Wk"] = linhas({"Abertura de fissura máxima ", "estabelecida pela norma"});
         h["EDB_EDLimFle"] = linhas({"Limite da verificação da flecha:", "Vão / Lim"});
         h["CBX_AjusteFlecha"] =
             linhas({"Com essa opção ativa", "o programa irá considerar", "um coeficiente de ajuste",
-                    "para a flecha diferida em", "função da idade do concreto.", "Esse coeficiente é obtido por",
-                    "meio da relação entre o módulo", "de elasticidade secante (Ecs) na idade \"j\"",
-                    "e com 28 dias: Ecs,j / Ecs,28"});
+                    "para a flecha diferida em", "função da idade do concreto.",
+                    "Esse coeficiente é obtido por", "meio da relação entre o módulo",
+                    "de elasticidade secante (Ecs) na idade \"j\"", "e com 28 dias: Ecs,j / Ecs,28"});
         h["EDB_RoMin"] = linhas({"Taxa de armadura mínima"});
         h["EDB_RoMax"] = linhas({"Taxa de armadura máxima"});
         h["EDB_BetaSMin"] = linhas({"Coeficiente de minoração mínimo", "aplicado ao aço"});
@@ -169,8 +170,9 @@ FRM_EdDados::FRM_EdDados(QWidget* parent) : Dialogo(QStringLiteral("FRM_EdDados"
     QGridLayout* g = nullptr;
 
     QGroupBox* tensao = grupo(this, "GBX_TensaoLimite", QStringLiteral("Limites de tensão"), g);
-    tensao->setToolTip(QStringLiteral("Parcela da resistência à tração e compressão que será "
-                                      "considerado nas verificações de tensão."));
+    tensao->setToolTip(
+        QStringLiteral("Parcela da resistência à tração e compressão que será "
+                       "considerado nas verificações de tensão."));
     linhasSimples(tensao, g, 0,
                   {{"Tração em vazio:", "EDB_EDTVazio"},
                    {"Compressão em vazio:", "EDB_EDCVazio"},
@@ -182,12 +184,15 @@ FRM_EdDados::FRM_EdDados(QWidget* parent) : Dialogo(QStringLiteral("FRM_EdDados"
     QGroupBox* teoricos = grupo(this, "GBX_DTeoricos", QStringLiteral("Dados teóricos"), g);
     g->addWidget(cabecalho(teoricos, QStringLiteral("Pré M.")), 0, 1);
     g->addWidget(cabecalho(teoricos, QStringLiteral("In loco")), 0, 2);
-    const struct { const char* rotulo; const char* pre; const char* inLoco; } dt[] = {
-        {"αc:", "EDB_EDAlfaC", "EDB_EDAlfaCIL"},
-        {"λ:", "EDB_EDLambida", "EDB_EDLambidaIL"},
-        {"γc:", "EDB_EDGamaC", "EDB_EDGamaCIL"},
-        {"γs:", "EDB_EDGamaS", nullptr},
-        {"x/d:", "EDB_EDxd", nullptr}};
+    const struct {
+        const char* rotulo;
+        const char* pre;
+        const char* inLoco;
+    } dt[] = {{"αc:", "EDB_EDAlfaC", "EDB_EDAlfaCIL"},
+              {"λ:", "EDB_EDLambida", "EDB_EDLambidaIL"},
+              {"γc:", "EDB_EDGamaC", "EDB_EDGamaCIL"},
+              {"γs:", "EDB_EDGamaS", nullptr},
+              {"x/d:", "EDB_EDxd", nullptr}};
     int r = 1;
     for (const auto& l : dt) {
         g->addWidget(rotulo(teoricos, QString::fromUtf8(l.rotulo)), r, 0);
@@ -210,10 +215,13 @@ FRM_EdDados::FRM_EdDados(QWidget* parent) : Dialogo(QStringLiteral("FRM_EdDados"
     QGroupBox* rugosidade = grupo(this, "GBX_CoefRugo", QStringLiteral("Coef. de rugosidade"), g);
     g->addWidget(cabecalho(rugosidade, QStringLiteral("Mín")), 0, 1);
     g->addWidget(cabecalho(rugosidade, QStringLiteral("Máx")), 0, 2);
-    const struct { const char* rotulo; const char* min; const char* max; } rg[] = {
-        {"ρ (%):", "EDB_RoMin", "EDB_RoMax"},
-        {"βs:", "EDB_BetaSMin", "EDB_BetaSMax"},
-        {"βc:", "EDB_BetaCMin", "EDB_BetaCMax"}};
+    const struct {
+        const char* rotulo;
+        const char* min;
+        const char* max;
+    } rg[] = {{"ρ (%):", "EDB_RoMin", "EDB_RoMax"},
+              {"βs:", "EDB_BetaSMin", "EDB_BetaSMax"},
+              {"βc:", "EDB_BetaCMin", "EDB_BetaCMax"}};
     r = 1;
     for (const auto& l : rg) {
         g->addWidget(rotulo(rugosidade, QString::fromUtf8(l.rotulo)), r, 0);
@@ -304,17 +312,22 @@ void FRM_EdDados::BTN_EDOkClick() {
     // One edit after the other: at the first text that does not convert the error box
     // shows, the edits before it stay committed and the dialog stays open.
     tParametros& p = app().st.Parametros;
-    for (const tCampoParametro& c : CamposParametros()) GravarParametro(p, c, campo(c.nome)->text().toStdString());
+    for (const tCampoParametro& c : CamposParametros())
+        GravarParametro(p, c, campo(c.nome)->text().toStdString());
     fechar();
 }
 
-void FRM_EdDados::BTN_EDCanClick() { fechar(); }
+void FRM_EdDados::BTN_EDCanClick() {
+    fechar();
+}
 
 void FRM_EdDados::BTN_EDDefClick() {
     for (const tCampoParametro& c : CamposParametros()) campo(c.nome)->setText(QString::fromUtf8(c.padrao));
     ajusteFlecha_->setChecked(true);
 }
 
-void MenuItem1Click() { app().edDados->abrirModal(); }
+void MenuItem1Click() {
+    app().edDados->abrirModal();
+}
 
 }  // namespace vantora::ui

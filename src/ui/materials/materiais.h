@@ -15,18 +15,18 @@ namespace vantora::ui {
 // Load factors and ages, and the concrete strength and moduli at every load age.
 class FRM_DatasCoef : public Dialogo {
     Q_OBJECT
-public:
+   public:
     explicit FRM_DatasCoef(QWidget* parent = nullptr);
     // Reloads every field but the three copied strengths from the committed values.
     void ativar() override;
 
-    void BTN_CalcFcjClick();     // "Cálc. Concreto"
-    void BTN_CalcEcClick();      // "Cálc. Módulo"
-    void BTN_DTOkClick();        // commits every field, then closes
+    void BTN_CalcFcjClick();  // "Cálc. Concreto"
+    void BTN_CalcEcClick();   // "Cálc. Módulo"
+    void BTN_DTOkClick();     // commits every field, then closes
     void BTN_DTCancelClick();
-    void BTN_DTDefaultClick();   // initial texts back, nothing committed
+    void BTN_DTDefaultClick();  // initial texts back, nothing committed
 
-private:
+   private:
     QLineEdit* campo(const char* nome) const;
     Real num(const char* nome) const;
     int32_t idade(const char* nome) const;
@@ -37,16 +37,16 @@ private:
 // Coefficients of the standard and of the materials.
 class FRM_EdDados : public Dialogo {
     Q_OBJECT
-public:
+   public:
     explicit FRM_EdDados(QWidget* parent = nullptr);
     // Writes the 51 committed values into the edits (general format).
     void ativar() override;
 
-    void BTN_EDOkClick();   // commits the edits in order; stops at the first bad text
+    void BTN_EDOkClick();  // commits the edits in order; stops at the first bad text
     void BTN_EDCanClick();
     void BTN_EDDefClick();  // default texts and the tick; nothing committed
 
-private:
+   private:
     QLineEdit* campo(const char* nome) const;
     QCheckBox* ajusteFlecha_ = nullptr;
 };
