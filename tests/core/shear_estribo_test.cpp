@@ -162,6 +162,15 @@ TEST(Estribos, MaximumSpacingBoundary) {
     EXPECT_THROW(EspacamentoMaximoEstribo(67, 0, 0.6L), ArithmeticError);
 }
 
+TEST(Estribos, LeastStirrupsZoneStaysWithinTheHalfSpan) {
+    // qd = 10 kN/m: V(0) = 50 kN is below V_min = 103.2 kN, so the least stirrups serve from
+    // the support on (L/2 − V_min/qd = −5.3 m is not a place on the beam).
+    tEntradaEstribo e = Entrada(48);
+    e.qd = 10;
+    EXPECT_EQ(DimensionarModeloI(e).xArmaduraMin, 0);
+    EXPECT_EQ(DimensionarModeloII(e).xArmaduraMin, 0);
+}
+
 TEST(Estribos, ZeroMomentOrLoadIsArithmeticError) {
     EXPECT_THROW(DimensionarModeloI(Entrada(300, 0)), ArithmeticError);
     tEntradaEstribo e = Entrada(300);

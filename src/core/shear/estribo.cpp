@@ -53,7 +53,9 @@ tEstribo Completar(const tEntradaEstribo& e, Real VRd2, Real Vc, Real cotTeta) {
     const Real vMin = (0.1L * Pot(e.fck, 2.0L / 3.0L) +
                        taxaLim * Div(e.fyk, e.GamaS) * 10 * sinA * (sinA + cosA)) *
                       644 * e.bw * e.d;
-    r.xArmaduraMin = e.Vao / 2 - Div(vMin, e.qd);
+    // V(x) = qd·(L/2 − x): the least stirrups serve from where V drops to V_min, kept within
+    // the half span (from the support when they already carry V at the support).
+    r.xArmaduraMin = std::clamp(e.Vao / 2 - Div(vMin, e.qd), Real(0), e.Vao / 2);
 
     r.tipoDimensionamento = taxaCalc < taxaSMax ? "Espaçamento máximo!" : "Resistido pelo estribo!";
     Real taxa = std::max(taxaCalc, taxaSMax);

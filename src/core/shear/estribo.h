@@ -35,6 +35,8 @@ struct tEntradaEstribo {
     Real qd = 0;               // design load, kN/m
 };
 
+// Both models: `xArmaduraMin` is kept within 0..L/2 (0 when the least stirrups already
+// carry the shear at the support).
 tEstribo DimensionarModeloI(const tEntradaEstribo& e);
 tEstribo DimensionarModeloII(const tEntradaEstribo& e);
 
