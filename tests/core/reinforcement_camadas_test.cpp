@@ -101,3 +101,13 @@ TEST(Camadas, OnlyOneKindOfPrestressingSteel) {
     for (const auto& c : casos)
         EXPECT_EQ(ConflitoArmaduraAtiva(c.c, c.diametro, c.ignorar), c.conflito) << c.nome;
 }
+
+TEST(Camadas, EditWithoutASelectedLineOnlyChecksTwoOrMoreStrandLayers) {
+    const tCamadas uma = {Camada(1, 1, 4, 1, 5, "12.7"), Camada(2, 1, 2, 1, 5, "10.0")};
+    const tCamadas duas = {Camada(1, 1, 4, 1, 5, "12.7"), Camada(1, 1, 2, 1, 10, "12.7")};
+    EXPECT_FALSE(ConflitoEdicaoArmaduraAtiva(uma, "9.5", -1));
+    EXPECT_TRUE(ConflitoEdicaoArmaduraAtiva(duas, "9.5", -1));
+    EXPECT_FALSE(ConflitoEdicaoArmaduraAtiva(duas, "12.7", -1));
+    EXPECT_TRUE(ConflitoEdicaoArmaduraAtiva(uma, "9.5", 1));   // passive turned into another strand
+    EXPECT_FALSE(ConflitoEdicaoArmaduraAtiva(uma, "9.5", 0));  // the only strand layer itself
+}

@@ -78,4 +78,12 @@ bool ConflitoArmaduraAtiva(const tCamadas& camadas, const std::string& diametro,
     return false;
 }
 
+bool ConflitoEdicaoArmaduraAtiva(const tCamadas& camadas, const std::string& diametro, int linha) {
+    if (linha >= 0) return ConflitoArmaduraAtiva(camadas, diametro, linha);
+    int ativas = 0;
+    for (const auto& c : camadas)
+        if (c.tipo == 1) ++ativas;
+    return ativas >= 2 && ConflitoArmaduraAtiva(camadas, diametro);
+}
+
 }  // namespace vantora

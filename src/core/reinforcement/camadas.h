@@ -37,5 +37,10 @@ tNumeracao RenumerarCamadas(const tCamadas& camadas);
 // the one at index `ignorar` (−1: none) has a diameter different from `diametro`
 // (both without the wire-count suffix).
 bool ConflitoArmaduraAtiva(const tCamadas& camadas, const std::string& diametro, int ignorar = -1);
+// The test of an edit of line `linha` (−1: none selected). The edited layer may change its
+// diameter while every other prestressing layer already uses the chosen one. With no line
+// selected nothing is overwritten: only two or more prestressing layers of another
+// diameter count.
+bool ConflitoEdicaoArmaduraAtiva(const tCamadas& camadas, const std::string& diametro, int linha);
 
 }  // namespace vantora

@@ -188,7 +188,7 @@ void TBX_EditClick() {
     // The edited layer itself may change its diameter; every other prestressing layer must
     // already use the chosen one.
     if (cbb("CBB_TBarra")->currentIndex() == 1 &&
-        ConflitoArmaduraAtiva(g_camadas, diametroSelecionado(), linha)) {
+        ConflitoEdicaoArmaduraAtiva(g_camadas, diametroSelecionado(), linha)) {
         mensagem(kOutraAtiva);
         return;
     }
