@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "materials/concreto.h"
 #include "state.h"
 
 namespace vantora {
@@ -201,10 +202,7 @@ tModulos ModulosCompostos(Real Ic, Real yc, Real hLaje, Real H, Real hCapa) {
     return m;
 }
 
-Real ModuloTangente28(Real alfaE, Real fck) {
-    if (fck <= 50) return Finito(alfaE * 5600 * Raiz(fck));
-    return Finito(21500 * alfaE * Pot(fck / 10 + 1.25L, 1.0L / 3));
-}
+Real ModuloTangente28(Real alfaE, Real fck) { return ModuloIdade(28, alfaE, fck, fck).first; }
 
 std::string TextoRazaoModular(Real alfaE, Real fckCapa, Real fck) {
     // Without topping concrete there is nothing to reduce: the ratio is taken as 1.
