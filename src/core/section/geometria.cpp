@@ -21,7 +21,7 @@ Real AreaPoligono(const tPointsDesl& p) {
     Real soma = 0;
     const size_t n = p.size();
     for (size_t i = 0; i < n; ++i) soma += Cruzado(p[i], p[(i + 1) % n]);
-    return soma / 2;
+    return Finito(soma / 2);
 }
 
 tPoints CentroidePoligono(const tPointsDesl& p) {
