@@ -6,9 +6,9 @@ using namespace vantora;
 
 namespace {
 
-constexpr long double kTolCm = 1e-12L;   // cm
-constexpr long double kTolMm = 1e-12L;   // mm
-constexpr long double kTolMPa = 1e-9L;   // MPa
+constexpr long double kTolCm = 1e-12L;  // cm
+constexpr long double kTolMm = 1e-12L;  // mm
+constexpr long double kTolMPa = 1e-9L;  // MPa
 
 tDados Camada(int32_t n, int32_t posicao, int32_t tipo, const char* diametro, long double area,
               long double xa, long double ya, long double xb) {
@@ -28,10 +28,8 @@ tDados Camada(int32_t n, int32_t posicao, int32_t tipo, const char* diametro, lo
 // layer with bars), two passive bars at 3 cm, a top layer and an empty bottom layer higher up
 // (it has no bar, so it is not the highest layer).
 tCamadas CamadasExemplo() {
-    return {Camada(1, 1, 1, "12.7", 0.987L, 6, 5, 6),
-            Camada(3, 1, 1, "12.7", 0.987L, 4, 8, 16),
-            Camada(2, 1, 2, "10.0", 0.8L, 3, 3, 17),
-            Camada(4, 2, 1, "12.7", 0.987L, 4, 45, 16),
+    return {Camada(1, 1, 1, "12.7", 0.987L, 6, 5, 6), Camada(3, 1, 1, "12.7", 0.987L, 4, 8, 16),
+            Camada(2, 1, 2, "10.0", 0.8L, 3, 3, 17), Camada(4, 2, 1, "12.7", 0.987L, 4, 45, 16),
             Camada(0, 1, 1, "12.7", 0.987L, 4, 12, 16)};
 }
 
@@ -59,9 +57,12 @@ tEntradaFissuras EntradaExemplo() {
 
 TEST(CalcularFissuras, BarRectanglesFromLayerGeometry) {
     const tFissuracao f = CalcularFissuras(CamadasExemplo(), EntradaExemplo());
-    ASSERT_EQ(f.size(), 6u);  // top layer and the empty layer take no part
+    ASSERT_EQ(f.size(), 6u);               // top layer and the empty layer take no part
     const long double lim = 7.5L * 1.27L;  // 7.5 φ of the strands
-    struct Caso { long double x, y, a, b, c, d; int32_t tipo; };
+    struct Caso {
+        long double x, y, a, b, c, d;
+        int32_t tipo;
+    };
     const Caso casos[] = {
         // One-bar layer: a = Xa, b = width − Xa (capped); 3 cm below the highest layer: d = 3.
         {6, 5, 6, lim, 5, 3, 1},
@@ -92,12 +93,13 @@ TEST(CalcularFissuras, BarRectanglesFromLayerGeometry) {
 TEST(CalcularFissuras, StressAndWidthsOfStrandsAndBars) {
     const tFissuracao f = CalcularFissuras(CamadasExemplo(), EntradaExemplo());
     ASSERT_EQ(f.size(), 6u);
-    struct Caso { size_t i; long double sigma, wk1, wk2, rho; };
+    struct Caso {
+        size_t i;
+        long double sigma, wk1, wk2, rho;
+    };
     const Caso casos[] = {
-        {0, 506.944444444444438816L, 0.930171883937512050L, 1.176780616767983776L,
-         0.007946859903381642512L},
-        {2, 446.111111111111107734L, 0.720325106921209337L, 0.889764995215580315L,
-         0.009386590584878744650L},
+        {0, 506.944444444444438816L, 0.930171883937512050L, 1.176780616767983776L, 0.007946859903381642512L},
+        {2, 446.111111111111107734L, 0.720325106921209337L, 0.889764995215580315L, 0.009386590584878744650L},
         // Passive: Es and ηs = 2.25.
         {4, 574.875000000000002364L, 0.478404245541606212L, 0.433133333333333335L, 0.01L},
     };
@@ -134,13 +136,14 @@ TEST(CalcularFissuras, FaultsStopTheCheck) {
 }
 
 TEST(FissuraFalha, FailsOnlyWhenBothWidthsExceedTheLimit) {
-    struct Caso { long double wk1, wk2; bool falha; };
+    struct Caso {
+        long double wk1, wk2;
+        bool falha;
+    };
     const Caso casos[] = {
         {0.2L, 0.5L, false},  // wk1 = wk exactly passes
-        {0.5L, 0.2L, false},
-        {0.21L, 0.21L, true},
-        {0.1L, 0.1L, false},
-        {0.5L, -0.3L, false},  // compressed bar
+        {0.5L, 0.2L, false}, {0.21L, 0.21L, true},
+        {0.1L, 0.1L, false}, {0.5L, -0.3L, false},  // compressed bar
     };
     for (const auto& c : casos) {
         tFissura f;
@@ -172,21 +175,37 @@ tFissura Barra(long double wk1, long double wk2) {
 TEST(LinhasFissuras, NineLineBlocksWithTheirFormats) {
     const tFissuracao f = {Barra(0.1L, 0.1L), Barra(0.3L, 0.2345L)};
     const std::vector<std::string> completa = LinhasFissuras(f, 0.2L, false);
-    const std::vector<std::string> esperada = {
-        "1-)", "- (4.0 ; 8.3)", "- Diâmetro: 12.7 mm", "- Wk1 = 0.100 mm",
-        "- a = 3.0 cm / b = 1 234.6 cm", "- c = 8.0 cm / d = 9.5 cm", "- Wk2 = 0.100 mm",
-        "- Status: Ok!", "========================",
-        "2-)", "- (4.0 ; 8.3)", "- Diâmetro: 12.7 mm", "- Wk1 = 0.300 mm",
-        "- a = 3.0 cm / b = 1 234.6 cm", "- c = 8.0 cm / d = 9.5 cm", "- Wk2 = 0.235 mm",
-        "- Status: Não OK! Verificar fissuras!", "========================"};
+    const std::vector<std::string> esperada = {"1-)",
+                                               "- (4.0 ; 8.3)",
+                                               "- Diâmetro: 12.7 mm",
+                                               "- Wk1 = 0.100 mm",
+                                               "- a = 3.0 cm / b = 1 234.6 cm",
+                                               "- c = 8.0 cm / d = 9.5 cm",
+                                               "- Wk2 = 0.100 mm",
+                                               "- Status: Ok!",
+                                               "========================",
+                                               "2-)",
+                                               "- (4.0 ; 8.3)",
+                                               "- Diâmetro: 12.7 mm",
+                                               "- Wk1 = 0.300 mm",
+                                               "- a = 3.0 cm / b = 1 234.6 cm",
+                                               "- c = 8.0 cm / d = 9.5 cm",
+                                               "- Wk2 = 0.235 mm",
+                                               "- Status: Não OK! Verificar fissuras!",
+                                               "========================"};
     EXPECT_EQ(completa, esperada);
 
     // Failing bars only, full-list index kept, diameter with two decimals.
     const std::vector<std::string> erros = LinhasFissuras(f, 0.2L, true);
-    const std::vector<std::string> esperadaErros = {
-        "2-)", "- (4.0 ; 8.3)", "- Diâmetro: 12.70 mm", "- Wk1 = 0.300 mm",
-        "- a = 3.0 cm / b = 1 234.6 cm", "- c = 8.0 cm / d = 9.5 cm", "- Wk2 = 0.235 mm",
-        "- Status: Não OK! Verificar fissuras!", "========================"};
+    const std::vector<std::string> esperadaErros = {"2-)",
+                                                    "- (4.0 ; 8.3)",
+                                                    "- Diâmetro: 12.70 mm",
+                                                    "- Wk1 = 0.300 mm",
+                                                    "- a = 3.0 cm / b = 1 234.6 cm",
+                                                    "- c = 8.0 cm / d = 9.5 cm",
+                                                    "- Wk2 = 0.235 mm",
+                                                    "- Status: Não OK! Verificar fissuras!",
+                                                    "========================"};
     EXPECT_EQ(erros, esperadaErros);
 }
 
@@ -204,7 +223,11 @@ TEST(LinhasFissuras, NoFailingBarAndEmptyList) {
 
 TEST(CorrecaoFissura, ThreeMessagesBeforeACorrection) {
     const tFissuracao f = {Barra(0.1L, 0.1L), Barra(0.3L, 0.3L)};
-    struct Caso { const tFissuracao* lista; int32_t indice; const char* msg; };
+    struct Caso {
+        const tFissuracao* lista;
+        int32_t indice;
+        const char* msg;
+    };
     const tFissuracao vazia;
     const Caso casos[] = {
         {&f, 0, "Indique a posição da armadura a ser corrigida!"},

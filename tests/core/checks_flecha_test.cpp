@@ -11,12 +11,9 @@ const std::array<long double, 5> kSemForcas{};
 
 // 5·q·L⁴ / (384·E·I): the first moment of M / EI about the support.
 TEST(FlechaMeioVao, UniformLoadIsFirstMomentAboutTheSupport) {
-    EXPECT_NEAR(FlechaMeioVao(FlechaCargaUniforme, kSemForcas, 0, 0, 0, 0, 0, 10, 10, 3e7L,
-                              0.01L),
+    EXPECT_NEAR(FlechaMeioVao(FlechaCargaUniforme, kSemForcas, 0, 0, 0, 0, 0, 10, 10, 3e7L, 0.01L),
                 4.340277777777777778L, kTolMm);
-    EXPECT_NEAR(FlechaMeioVao(FlechaCargaUniforme, kSemForcas, 0, 0, 0, 0, 0, 0, 10, 3e7L,
-                              0.01L),
-                0, kTolMm);
+    EXPECT_NEAR(FlechaMeioVao(FlechaCargaUniforme, kSemForcas, 0, 0, 0, 0, 0, 0, 10, 3e7L, 0.01L), 0, kTolMm);
 }
 
 TEST(FlechaMeioVao, CamberCasesAgainstDirectIntegration) {
@@ -40,8 +37,7 @@ TEST(FlechaMeioVao, CamberCasesAgainstDirectIntegration) {
         {"grupo 2", {0, 0, 300, 0, 0}, 0, 0.5L, 0, 0.3L, 0, -2.9875L},
     };
     for (const auto& c : casos) {
-        EXPECT_NEAR(FlechaMeioVao(FlechaProtensao, c.F, c.Ft, c.Lpi, c.Lps, c.eb, c.et, 0, 10,
-                                  3e7L, 0.01L),
+        EXPECT_NEAR(FlechaMeioVao(FlechaProtensao, c.F, c.Ft, c.Lpi, c.Lps, c.eb, c.et, 0, 10, 3e7L, 0.01L),
                     c.esperado, kTolMm)
             << c.nome;
     }
@@ -91,7 +87,9 @@ tEntradaFlecha EntradaExemplo(bool ajuste) {
     return e;
 }
 
-struct Linha { long double imediata, fluencia, soma; };
+struct Linha {
+    long double imediata, fluencia, soma;
+};
 
 // Worked independently by numerical integration of M·x over the half span (30 digits).
 void ConfereTabela(const tResultadoFlecha& r, const Linha (&esperado)[8]) {

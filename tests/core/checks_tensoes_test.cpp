@@ -5,7 +5,7 @@
 using namespace vantora;
 
 namespace {
-constexpr long double kTolTensao = 1e-9L;  // kN/m²
+constexpr long double kTolTensao = 1e-9L;          // kN/m²
 const long double W_RET = 0.2L * 0.5L * 0.5L / 6;  // 0.20 m x 0.50 m rectangle, m³
 }  // namespace
 
@@ -18,20 +18,16 @@ TEST(TensoesFibra, HandCasesOfPrestressFirstAndSecondStage) {
         // 10 strands of 1 cm² at 1000 MPa, ei = 0.15 m, M1 = 50 kN.m on the rectangle.
         {"retangulo", 1000, 0, 0.15L, 0, 0.1L, W_RET, W_RET, 50, 0, 0, 0, -2000, 22000},
         // Top strands alone compress the top fibre: 2000 ± 200·0.2/W = 2000 ± 4800.
-        {"so cordoalhas superiores", 0, 200, 0.15L, 0.2L, 0.1L, W_RET, W_RET, 0, 0, 0, 0, 6800,
-         -2800},
+        {"so cordoalhas superiores", 0, 200, 0.15L, 0.2L, 0.1L, W_RET, W_RET, 0, 0, 0, 0, 6800, -2800},
         // Second stage and ψ·Mq act on Wc only: (30 + 0.5·40) / 0.02 = 2500.
-        {"segundo estadio na composta", 0, 0, 0.15L, 0.2L, 0.1L, W_RET, 0.02L, 0, 30, 40, 0.5L,
-         2500, -2500},
+        {"segundo estadio na composta", 0, 0, 0.15L, 0.2L, 0.1L, W_RET, 0.02L, 0, 30, 40, 0.5L, 2500, -2500},
     };
     for (const auto& c : casos) {
-        EXPECT_NEAR(TensaoFibraSup(c.Nb, c.Nt, c.ei, c.es, c.A, c.W, c.Wc, c.M1, c.M2, c.Mq,
-                                   c.psi),
-                    c.sup, kTolTensao)
+        EXPECT_NEAR(TensaoFibraSup(c.Nb, c.Nt, c.ei, c.es, c.A, c.W, c.Wc, c.M1, c.M2, c.Mq, c.psi), c.sup,
+                    kTolTensao)
             << c.nome;
-        EXPECT_NEAR(TensaoFibraInf(c.Nb, c.Nt, c.ei, c.es, c.A, c.W, c.Wc, c.M1, c.M2, c.Mq,
-                                   c.psi),
-                    c.inf, kTolTensao)
+        EXPECT_NEAR(TensaoFibraInf(c.Nb, c.Nt, c.ei, c.es, c.A, c.W, c.Wc, c.M1, c.M2, c.Mq, c.psi), c.inf,
+                    kTolTensao)
             << c.nome;
     }
 }
@@ -100,9 +96,12 @@ TEST(VerificarTensoes, NoTopStrandsLeavesOnlyBottomTerms) {
 }
 
 TEST(ColoracaoTensoes, LimitItselfIsWithinOneBeyondIsMarked) {
-    struct Caso { long double valor; bool marcado; };
+    struct Caso {
+        long double valor;
+        bool marcado;
+    };
     // Tension limit −2000, compression limit 15000 (kN/m²).
-    const Caso casos[] = {{-2000, false}, {-2001, true}, {15000, false}, {15001, true},
+    const Caso casos[] = {{-2000, false}, {-2001, true},  {15000, false}, {15001, true},
                           {0, false},     {-1999, false}, {14999, false}};
     for (const auto& c : casos)
         EXPECT_EQ(ExcedeLimite(c.valor, -2000, 15000), c.marcado) << static_cast<double>(c.valor);

@@ -6,9 +6,9 @@ using namespace vantora;
 
 namespace {
 
-constexpr long double kTolKN = 1e-9L;   // kN
-constexpr long double kTolCm = 1e-9L;   // cm
-constexpr long double kTolM = 1e-9L;    // m
+constexpr long double kTolKN = 1e-9L;  // kN
+constexpr long double kTolCm = 1e-9L;  // cm
+constexpr long double kTolM = 1e-9L;   // m
 constexpr long double kTolTaxa = 1e-15L;
 
 // fck 40 MPa, bw 0.15 m, d 0.6 m, 1000 kN of bottom strands at 0.2 m, stirrups φ 6.3 CA-50.
@@ -64,65 +64,88 @@ TEST(Estribos, MomentoDescompressaoWeightsAllPrestressByGamaP) {
 
 // Worked independently at 30 digits.
 TEST(Estribos, ModeloIHandCases) {
-    struct Caso { long double VSd, MSd; Esperado r; };
+    struct Caso {
+        long double VSd, MSd;
+        Esperado r;
+    };
     const Caso casos[] = {
         // Vsw < 0 and ρ(smax) < ρmin: minimum ratio; smax = 30 > s(ρmin) = 29.92.
-        {80, 400, {"VSd 80", 172.897168860526770453L, -92.8971688605267704534L,
-                   29.9245790668421973137L, 0.00140352851434217571144L,
-                   29.9245790668421973137L, 3.28067756993083475348L, "OK!", "Taxa mínima!"}},
-        {300, 400, {"VSd 300", 172.897168860526770453L, 127.102831139473229547L,
-                    11.6372737060398013381L, 0.00360909273605911639453L,
-                    29.9245790668421973137L, 3.28067756993083475348L, "OK!",
-                    "Resistido pelo estribo!"}},
+        {80,
+         400,
+         {"VSd 80", 172.897168860526770453L, -92.8971688605267704534L, 29.9245790668421973137L,
+          0.00140352851434217571144L, 29.9245790668421973137L, 3.28067756993083475348L, "OK!",
+          "Taxa mínima!"}},
+        {300,
+         400,
+         {"VSd 300", 172.897168860526770453L, 127.102831139473229547L, 11.6372737060398013381L,
+          0.00360909273605911639453L, 29.9245790668421973137L, 3.28067756993083475348L, "OK!",
+          "Resistido pelo estribo!"}},
         // VSd / VRd2 > 0.67: smax = 0.3 d = 18 cm.
-        {450, 400, {"VSd 450", 172.897168860526770453L, 277.102831139473229547L,
-                    5.33783948976733111476L, 0.00786835199531837565379L, 18.0L,
-                    2.89015954595454855229L, "OK!", "Resistido pelo estribo!"}},
-        {700, 400, {"VSd 700", 172.897168860526770453L, 527.102831139473229547L,
-                    2.80615156550207501013L, 0.0149671174274171410859L, 18.0L,
-                    2.89015954595454855229L, "Não OK!", "Resistido pelo estribo!"}},
+        {450,
+         400,
+         {"VSd 450", 172.897168860526770453L, 277.102831139473229547L, 5.33783948976733111476L,
+          0.00786835199531837565379L, 18.0L, 2.89015954595454855229L, "OK!", "Resistido pelo estribo!"}},
+        {700,
+         400,
+         {"VSd 700", 172.897168860526770453L, 527.102831139473229547L, 2.80615156550207501013L,
+          0.0149671174274171410859L, 18.0L, 2.89015954595454855229L, "Não OK!", "Resistido pelo estribo!"}},
         // M0 / MSd > 1: Vc capped at 2 Vc0.
-        {300, 200, {"Vc limitado", 189.476349436193721045L, 110.523650563806278955L,
-                    13.3829314109444262412L, 0.00313832588020684495799L,
-                    29.9245790668421973137L, 3.28067756993083475348L, "OK!",
-                    "Resistido pelo estribo!"}},
+        {300,
+         200,
+         {"Vc limitado", 189.476349436193721045L, 110.523650563806278955L, 13.3829314109444262412L,
+          0.00313832588020684495799L, 29.9245790668421973137L, 3.28067756993083475348L, "OK!",
+          "Resistido pelo estribo!"}},
     };
     for (const auto& c : casos) Confere(DimensionarModeloI(Entrada(c.VSd, c.MSd)), c.r);
 }
 
 TEST(Estribos, ModeloIIHandCases) {
-    struct Caso { long double VSd, MSd, teta; Esperado r; };
+    struct Caso {
+        long double VSd, MSd, teta;
+        Esperado r;
+    };
     const Caso casos[] = {
         // VSd ≤ Vc0: Vc1 = Vc0, the same as model I.
-        {80, 400, 45, {"VSd 80", 172.897168860526770453L, -92.8971688605267704534L,
-                       29.9245790668421973137L, 0.00140352851434217571144L,
-                       29.9245790668421973137L, 3.28067756993083475348L, "OK!",
-                       "Taxa mínima!"}},
+        {80,
+         400,
+         45,
+         {"VSd 80", 172.897168860526770453L, -92.8971688605267704534L, 29.9245790668421973137L,
+          0.00140352851434217571144L, 29.9245790668421973137L, 3.28067756993083475348L, "OK!",
+          "Taxa mínima!"}},
         // Vc1 interpolated between Vc0 (at Vc0) and 0 (at VRd2).
-        {300, 400, 45, {"VSd 300", 100.242180016918612089L, 199.757819983081387911L,
-                        7.4046184269926682344L, 0.005672135629149224595L,
-                        29.9245790668421973137L, 3.28067756993083475348L, "OK!",
-                        "Resistido pelo estribo!"}},
-        {450, 400, 45, {"VSd 450", 47.1478050079574828047L, 402.852194992042517195L,
-                        3.67164546493739658364L, 0.011439012944218491229L, 18.0L,
-                        2.89015954595454855229L, "OK!", "Resistido pelo estribo!"}},
+        {300,
+         400,
+         45,
+         {"VSd 300", 100.242180016918612089L, 199.757819983081387911L, 7.4046184269926682344L,
+          0.005672135629149224595L, 29.9245790668421973137L, 3.28067756993083475348L, "OK!",
+          "Resistido pelo estribo!"}},
+        {450,
+         400,
+         45,
+         {"VSd 450", 47.1478050079574828047L, 402.852194992042517195L, 3.67164546493739658364L,
+          0.011439012944218491229L, 18.0L, 2.89015954595454855229L, "OK!", "Resistido pelo estribo!"}},
         // Beyond VRd2: Vc1 = 0.
-        {700, 400, 45, {"VSd 700", 0.0L, 700.0L, 2.11304347826086956522L,
-                        0.0198765432098765432099L, 18.0L, 2.89015954595454855229L, "Não OK!",
-                        "Resistido pelo estribo!"}},
+        {700,
+         400,
+         45,
+         {"VSd 700", 0.0L, 700.0L, 2.11304347826086956522L, 0.0198765432098765432099L, 18.0L,
+          2.89015954595454855229L, "Não OK!", "Resistido pelo estribo!"}},
         // θ = 30°: VRd2 = 505.07 kN and cot θ = 1.732 on the spacing.
-        {300, 400, 30, {"teta 30", 86.4073308815207067835L, 213.592669118479293216L,
-                        11.9944615825921752425L, 0.00350161611763845404648L,
-                        29.9245790668421973137L, 3.28067756993083475348L, "OK!",
-                        "Resistido pelo estribo!"}},
+        {300,
+         400,
+         30,
+         {"teta 30", 86.4073308815207067835L, 213.592669118479293216L, 11.9944615825921752425L,
+          0.00350161611763845404648L, 29.9245790668421973137L, 3.28067756993083475348L, "OK!",
+          "Resistido pelo estribo!"}},
         // Capped at 2 Vc1.
-        {300, 200, 45, {"Vc limitado", 109.854443854157383111L, 190.145556145842616889L,
-                        7.77893769785557368053L, 0.00539919480414121010918L,
-                        29.9245790668421973137L, 3.28067756993083475348L, "OK!",
-                        "Resistido pelo estribo!"}},
+        {300,
+         200,
+         45,
+         {"Vc limitado", 109.854443854157383111L, 190.145556145842616889L, 7.77893769785557368053L,
+          0.00539919480414121010918L, 29.9245790668421973137L, 3.28067756993083475348L, "OK!",
+          "Resistido pelo estribo!"}},
     };
-    for (const auto& c : casos)
-        Confere(DimensionarModeloII(Entrada(c.VSd, c.MSd, c.teta)), c.r);
+    for (const auto& c : casos) Confere(DimensionarModeloII(Entrada(c.VSd, c.MSd, c.teta)), c.r);
 }
 
 // θ = 45° and α = 90°: same VRd2 and, with cot θ = 1, the same required spacing; up to
@@ -149,12 +172,14 @@ TEST(Estribos, ModeloIIAt45DegreesMatchesModeloIUpToVc0) {
 }
 
 TEST(Estribos, MaximumSpacingBoundary) {
-    struct Caso { long double VSd, VRd2, d, smax; };
+    struct Caso {
+        long double VSd, VRd2, d, smax;
+    };
     const Caso casos[] = {
-        {67, 100, 0.6L, 30},   // exactly 0.67: 0.6 d = 36 cut to 30
-        {67, 100, 0.4L, 24},   // 0.6 d
-        {68, 100, 0.6L, 18},   // beyond 0.67: 0.3 d
-        {68, 100, 0.8L, 20},   // 0.3 d = 24 cut to 20
+        {67, 100, 0.6L, 30},  // exactly 0.67: 0.6 d = 36 cut to 30
+        {67, 100, 0.4L, 24},  // 0.6 d
+        {68, 100, 0.6L, 18},  // beyond 0.67: 0.3 d
+        {68, 100, 0.8L, 20},  // 0.3 d = 24 cut to 20
     };
     for (const auto& c : casos)
         EXPECT_NEAR(EspacamentoMaximoEstribo(c.VSd, c.VRd2, c.d), c.smax, kTolCm)
@@ -195,30 +220,34 @@ std::array<tConcreto, 4> Interface() {
 // τRd(7) = 2432.3, τRd(6) = 3107.0, τRd(3) = 5161.3, τRd(2) = 7215.7 kN/m²;
 // limit 0.25·40/1.4 = 7142.9 kN/m².
 TEST(EstriboExposto, InterfaceResistanceTable) {
-    struct Caso { int k; long double tau; };
+    struct Caso {
+        int k;
+        long double tau;
+    };
     const Caso casos[] = {{30, 526.32319287831589179L}, {7, 2432.3171579580718886L},
                           {6, 3106.9942118435883053L},  {3, 5161.3420379305448271L},
                           {2, 7215.6898640175013488L},  {1, 13378.733342278370914L}};
     for (const auto& c : casos)
-        EXPECT_NEAR(TensaoResistenteInterface(c.k, 0.2L, kRugosidade, 40, 1.4L, 50, 1.15L,
-                                              0.315L),
-                    c.tau, 1e-9L)
+        EXPECT_NEAR(TensaoResistenteInterface(c.k, 0.2L, kRugosidade, 40, 1.4L, 50, 1.15L, 0.315L), c.tau,
+                    1e-9L)
             << c.k;
 }
 
 TEST(EstriboExposto, SpacingsAndNoSolution) {
-    struct Caso { long double F; bool solucao; long double sMax, sMin; };
+    struct Caso {
+        long double F;
+        bool solucao;
+        long double sMax, sMin;
+    };
     // τSd = F / (5 m · 0.2 m).
     const Caso casos[] = {
-        {500, true, 30, 3},     // τRd(30) already above τSd
-        {3000, true, 6, 3},
-        {3106.99L, true, 6, 3}, // just within τRd(6) = 3106.994
-        {3107, true, 5, 3},
-        {20000, false, 0, 0},   // not even 1 cm serves
+        {500, true, 30, 3},                          // τRd(30) already above τSd
+        {3000, true, 6, 3}, {3106.99L, true, 6, 3},  // just within τRd(6) = 3106.994
+        {3107, true, 5, 3}, {20000, false, 0, 0},    // not even 1 cm serves
     };
     for (const auto& c : casos) {
-        const tEstriboExposto r = EstriboExposto(Interface(), kRugosidade, c.F, 10, 40, 1.4L, 50,
-                                                 1.15L, 0.315L);
+        const tEstriboExposto r =
+            EstriboExposto(Interface(), kRugosidade, c.F, 10, 40, 1.4L, 50, 1.15L, 0.315L);
         EXPECT_EQ(r.solucao, c.solucao) << static_cast<double>(c.F);
         if (c.solucao) {
             EXPECT_EQ(r.sMax, c.sMax) << static_cast<double>(c.F);
@@ -226,12 +255,10 @@ TEST(EstriboExposto, SpacingsAndNoSolution) {
         }
     }
     // sMin above sMax: a weak stirrup (φ 4 CA-25) cannot reach a high τSd at a useful spacing.
-    const tEstriboExposto r =
-        EstriboExposto(Interface(), kRugosidade, 5000, 10, 40, 1.4L, 25, 1.15L, 0.125L);
+    const tEstriboExposto r = EstriboExposto(Interface(), kRugosidade, 5000, 10, 40, 1.4L, 25, 1.15L, 0.125L);
     EXPECT_FALSE(r.solucao);
 }
 
 TEST(EstriboExposto, ZeroInterfaceWidthIsArithmeticError) {
-    EXPECT_THROW(EstriboExposto({}, kRugosidade, 500, 10, 40, 1.4L, 50, 1.15L, 0.315L),
-                 ArithmeticError);
+    EXPECT_THROW(EstriboExposto({}, kRugosidade, 500, 10, 40, 1.4L, 50, 1.15L, 0.315L), ArithmeticError);
 }

@@ -33,13 +33,19 @@ void camada(int n, int posicao, int tipo, Real ya, Real area, Real xa = 5, Real 
     adicionarCamada(d, tipo == 1 ? QStringLiteral("Ap") : QStringLiteral("As"));
 }
 
-void texto(const QString& nome, const QString& t) { edit(nome)->setText(t); }
-QString celula(const char* g, int c, int r) { return grid(QLatin1String(g))->cell(c, r); }
+void texto(const QString& nome, const QString& t) {
+    edit(nome)->setText(t);
+}
+QString celula(const char* g, int c, int r) {
+    return grid(QLatin1String(g))->cell(c, r);
+}
 QStringList linhasMemo() {
     const QString t = memo(QStringLiteral("MMO_Fissura"))->toPlainText();
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
-void clicar(const char* nome) { button(QLatin1String(nome))->click(); }
+void clicar(const char* nome) {
+    button(QLatin1String(nome))->click();
+}
 
 // The rectangle 0.20 m × 0.50 m: A = 0.1 m², W = 0.008333 m³, centroid 0.25 m; ten strands
 // of 1 cm² at 10 cm (ei = 0.15 m) at 1000 MPa with no loss; M = 50 kN.m at S1..S5.
@@ -79,8 +85,11 @@ tFissuracao duasBarras() {
 class ChecksUiTest : public QObject {
     Q_OBJECT
 
-private slots:
-    void init() { iniciar(); limparMensagens(); }
+   private slots:
+    void init() {
+        iniciar();
+        limparMensagens();
+    }
 
     // Part of the stress check worked by hand: top 10000 − 18000 + 6000 = −2000 and bottom
     // 22000 kN/m² at S1..S5. SLp,i (x = 1 m, full force) carries 8·1·9/2 = 36 kN.m:
@@ -89,7 +98,8 @@ private slots:
         retangulo();
         clicar("BTN_Verificar1");
         QVERIFY(mensagensGravadas().isEmpty());
-        for (const char* g : {"SGR_TenVazio", "SGR_TenQmax1", "SGR_TenQmin1", "SGR_TenQmax2", "SGR_TenQmin2"}) {
+        for (const char* g :
+             {"SGR_TenVazio", "SGR_TenQmax1", "SGR_TenQmin1", "SGR_TenQmax2", "SGR_TenQmin2"}) {
             for (int c = 0; c < 5; ++c) {
                 QCOMPARE(celula(g, c, 0), QStringLiteral("-2000"));
                 QCOMPARE(celula(g, c, 1), QStringLiteral("22000"));
@@ -121,9 +131,9 @@ private slots:
         st.LimiteTracaoVazio = -2000;
         st.LimiteCompVazio = 23680;
         QCOMPARE(vazio->estiloDe(0, 0), EstiloCelula{});  // −2000 at the tension limit
-        QCOMPARE(vazio->estiloDe(5, 1), amarelo);          // 23680 at the compression limit
-        QCOMPARE(vazio->estiloDe(5, 0), vermelho);         // −3680
-        QCOMPARE(vazio->estiloDe(6, 0), amarelo);          // 0
+        QCOMPARE(vazio->estiloDe(5, 1), amarelo);         // 23680 at the compression limit
+        QCOMPARE(vazio->estiloDe(5, 0), vermelho);        // −3680
+        QCOMPARE(vazio->estiloDe(6, 0), amarelo);         // 0
         st.LimiteTracaoVazio = -1999;
         st.LimiteCompVazio = 23679;
         QCOMPARE(vazio->estiloDe(0, 0), vermelho);
@@ -225,11 +235,15 @@ private slots:
     void correcaoMensagens_data() {
         QTest::addColumn<QString>("indice");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("vazio") << QString() << QStringLiteral("Indique a posição da armadura a ser corrigida!");
-        QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("Indique a posição da armadura a ser corrigida!");
-        QTest::newRow("negativo") << QStringLiteral("-1") << QStringLiteral("Indique a posição da armadura a ser corrigida!");
+        QTest::newRow("vazio") << QString()
+                               << QStringLiteral("Indique a posição da armadura a ser corrigida!");
+        QTest::newRow("zero") << QStringLiteral("0")
+                              << QStringLiteral("Indique a posição da armadura a ser corrigida!");
+        QTest::newRow("negativo") << QStringLiteral("-1")
+                                  << QStringLiteral("Indique a posição da armadura a ser corrigida!");
         QTest::newRow("alem") << QStringLiteral("3") << QStringLiteral("Essa posição não existe!");
-        QTest::newRow("ok") << QStringLiteral("1") << QStringLiteral("Essa armadura não precisa ser corrigida!");
+        QTest::newRow("ok") << QStringLiteral("1")
+                            << QStringLiteral("Essa armadura não precisa ser corrigida!");
     }
     void correcaoMensagens() {
         QFETCH(QString, indice);
@@ -266,7 +280,8 @@ private slots:
     void correcaoRecalculaWk2() {
         app().st.Fissuras = duasBarras();
         texto(QStringLiteral("EDB_indice"), QStringLiteral("2"));
-        for (const char* n : {"EDB_a", "EDB_b", "EDB_c", "EDB_d"}) texto(QLatin1String(n), QStringLiteral("5"));
+        for (const char* n : {"EDB_a", "EDB_b", "EDB_c", "EDB_d"})
+            texto(QLatin1String(n), QStringLiteral("5"));
         clicar("BTN_CorrigirFiss");
         QVERIFY(mensagensGravadas().isEmpty());
         const tFissura& b = app().st.Fissuras[1];

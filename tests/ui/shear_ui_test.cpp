@@ -14,9 +14,15 @@ using namespace vantora::ui::teste;
 
 namespace {
 
-void texto(const char* nome, const QString& t) { edit(QLatin1String(nome))->setText(t); }
-QString celula(int c, int r) { return grid(QStringLiteral("SGR_Estribo"))->cell(c, r); }
-void clicar() { button(QStringLiteral("BTN_Transversal"))->click(); }
+void texto(const char* nome, const QString& t) {
+    edit(QLatin1String(nome))->setText(t);
+}
+QString celula(int c, int r) {
+    return grid(QStringLiteral("SGR_Estribo"))->cell(c, r);
+}
+void clicar() {
+    button(QStringLiteral("BTN_Transversal"))->click();
+}
 void escolher(const char* nome, const QString& item) {
     QComboBox* c = combo(QLatin1String(nome));
     c->setCurrentIndex(c->findText(item));
@@ -69,8 +75,11 @@ QStringList valores() {
 class ShearUiTest : public QObject {
     Q_OBJECT
 
-private slots:
-    void init() { iniciar(); limparMensagens(); }
+   private slots:
+    void init() {
+        iniciar();
+        limparMensagens();
+    }
 
     void estadoInicial() {
         QCOMPARE(combo(QStringLiteral("CBB_TAcoEstribo"))->currentIndex(), -1);
@@ -97,8 +106,8 @@ private slots:
         viga();
         clicar();
         QVERIFY(mensagensGravadas().isEmpty());
-        QCOMPARE(valores(), (QStringList{"OK!", "6,3 c/ 15.0", "Resistido pelo estribo!", "6,3 c/ 29.9", "189",
-                                         "Entre 3.3 e 6.7 m", "99", "Não há estribo exposto!"}));
+        QCOMPARE(valores(), (QStringList{"OK!", "6,3 c/ 15.0", "Resistido pelo estribo!", "6,3 c/ 29.9",
+                                         "189", "Entre 3.3 e 6.7 m", "99", "Não há estribo exposto!"}));
         QCOMPARE(static_cast<double>(app().st.AreaBarra), 1.0);
     }
 
@@ -130,7 +139,8 @@ private slots:
         app().st.MdMeioVao = 20000;
         clicar();
         QCOMPARE(mensagensGravadas(),
-                 QStringList{QStringLiteral("MSG\tNão há solução para o problema! Altere as características necessárias!")});
+                 QStringList{QStringLiteral(
+                     "MSG\tNão há solução para o problema! Altere as características necessárias!")});
         QCOMPARE(celula(3, 3), QStringLiteral("Não há solução!"));
         QCOMPARE(celula(1, 0), QStringLiteral("OK!"));  // the other cells are still written
     }
@@ -140,9 +150,11 @@ private slots:
         QTest::addColumn<int>("aco");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("L neo vazio") << QString() << 1
-                                     << QStringLiteral("Insira um valor diferente de zero no campo \"L neo\"!");
+                                     << QStringLiteral(
+                                            "Insira um valor diferente de zero no campo \"L neo\"!");
         QTest::newRow("L neo zero") << QStringLiteral("0") << 1
-                                    << QStringLiteral("Insira um valor diferente de zero no campo \"L neo\"!");
+                                    << QStringLiteral(
+                                           "Insira um valor diferente de zero no campo \"L neo\"!");
         QTest::newRow("sem aco") << QStringLiteral("0.2") << -1
                                  << QStringLiteral("Escolha o tipo de aço e o diâmetro do estribo!");
     }

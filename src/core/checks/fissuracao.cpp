@@ -23,8 +23,7 @@ tFissuracao CalcularFissuras(const tCamadas& camadas, const tEntradaFissuras& e)
     const Real P = e.Pinf + e.Psup;
     // Decompression moment: zero concrete stress at the level of the bottom strands.
     const Real Mdec =
-        Div(e.InerciaSimples * (Div(e.e * e.e * P, e.InerciaSimples) + Div(P, e.AreaSimples)),
-            e.e);
+        Div(e.InerciaSimples * (Div(e.e * e.e * P, e.InerciaSimples) + Div(P, e.AreaSimples)), e.e);
 
     // Highest bottom layer that holds bars (a layer without bars has no bar to be highest).
     Real ymax = 0;
@@ -62,8 +61,8 @@ tFissuracao CalcularFissuras(const tCamadas& camadas, const tEntradaFissuras& e)
             f.d = std::min(f.d, limite);
             f.taxaR = Div(f.areaBarra, (f.a + f.b) * (f.c + f.d));
             // Steel stress of the cracked section: moment beyond decompression, αe = E / Ecs.
-            f.sigmaS = Finito(Div(e.Mfreq - Mdec, e.InerciaII) * (e.YcgComposta - f.y / 100) *
-                              Div(E, e.Ecs) / 1000);
+            f.sigmaS =
+                Finito(Div(e.Mfreq - Mdec, e.InerciaII) * (e.YcgComposta - f.y / 100) * Div(E, e.Ecs) / 1000);
             f.wk1 = Finito(FatorAbertura(phi, eta, f.sigmaS, E) * Div(3 * f.sigmaS, fctm));
             f.wk2 = AberturaWk2(phi, eta, f.sigmaS, E, f.taxaR);
             lista.push_back(f);
@@ -72,8 +71,7 @@ tFissuracao CalcularFissuras(const tCamadas& camadas, const tEntradaFissuras& e)
     return lista;
 }
 
-tFissura RecalcularFissura(const tFissura& f, Real Es, Real Ep, Real etaPassiva,
-                           Real etaAtiva) {
+tFissura RecalcularFissura(const tFissura& f, Real Es, Real Ep, Real etaPassiva, Real etaAtiva) {
     tFissura r = f;
     const bool ativa = f.tipoArmadura == 1;
     const Real E = ativa ? Ep : Es;
@@ -83,17 +81,17 @@ tFissura RecalcularFissura(const tFissura& f, Real Es, Real Ep, Real etaPassiva,
     return r;
 }
 
-bool FissuraFalha(const tFissura& f, Real wk) { return f.wk1 > wk && f.wk2 > wk; }
+bool FissuraFalha(const tFissura& f, Real wk) {
+    return f.wk1 > wk && f.wk2 > wk;
+}
 
-std::vector<std::string> LinhasFissuras(const tFissuracao& fissuras, Real wk,
-                                        bool somenteErros) {
+std::vector<std::string> LinhasFissuras(const tFissuracao& fissuras, Real wk, bool somenteErros) {
     std::vector<std::string> linhas;
     for (size_t i = 0; i < fissuras.size(); ++i) {
         const tFissura& f = fissuras[i];
         const bool falha = FissuraFalha(f, wk);
         if (somenteErros && !falha) continue;
-        const std::string diametro =
-            somenteErros ? Fmt2(10 * f.diametro) : Fmt1(10 * f.diametro);
+        const std::string diametro = somenteErros ? Fmt2(10 * f.diametro) : Fmt1(10 * f.diametro);
         linhas.push_back(std::to_string(i + 1) + "-)");
         linhas.push_back("- (" + Fmt1(f.x) + " ; " + Fmt1(f.y) + ")");
         linhas.push_back("- Diâmetro: " + diametro + " mm");
@@ -104,16 +102,14 @@ std::vector<std::string> LinhasFissuras(const tFissuracao& fissuras, Real wk,
         linhas.push_back(falha ? "- Status: Não OK! Verificar fissuras!" : "- Status: Ok!");
         linhas.push_back("========================");
     }
-    if (somenteErros && linhas.empty())
-        linhas.push_back("Não há erros com a abertura de fissuras!");
+    if (somenteErros && linhas.empty()) linhas.push_back("Não há erros com a abertura de fissuras!");
     return linhas;
 }
 
 std::string MensagemCorrecaoFissura(const tFissuracao& fissuras, int32_t indice, Real wk) {
     if (indice <= 0) return "Indique a posição da armadura a ser corrigida!";
     if (static_cast<size_t>(indice) > fissuras.size()) return "Essa posição não existe!";
-    if (!FissuraFalha(fissuras[indice - 1], wk))
-        return "Essa armadura não precisa ser corrigida!";
+    if (!FissuraFalha(fissuras[indice - 1], wk)) return "Essa armadura não precisa ser corrigida!";
     return "";
 }
 

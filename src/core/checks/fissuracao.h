@@ -9,19 +9,19 @@
 namespace vantora {
 
 struct tEntradaFissuras {
-    Real Pinf = 0, Psup = 0;    // forces of the bottom / top strands at mid-span, kN
-    Real AreaSimples = 0;       // m²
-    Real e = 0;                 // eccentricity of the bottom strands, m
-    Real InerciaSimples = 0;    // m⁴
-    Real InerciaII = 0;         // cracked (stage II) inertia, m⁴
-    Real YcgComposta = 0;       // m from the bottom
-    Real EtaAtiva = 0;          // η1 of the strands
-    Real EtaPassiva = 0;        // η1 of the reinforcing bars
-    Real Ep = 0, Es = 0;        // MPa
-    Real Ecs = 0;               // secant modulus of the precast concrete, MPa
-    Real LarguraInfCm = 0;      // width of the bottom face, cm
-    Real Fck = 0;               // MPa
-    Real Mfreq = 0;             // frequent-combination moment at mid-span, kN.m
+    Real Pinf = 0, Psup = 0;  // forces of the bottom / top strands at mid-span, kN
+    Real AreaSimples = 0;     // m²
+    Real e = 0;               // eccentricity of the bottom strands, m
+    Real InerciaSimples = 0;  // m⁴
+    Real InerciaII = 0;       // cracked (stage II) inertia, m⁴
+    Real YcgComposta = 0;     // m from the bottom
+    Real EtaAtiva = 0;        // η1 of the strands
+    Real EtaPassiva = 0;      // η1 of the reinforcing bars
+    Real Ep = 0, Es = 0;      // MPa
+    Real Ecs = 0;             // secant modulus of the precast concrete, MPa
+    Real LarguraInfCm = 0;    // width of the bottom face, cm
+    Real Fck = 0;             // MPa
+    Real Mfreq = 0;           // frequent-combination moment at mid-span, kN.m
 };
 
 // One record per bar of the bottom layers (position 1), in list order. The concrete
@@ -30,16 +30,14 @@ tFissuracao CalcularFissuras(const tCamadas& camadas, const tEntradaFissuras& e)
 
 // The same bar with a user-given rectangle (a, b, c, d already in `f`, no 7.5 φ limit):
 // ρr and wk2 recomputed, everything else kept. The moduli and η1 are read at the call.
-tFissura RecalcularFissura(const tFissura& f, Real Es, Real Ep, Real etaPassiva,
-                           Real etaAtiva);
+tFissura RecalcularFissura(const tFissura& f, Real Es, Real Ep, Real etaPassiva, Real etaAtiva);
 
 // A bar fails only when both widths exceed the limit wk (mm); equality passes.
 bool FissuraFalha(const tFissura& f, Real wk);
 
 // The memo lines: nine per bar, every bar ("Completa") or the failing ones ("Erros"),
 // indexes 1-based from the full list.
-std::vector<std::string> LinhasFissuras(const tFissuracao& fissuras, Real wk,
-                                        bool somenteErros);
+std::vector<std::string> LinhasFissuras(const tFissuracao& fissuras, Real wk, bool somenteErros);
 
 // Checks a correction request for the bar at 1-based `indice`: the message to show, or
 // an empty text when the correction may go ahead.

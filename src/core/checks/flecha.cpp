@@ -8,16 +8,15 @@ namespace {
 // of a moment diagram that is zero up to x0, rises linearly to M over lp and stays at M.
 // kN.m³.
 Real MomentoEstatico(Real M, Real x0, Real a, Real lp) {
-    if (lp <= a)
-        return (lp * M / 2) * (x0 + 2 * lp / 3) + ((a - lp) * M) * ((a - lp) / 2 + lp + x0);
+    if (lp <= a) return (lp * M / 2) * (x0 + 2 * lp / 3) + ((a - lp) * M) * ((a - lp) / 2 + lp + x0);
     // The transfer length ends beyond mid-span: a triangle cut at mid-span.
     return (Div(a * a, lp) * M / 2) * (x0 + 2 * a / 3);
 }
 
 }  // namespace
 
-Real FlechaMeioVao(int32_t modo, const std::array<Real, 5>& F, Real Ft, Real Lpi, Real Lps,
-                   Real eb, Real et, Real q, Real L, Real E, Real I) {
+Real FlechaMeioVao(int32_t modo, const std::array<Real, 5>& F, Real Ft, Real Lpi, Real Lps, Real eb, Real et,
+                   Real q, Real L, Real E, Real I) {
     const Real EI = E * I;
     if (modo == FlechaCargaUniforme) {
         // ∫0..L/2 q·x·(L − x)/2 · x dx = 5·q·L⁴/384.
@@ -34,12 +33,13 @@ Real FlechaMeioVao(int32_t modo, const std::array<Real, 5>& F, Real Ft, Real Lpi
     return Finito(Div(mt - mb, EI) * 1000);
 }
 
-Real FlechaComFluencia(Real delta, Real phi, Real k) { return Finito((1 + phi) * delta * k); }
+Real FlechaComFluencia(Real delta, Real phi, Real k) {
+    return Finito((1 + phi) * delta * k);
+}
 
-tForcasFlecha ForcasFlecha(const tEntradaFlecha& e, const std::array<Real, 5>& perdaInf,
-                           Real perdaSup) {
-    const std::array<Real, 5> cordoalhas = {e.nb - e.S[1], e.S[1] - e.S[2], e.S[2] - e.S[3],
-                                            e.S[3] - e.S[4], e.S[4]};
+tForcasFlecha ForcasFlecha(const tEntradaFlecha& e, const std::array<Real, 5>& perdaInf, Real perdaSup) {
+    const std::array<Real, 5> cordoalhas = {e.nb - e.S[1], e.S[1] - e.S[2], e.S[2] - e.S[3], e.S[3] - e.S[4],
+                                            e.S[4]};
     tForcasFlecha f;
     // σ / 10: MPa to kN/cm².
     for (int i = 0; i < 5; ++i)
@@ -51,17 +51,15 @@ tForcasFlecha ForcasFlecha(const tEntradaFlecha& e, const std::array<Real, 5>& p
 tResultadoFlecha CalcularFlechas(const tEntradaFlecha& e) {
     tResultadoFlecha r;
     const Real L = e.Vao;
-    auto fatorK = [&](int idade) {
-        return e.Ajuste ? Div(e.Ecs[idade], e.Ecs[IdadePerda]) : Real(1);
-    };
+    auto fatorK = [&](int idade) { return e.Ajuste ? Div(e.Ecs[idade], e.Ecs[IdadePerda]) : Real(1); };
     auto camber = [&](const tForcasFlecha& f, int idade) {
-        return FlechaMeioVao(FlechaProtensao, f.F, f.Ft, e.Lpi, e.Lps, e.eb, e.et, 0, L,
-                             1000 * e.Ecs[idade], e.Inercia[idade]);
+        return FlechaMeioVao(FlechaProtensao, f.F, f.Ft, e.Lpi, e.Lps, e.eb, e.et, 0, L, 1000 * e.Ecs[idade],
+                             e.Inercia[idade]);
     };
 
     // Row 1: prestress after the loss at the age of prestressing, on the age of self-weight.
-    const std::array<Real, 5> perdaProt = {e.PerdaProtInf, e.PerdaProtInf, e.PerdaProtInf,
-                                           e.PerdaProtInf, e.PerdaProtInf};
+    const std::array<Real, 5> perdaProt = {e.PerdaProtInf, e.PerdaProtInf, e.PerdaProtInf, e.PerdaProtInf,
+                                           e.PerdaProtInf};
     r.linhas[0].imediata = camber(ForcasFlecha(e, perdaProt, e.PerdaProtSup), IdadePP);
     r.linhas[0].fluencia = FlechaComFluencia(r.linhas[0].imediata, e.Fluencia[0], fatorK(IdadePP));
 

@@ -2,30 +2,28 @@
 
 namespace vantora {
 
-Real TensaoFibraSup(Real Nb, Real Nt, Real ei, Real es, Real A, Real W, Real Wc, Real M1,
-                    Real M2, Real Mq, Real psi) {
+Real TensaoFibraSup(Real Nb, Real Nt, Real ei, Real es, Real A, Real W, Real Wc, Real M1, Real M2, Real Mq,
+                    Real psi) {
     // Bottom strands below the centroid lift (tension on top), top strands compress the top.
-    return Finito(Div(Nb, A) - Div(Nb * ei, W) + Div(Nt, A) + Div(Nt * es, W) + Div(M1, W) +
-                  Div(M2, Wc) + Div(psi * Mq, Wc));
+    return Finito(Div(Nb, A) - Div(Nb * ei, W) + Div(Nt, A) + Div(Nt * es, W) + Div(M1, W) + Div(M2, Wc) +
+                  Div(psi * Mq, Wc));
 }
 
-Real TensaoFibraInf(Real Nb, Real Nt, Real ei, Real es, Real A, Real W, Real Wc, Real M1,
-                    Real M2, Real Mq, Real psi) {
-    return Finito(Div(Nb, A) + Div(Nb * ei, W) + Div(Nt, A) - Div(Nt * es, W) - Div(M1, W) -
-                  Div(M2, Wc) - Div(psi * Mq, Wc));
+Real TensaoFibraInf(Real Nb, Real Nt, Real ei, Real es, Real A, Real W, Real Wc, Real M1, Real M2, Real Mq,
+                    Real psi) {
+    return Finito(Div(Nb, A) + Div(Nb * ei, W) + Div(Nt, A) - Div(Nt * es, W) - Div(M1, W) - Div(M2, Wc) -
+                  Div(psi * Mq, Wc));
 }
 
 tGradeTensoes GradeTensoesServico(const tEntradaTensoes& e, const tMomentos& Mq, Real psi) {
     tGradeTensoes g;
     for (int k = 1; k <= 7; ++k) {
-        g.sup[k - 1] = TensaoFibraSup(e.servico.Nb[k], e.servico.Nt[k], e.ei, e.es,
-                                      e.AreaSimples, e.WSupSimples, e.WSupComposta,
-                                      e.MomG1[k], e.MomG2[k], Mq[k], psi);
+        g.sup[k - 1] = TensaoFibraSup(e.servico.Nb[k], e.servico.Nt[k], e.ei, e.es, e.AreaSimples,
+                                      e.WSupSimples, e.WSupComposta, e.MomG1[k], e.MomG2[k], Mq[k], psi);
     }
     for (int k = 1; k <= 7; ++k) {
-        g.inf[k - 1] = TensaoFibraInf(e.servico.Nb[k], e.servico.Nt[k], e.ei, e.es,
-                                      e.AreaSimples, e.WInfSimples, e.WInfComposta,
-                                      e.MomG1[k], e.MomG2[k], Mq[k], psi);
+        g.inf[k - 1] = TensaoFibraInf(e.servico.Nb[k], e.servico.Nt[k], e.ei, e.es, e.AreaSimples,
+                                      e.WInfSimples, e.WInfComposta, e.MomG1[k], e.MomG2[k], Mq[k], psi);
     }
     return g;
 }
@@ -33,12 +31,12 @@ tGradeTensoes GradeTensoesServico(const tEntradaTensoes& e, const tMomentos& Mq,
 tGradeTensoes GradeTensoesVazio(const tEntradaTensoes& e) {
     tGradeTensoes g;
     for (int k = 1; k <= 7; ++k) {
-        g.sup[k - 1] = TensaoFibraSup(e.vazio.Nb[k], e.vazio.Nt[k], e.ei, e.es, e.AreaSimples,
-                                      e.WSupSimples, e.WSupSimples, e.MomPP[k], 0, 0, 0);
+        g.sup[k - 1] = TensaoFibraSup(e.vazio.Nb[k], e.vazio.Nt[k], e.ei, e.es, e.AreaSimples, e.WSupSimples,
+                                      e.WSupSimples, e.MomPP[k], 0, 0, 0);
     }
     for (int k = 1; k <= 7; ++k) {
-        g.inf[k - 1] = TensaoFibraInf(e.vazio.Nb[k], e.vazio.Nt[k], e.ei, e.es, e.AreaSimples,
-                                      e.WInfSimples, e.WInfSimples, e.MomPP[k], 0, 0, 0);
+        g.inf[k - 1] = TensaoFibraInf(e.vazio.Nb[k], e.vazio.Nt[k], e.ei, e.es, e.AreaSimples, e.WInfSimples,
+                                      e.WInfSimples, e.MomPP[k], 0, 0, 0);
     }
     return g;
 }

@@ -10,11 +10,11 @@ namespace vantora {
 // Top-fibre stress: prestress on the precast section (A, W), first-stage moment M1 on the
 // precast section, second-stage moment M2 and ψ·Mq on the composite section (Wc).
 // Forces kN, eccentricities m (ei below, es above the centroid), A m², W m³, moments kN.m.
-Real TensaoFibraSup(Real Nb, Real Nt, Real ei, Real es, Real A, Real W, Real Wc, Real M1,
-                    Real M2, Real Mq, Real psi);
+Real TensaoFibraSup(Real Nb, Real Nt, Real ei, Real es, Real A, Real W, Real Wc, Real M1, Real M2, Real Mq,
+                    Real psi);
 // Bottom-fibre stress, same arguments with the bottom-fibre moduli.
-Real TensaoFibraInf(Real Nb, Real Nt, Real ei, Real es, Real A, Real W, Real Wc, Real M1,
-                    Real M2, Real Mq, Real psi);
+Real TensaoFibraInf(Real Nb, Real Nt, Real ei, Real es, Real A, Real W, Real Wc, Real M1, Real M2, Real Mq,
+                    Real psi);
 
 // Forces of the bottom (Nb) and top (Nt) strands at the seven positions, kN:
 // [1..5] S1..S5, [6] end of the bottom transfer length, [7] end of the top one ([0] unused).
@@ -30,17 +30,17 @@ struct tGradeTensoes {
 };
 
 struct tEntradaTensoes {
-    tForcasPosicoes vazio;    // after the immediate losses
-    tForcasPosicoes servico;  // after all losses
-    Real ei = 0, es = 0;      // m
-    Real AreaSimples = 0;     // m²
+    tForcasPosicoes vazio;                                                      // after the immediate losses
+    tForcasPosicoes servico;                                                    // after all losses
+    Real ei = 0, es = 0;                                                        // m
+    Real AreaSimples = 0;                                                       // m²
     Real WSupSimples = 0, WInfSimples = 0, WSupComposta = 0, WInfComposta = 0;  // m³
-    tMomentos MomPP{}, MomG1{}, MomG2{}, MomQmax{}, MomQmin{};  // kN.m, [1..7] used
+    tMomentos MomPP{}, MomG1{}, MomG2{}, MomQmax{}, MomQmin{};                  // kN.m, [1..7] used
     Real PsiComb1 = 0, PsiComb2 = 0;
 };
 
 struct tResultadoTensoes {
-    tGradeTensoes vazio;  // prestress and self-weight on the precast section
+    tGradeTensoes vazio;         // prestress and self-weight on the precast section
     tGradeTensoes qmax1, qmin1;  // combination 1 with the maximum / minimum variable load
     tGradeTensoes qmax2, qmin2;  // combination 2
 };

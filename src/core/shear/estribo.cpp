@@ -5,17 +5,21 @@
 
 namespace vantora {
 
-const std::array<Real, 3> FykEstribo = {25, 50, 60};                        // CA-25, 50, 60
+const std::array<Real, 3> FykEstribo = {25, 50, 60};  // CA-25, 50, 60
 const std::array<Real, 6> AreaPernaEstribo = {0.125L, 0.24L, 0.315L, 0.5L, 0.8L, 1.25L};
 
 namespace {
 
 constexpr Real kPi = 3.141592653589793238462643383279502884L;
 
-Real Radianos(Real graus) { return graus * kPi / 180; }
+Real Radianos(Real graus) {
+    return graus * kPi / 180;
+}
 
 // fctm = 0.3 fck^(2/3), MPa (NBR 6118 item 8.2.5).
-Real Fctm(Real fck) { return 0.3L * Pot(fck, 2.0L / 3.0L); }
+Real Fctm(Real fck) {
+    return 0.3L * Pot(fck, 2.0L / 3.0L);
+}
 
 // Vc0 = 0.6 fctd bw d, kN (item 17.4.2.2 b).
 Real Vc0(const tEntradaEstribo& e) {
@@ -50,9 +54,9 @@ tEstribo Completar(const tEntradaEstribo& e, Real VRd2, Real Vc, Real cotTeta) {
 
     // Shear carried by the concrete and the least stirrups; beyond x the least suffice.
     const Real taxaLim = Div(asw, bwCm * r.espacamentoMin * sinA);
-    const Real vMin = (0.1L * Pot(e.fck, 2.0L / 3.0L) +
-                       taxaLim * Div(e.fyk, e.GamaS) * 10 * sinA * (sinA + cosA)) *
-                      644 * e.bw * e.d;
+    const Real vMin =
+        (0.1L * Pot(e.fck, 2.0L / 3.0L) + taxaLim * Div(e.fyk, e.GamaS) * 10 * sinA * (sinA + cosA)) * 644 *
+        e.bw * e.d;
     // V(x) = qd·(L/2 − x): the least stirrups serve from where V drops to V_min, kept within
     // the half span (from the support when they already carry V at the support).
     r.xArmaduraMin = std::clamp(e.Vao / 2 - Div(vMin, e.qd), Real(0), e.Vao / 2);
@@ -121,8 +125,8 @@ tEstribo DimensionarModeloII(const tEntradaEstribo& e) {
     return Completar(e, VRd2, Vc, cotT);
 }
 
-Real TensaoResistenteInterface(Real k, Real bi, const tRugosidade& r, Real fck, Real gamaC,
-                               Real fyk, Real gamaS, Real areaPerna) {
+Real TensaoResistenteInterface(Real k, Real bi, const tRugosidade& r, Real fck, Real gamaC, Real fyk,
+                               Real gamaS, Real areaPerna) {
     const Real rho = Div(2 * areaPerna, k * bi);  // %: cm² / (cm · m) = % of the interface
     Real betaS, betaC;
     if (rho <= r.RoMin) {
@@ -141,9 +145,8 @@ Real TensaoResistenteInterface(Real k, Real bi, const tRugosidade& r, Real fck, 
                   betaS * rho / 100 * Div(fyk, gamaS) * 10000);
 }
 
-tEstriboExposto EstriboExposto(const std::array<tConcreto, 4>& concretos,
-                               const tRugosidade& rugosidade, Real F, Real L, Real fck,
-                               Real gamaC, Real fyk, Real gamaS, Real areaPerna) {
+tEstriboExposto EstriboExposto(const std::array<tConcreto, 4>& concretos, const tRugosidade& rugosidade,
+                               Real F, Real L, Real fck, Real gamaC, Real fyk, Real gamaS, Real areaPerna) {
     // Interface width: the narrowest present part among the topping, the fill and the top
     // of the precast beam.
     Real bi = concretos[2].b;

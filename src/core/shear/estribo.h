@@ -15,24 +15,24 @@ extern const std::array<Real, 3> FykEstribo;
 extern const std::array<Real, 6> AreaPernaEstribo;
 
 struct tEntradaEstribo {
-    Real Pinf = 0, Psup = 0;   // strand forces at S1 after all losses, kN
-    Real GamaP = 0;            // γp of the prestress (favourable)
-    Real GamaS = 0;            // γs
-    Real eInf = 0, eSup = 0;   // strand eccentricities on the precast section, m
-    Real fck = 0;              // MPa
-    Real GamaC = 0;            // γc
-    Real bw = 0;               // web width, m
-    Real d = 0;                // effective depth, m
-    Real AreaSimples = 0;      // m²
-    Real WInfComposta = 0;     // m³
-    Real VSd = 0;              // kN at the face of the bearing
-    Real MSd = 0;              // kN.m at the face of the bearing
-    Real AreaPerna = 0;        // cm², one leg
-    Real fyk = 0;              // kN/cm²
-    Real Alfa = 0;             // stirrup angle, degrees
-    Real Teta = 0;             // strut angle, degrees (model II)
-    Real Vao = 0;              // m
-    Real qd = 0;               // design load, kN/m
+    Real Pinf = 0, Psup = 0;  // strand forces at S1 after all losses, kN
+    Real GamaP = 0;           // γp of the prestress (favourable)
+    Real GamaS = 0;           // γs
+    Real eInf = 0, eSup = 0;  // strand eccentricities on the precast section, m
+    Real fck = 0;             // MPa
+    Real GamaC = 0;           // γc
+    Real bw = 0;              // web width, m
+    Real d = 0;               // effective depth, m
+    Real AreaSimples = 0;     // m²
+    Real WInfComposta = 0;    // m³
+    Real VSd = 0;             // kN at the face of the bearing
+    Real MSd = 0;             // kN.m at the face of the bearing
+    Real AreaPerna = 0;       // cm², one leg
+    Real fyk = 0;             // kN/cm²
+    Real Alfa = 0;            // stirrup angle, degrees
+    Real Teta = 0;            // strut angle, degrees (model II)
+    Real Vao = 0;             // m
+    Real qd = 0;              // design load, kN/m
 };
 
 // Both models: `xArmaduraMin` is kept within 0..L/2 (0 when the least stirrups already
@@ -60,12 +60,11 @@ struct tEstriboExposto {
 
 // Interface shear resistance (kN/m²) of two-legged stirrups spaced k cm over the
 // interface width bi (m).
-Real TensaoResistenteInterface(Real k, Real bi, const tRugosidade& r, Real fck, Real gamaC,
-                               Real fyk, Real gamaS, Real areaPerna);
+Real TensaoResistenteInterface(Real k, Real bi, const tRugosidade& r, Real fck, Real gamaC, Real fyk,
+                               Real gamaS, Real areaPerna);
 
 // Exposed stirrups for the interface force F (kN) over half the span L (m).
-tEstriboExposto EstriboExposto(const std::array<tConcreto, 4>& concretos,
-                               const tRugosidade& rugosidade, Real F, Real L, Real fck,
-                               Real gamaC, Real fyk, Real gamaS, Real areaPerna);
+tEstriboExposto EstriboExposto(const std::array<tConcreto, 4>& concretos, const tRugosidade& rugosidade,
+                               Real F, Real L, Real fck, Real gamaC, Real fyk, Real gamaS, Real areaPerna);
 
 }  // namespace vantora

@@ -25,8 +25,12 @@ void escreverLista(bool somenteErros) {
 
 }  // namespace
 
-void BTN_FissCompletaClick() { escreverLista(false); }
-void BTN_FissErrosClick() { escreverLista(true); }
+void BTN_FissCompletaClick() {
+    escreverLista(false);
+}
+void BTN_FissErrosClick() {
+    escreverLista(true);
+}
 
 void BTN_FissuracaoClick() {
     ProjectState& st = app().st;

@@ -33,7 +33,8 @@ void BTN_CalcFlechaClick() {
     const char* idades[7] = {"PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"};
     for (int i = 0; i < 7; ++i) e.Inercia[i] = lerNum(QStringLiteral("EDB_Im") + QLatin1String(idades[i]));
     e.Fluencia[0] = lerNum(QStringLiteral("EDB_FluProt"));
-    for (int i = 0; i < 7; ++i) e.Fluencia[i + 1] = lerNum(QStringLiteral("EDB_Flu") + QLatin1String(idades[i]));
+    for (int i = 0; i < 7; ++i)
+        e.Fluencia[i + 1] = lerNum(QStringLiteral("EDB_Flu") + QLatin1String(idades[i]));
     e.PerdaProtInf = lerNum(QStringLiteral("EDB_DPprotI"));
     e.PerdaProtSup = lerNum(QStringLiteral("EDB_DPprotS"));
     for (int k = 1; k <= 5; ++k) e.PerdaTotalInf[k] = lerNum(QStringLiteral("EDB_PTDifI%1").arg(k));

@@ -18,7 +18,9 @@ void escreverGrade(const QString& nome, const tGradeTensoes& g) {
     s->viewport()->update();  // the colours follow the new values
 }
 
-QString abscissa(Real x) { return QStringLiteral("(") + qs(Fmt1(x)) + QStringLiteral("m)"); }
+QString abscissa(Real x) {
+    return QStringLiteral("(") + qs(Fmt1(x)) + QStringLiteral("m)");
+}
 
 }  // namespace
 
@@ -26,8 +28,8 @@ EstiloCelula estiloTensao(const StringGrid& grade, int c, int r, bool vazio, int
     const ProjectState& st = app().st;
     EstiloCelula e;
     if (c == 5 || c == 6) e.fundo = corAmareloClaro();
-    const Real tracao = vazio ? st.LimiteTracaoVazio
-                              : (combinacao == 2 ? st.LimiteTracaoComb2 : st.LimiteTracaoComb1);
+    const Real tracao =
+        vazio ? st.LimiteTracaoVazio : (combinacao == 2 ? st.LimiteTracaoComb2 : st.LimiteTracaoComb1);
     const Real compressao = vazio ? st.LimiteCompVazio : st.LimiteCompServico;
     const std::string texto = ss(grade.cell(c, r));
     if (EhNumero(texto) && ExcedeLimite(ConverterNumero(texto), tracao, compressao)) {

@@ -91,10 +91,15 @@ QWidget* grupoSecao(QWidget* pai) {
     auto* lay = new QGridLayout(g);
     lay->setHorizontalSpacing(0);
     lay->setColumnMinimumWidth(0, kLarguraRotulo + 1);  // the grids' row captions and frame
-    const QString titulos[7] = {QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"),
-                                QStringLiteral("S4"), QStringLiteral("S5"),
-                                QStringLiteral("L<sub>bpt,i</sub>"), QStringLiteral("L<sub>bpt,s</sub>")};
-    const char* nomes[7] = {"LBL_RDS1", "LBL_RDS2", "LBL_RDS3", "LBL_RDS4", "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
+    const QString titulos[7] = {QStringLiteral("S1"),
+                                QStringLiteral("S2"),
+                                QStringLiteral("S3"),
+                                QStringLiteral("S4"),
+                                QStringLiteral("S5"),
+                                QStringLiteral("L<sub>bpt,i</sub>"),
+                                QStringLiteral("L<sub>bpt,s</sub>")};
+    const char* nomes[7] = {"LBL_RDS1", "LBL_RDS2",  "LBL_RDS3", "LBL_RDS4",
+                            "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
     for (int c = 0; c < 7; ++c) {
         auto* t = rotulo(g, titulos[c]);
         t->setTextFormat(Qt::RichText);
@@ -140,8 +145,9 @@ QWidget* grupoFissuracao(QWidget* pai) {
     img->setFrameShape(QFrame::StyledPanel);
     auto* campos = new QGridLayout;
     const char* nomes[5] = {"EDB_a", "EDB_b", "EDB_c", "EDB_d", "EDB_indice"};
-    const QString textos[5] = {QStringLiteral("a (cm):"), QStringLiteral("b (cm):"), QStringLiteral("c (cm):"),
-                               QStringLiteral("d (cm):"), QStringLiteral("índice:")};
+    const QString textos[5] = {QStringLiteral("a (cm):"), QStringLiteral("b (cm):"),
+                               QStringLiteral("c (cm):"), QStringLiteral("d (cm):"),
+                               QStringLiteral("índice:")};
     for (int i = 0; i < 5; ++i) {
         auto* e = new QLineEdit(g);
         e->setObjectName(QString::fromLatin1(nomes[i]));
@@ -229,8 +235,8 @@ void construirAbaFlecha(QWidget* aba) {
     g->setObjectName(QStringLiteral("SGR_Flecha"));
     const char* cab[4] = {"Ação", "Imediata", "Fluência", "Soma"};
     for (int c = 0; c < 4; ++c) g->setCell(c, 0, QString::fromUtf8(cab[c]));
-    const char* acoes[9] = {"Protensão", "P. Próprio", "Laje",    "Capa",  "Alvenaria",
-                            "Revesti/to", "Acidental", "Infinito", "Norma"};
+    const char* acoes[9] = {"Protensão",  "P. Próprio", "Laje",     "Capa", "Alvenaria",
+                            "Revesti/to", "Acidental",  "Infinito", "Norma"};
     for (int r = 1; r <= 9; ++r) g->setCell(0, r, QString::fromUtf8(acoes[r - 1]));
     g->setCell(1, 9, QStringLiteral("-"));
     g->setCell(2, 9, QStringLiteral("-"));
@@ -271,8 +277,7 @@ void desenharRecursoFissura(QPainter& p, QRect r) {
     concreto.moveTo(a.left(), a.bottom());
     concreto.lineTo(a.right(), a.bottom());
     concreto.lineTo(a.right(), topo);
-    for (int i = 8; i >= 0; --i)
-        concreto.lineTo(a.left() + a.width() * i / 8.0, topo + ((i % 2) ? 4 : -4));
+    for (int i = 8; i >= 0; --i) concreto.lineTo(a.left() + a.width() * i / 8.0, topo + ((i % 2) ? 4 : -4));
     concreto.closeSubpath();
     p.setPen(QPen(Qt::black, 1.2));
     p.setBrush(QColor(0xD8, 0xD8, 0xD8));
@@ -281,8 +286,8 @@ void desenharRecursoFissura(QPainter& p, QRect r) {
     // The bar and its rectangle.
     const QPointF centro(a.left() + a.width() * 0.42, a.bottom() - a.height() * 0.36);
     const qreal raio = qMax<qreal>(4, a.height() * 0.06);
-    const QRectF ret(a.left() + a.width() * 0.14, topo + a.height() * 0.14,
-                     a.width() * 0.62, a.bottom() - topo - a.height() * 0.14);
+    const QRectF ret(a.left() + a.width() * 0.14, topo + a.height() * 0.14, a.width() * 0.62,
+                     a.bottom() - topo - a.height() * 0.14);
     p.setBrush(QColor(0xFF, 0xF4, 0xD0, 160));
     p.setPen(QPen(QColor(0xC0, 0x30, 0x30), 1.4, Qt::DashLine));
     p.drawRect(ret);

@@ -183,8 +183,8 @@ void BTN_TransversalClick() {
     e.Teta = teta;
     e.Vao = L;
     e.qd = qd;
-    const tEstribo r = radio(QStringLiteral("RBT_ModeloI"))->isChecked() ? DimensionarModeloI(e)
-                                                                          : DimensionarModeloII(e);
+    const tEstribo r =
+        radio(QStringLiteral("RBT_ModeloI"))->isChecked() ? DimensionarModeloI(e) : DimensionarModeloII(e);
 
     // Exposed stirrups exist only with a cast-in-place topping.
     const bool composta = check(QStringLiteral("CBX_Composta"))->isChecked();
@@ -193,9 +193,11 @@ void BTN_TransversalClick() {
         const Real F = Div(st.MdMeioVao, st.ResultadoLN.relZ * d);  // interface force, kN
         const tRugosidade rug{st.Parametros.RoMin,    st.Parametros.RoMax,    st.Parametros.BetaSMin,
                               st.Parametros.BetaSMax, st.Parametros.BetaCMin, st.Parametros.BetaCMax};
-        exp = EstriboExposto(st.Concretos, rug, F, L, fck, st.Parametros.EDGamaC, e.fyk, e.GamaS, e.AreaPerna);
+        exp =
+            EstriboExposto(st.Concretos, rug, F, L, fck, st.Parametros.EDGamaC, e.fyk, e.GamaS, e.AreaPerna);
         if (!exp.solucao)
-            mensagem(QStringLiteral("Não há solução para o problema! Altere as características necessárias!"));
+            mensagem(
+                QStringLiteral("Não há solução para o problema! Altere as características necessárias!"));
     }
 
     StringGrid* g = grid(QStringLiteral("SGR_Estribo"));
@@ -206,15 +208,17 @@ void BTN_TransversalClick() {
     g->setCell(1, 3, qs(FormatarInteiro(r.vsw)));
     g->setCell(3, 0, diametro + QStringLiteral(" c/ ") + qs(Fmt1(r.espacamento)));
     g->setCell(3, 1, diametro + QStringLiteral(" c/ ") + qs(Fmt1(r.espacamentoMin)));
-    g->setCell(3, 2, QStringLiteral("Entre ") + qs(Fmt1(r.xArmaduraMin)) + QStringLiteral(" e ") +
-                         qs(Fmt1(L - r.xArmaduraMin)) + QStringLiteral(" m"));
+    g->setCell(3, 2,
+               QStringLiteral("Entre ") + qs(Fmt1(r.xArmaduraMin)) + QStringLiteral(" e ") +
+                   qs(Fmt1(L - r.xArmaduraMin)) + QStringLiteral(" m"));
     if (!composta)
         g->setCell(3, 3, QStringLiteral("Não há estribo exposto!"));
     else if (!exp.solucao)
         g->setCell(3, 3, QStringLiteral("Não há solução!"));
     else
-        g->setCell(3, 3, QStringLiteral("Esp. entre ") + qs(Fmt0(exp.sMin)) + QStringLiteral(" e ") +
-                             qs(Fmt0(exp.sMax)) + QStringLiteral(" cm"));
+        g->setCell(3, 3,
+                   QStringLiteral("Esp. entre ") + qs(Fmt0(exp.sMin)) + QStringLiteral(" e ") +
+                       qs(Fmt0(exp.sMax)) + QStringLiteral(" cm"));
 }
 
 }  // namespace vantora::ui
