@@ -263,6 +263,33 @@ TEST(RazaoModular, TwentyEightDayModuliOfNbr6118) {
     EXPECT_THROW(TextoRazaoModular(1, 30, 0), ArithmeticError);
 }
 
+TEST(Geometria, StoredSizesKeepTheMaterialsOfTheParts) {
+    // A run that stops at the input checks must not leave parts without concrete: only b
+    // and h change, the materials stay until the next validated run fills them.
+    ProjectState st;
+    for (tConcreto& c : st.Concretos) {
+        c.b = 9;
+        c.h = 9;
+        c.fck = 40;
+        c.alfaC = 0.85L;
+        c.lambda = 0.8L;
+        c.gamaC = 1.4L;
+        c.ecs = 30000;
+    }
+    GravarGeometria(CalcularGeometria(Entrada(1, Dim(0.2L, 0, 0, 0.5L, 0, 0))), st);
+    const long double bh[4][2] = {{0, 0}, {0, 0}, {0.2L, 0.5L}, {0, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(st.Concretos[i].b, bh[i][0], kTol);
+        EXPECT_NEAR(st.Concretos[i].h, bh[i][1], kTol);
+        EXPECT_EQ(st.Concretos[i].fck, 40);
+        EXPECT_EQ(st.Concretos[i].alfaC, 0.85L);
+        EXPECT_EQ(st.Concretos[i].lambda, 0.8L);
+        EXPECT_EQ(st.Concretos[i].gamaC, 1.4L);
+        EXPECT_EQ(st.Concretos[i].ecs, 30000);
+    }
+}
+
 TEST(Geometria, StoredInTheProjectState) {
     ProjectState st;
     tEntradaGeometria e = Entrada(1, Dim(0.2L, 0, 0, 0.5L, 0, 0));

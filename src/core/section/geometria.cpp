@@ -314,7 +314,12 @@ void GravarGeometria(const tGeometria& g, ProjectState& st) {
     st.AlturaSimples = g.alturaSimples;
     st.AlturaComposta = g.alturaComposta;
     st.LarguraInfCm = g.larguraInfCm;
-    st.Concretos = g.concretos;
+    // Only the sizes: the material fields keep the values of the last validated
+    // pre-dimensioning until it fills them again.
+    for (size_t i = 0; i < st.Concretos.size(); ++i) {
+        st.Concretos[i].b = g.concretos[i].b;
+        st.Concretos[i].h = g.concretos[i].h;
+    }
     st.AreaSimples = g.areaSimples;
     st.AreaInLoco = g.areaInLoco;
     st.CgSimples = g.cg;
