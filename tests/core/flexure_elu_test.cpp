@@ -171,7 +171,7 @@ TEST(LinhaNeutraELU, OverhangsOfWiderPartsAboveAndWithinTheBlock) {
 }
 
 TEST(LinhaNeutraELU, DomainTwoWhenTheConcreteStaysBelow35PerMille) {
-    // A single concrete part 0.20 × 0.50, Md chosen for μ = 0.05: relY = 1 − √0.9 = 0.0513167,
+    // One concrete rectangle of 0.20 × 0.50, Md chosen for μ = 0.05: relY = 1 − √0.9 = 0.0513167,
     // εc = 10/(0.8/0.0513167 − 1) = 0.685426 ‰, steel at 10 ‰.
     std::array<tConcreto, 4> partes{};
     partes[2] = Parte(0.20L, 0.50L, 40);
