@@ -31,7 +31,7 @@ void MensagensCaixa::erro(const QString& texto) {
 
 void criarJanelas(bool headless) {
     App& a = app();
-    a.st = ProjectState{};
+    a.modelo = tModelo{};
     a.headless = headless;
     static MensagensCaixa caixa;
     static MensagensGravadas gravadas;

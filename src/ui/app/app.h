@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "projeto/modelo.h"
 #include "state.h"
 
 namespace vantora::ui {
@@ -40,7 +41,9 @@ public:
 };
 
 struct App {
-    ProjectState st;
+    // The design the windows show; `st` is its full-precision state, kept under the old name.
+    tModelo modelo;
+    ProjectState& st = modelo.st;
     FRM_PTracao* principal = nullptr;
     FRM_SComposta* composta = nullptr;
     FRM_EdDados* edDados = nullptr;

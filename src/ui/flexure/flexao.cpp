@@ -169,24 +169,29 @@ QLineSeries* serieGrafico(const QString& nome) {
 
 void desenharGraficoAp(const tGraficoAp& g, Real ap, const Real* apUtil) {
     for (const tSerieAp& d : kSeriesAp) serieGrafico(QString::fromLatin1(d.nome))->clear();
-    Real xMax = std::max<Real>(ap, apUtil ? *apUtil : 0);
     for (size_t k = 0; k < 7; ++k) {
         const tIntervaloAp& s = g.faixas[k].intervalo;
         const qreal altura = static_cast<qreal>(k + 1);
         serieGrafico(QString::fromLatin1(kSeriesAp[k].nome))
             ->replace(
                 {QPointF(static_cast<qreal>(s.inicio), altura), QPointF(static_cast<qreal>(s.fim), altura)});
-        xMax = std::max({xMax, s.inicio, s.fim});
     }
     serieGrafico(QStringLiteral("CHL_Ap"))
         ->replace({QPointF(static_cast<qreal>(ap), 0), QPointF(static_cast<qreal>(ap), 8)});
     if (apUtil)
         serieGrafico(QStringLiteral("CHL_ApUtil"))
             ->replace({QPointF(static_cast<qreal>(*apUtil), 0), QPointF(static_cast<qreal>(*apUtil), 8)});
+    ajustarEixoAp();
+}
+
+void ajustarEixoAp() {
+    qreal xMax = 0;
+    for (const tSerieAp& d : kSeriesAp)
+        for (const QPointF& p : serieGrafico(QString::fromLatin1(d.nome))->points()) xMax = std::max(xMax, p.x());
     // Room on the right so that the vertical lines never sit on the frame.
     QValueAxis* x = eixoX(controle<QChartView>(QStringLiteral("CHA_Grafico"))->chart());
     if (x) {
-        x->setRange(0, xMax > 0 ? static_cast<qreal>(xMax) * 1.1 : 1.0);
+        x->setRange(0, xMax > 0 ? xMax * 1.1 : 1.0);
         x->applyNiceNumbers();
     }
 }

@@ -27,6 +27,8 @@ QLineSeries* serieGrafico(const QString& nome);
 // Empties the nine series and draws the seven condition segments (height k for condition
 // k) and the vertical lines of the required area `ap` and, when given, the placed `apUtil`.
 void desenharGraficoAp(const tGraficoAp& g, Real ap, const Real* apUtil);
+// Fits the bottom axis of CHA_Grafico to its points, with room on the right.
+void ajustarEixoAp();
 // Replaces the points of FRM_GraficoMLN.CHL_Points by the solver's trials, in one call.
 void preencherPontosLN(const std::vector<tPontoLN>& pontos);
 

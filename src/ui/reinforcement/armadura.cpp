@@ -24,8 +24,6 @@ namespace vantora::ui {
 
 namespace {
 
-// One record per line of LBX_Linha, in the same order.
-tCamadas g_camadas;
 QPointer<QListWidget> g_lista;
 
 const QString kCamposFaltando = QStringLiteral("Há campos a serem preenchidos!");
@@ -100,7 +98,7 @@ tDados camadaDasEntradas() {
 }
 
 void renumerar() {
-    const tNumeracao n = RenumerarCamadas(g_camadas);
+    const tNumeracao n = RenumerarCamadas(app().modelo.camadas);
     for (int i = 0; i < g_lista->count(); ++i) {
         const std::string& t = n.textos[static_cast<size_t>(i)];
         if (!t.empty()) g_lista->item(i)->setText(qs(t));
@@ -118,16 +116,16 @@ void preencherCombo(QComboBox* c, const QStringList& itens) {
 }  // namespace
 
 const tCamadas& camadas() {
-    return g_camadas;
+    return app().modelo.camadas;
 }
 
 void liberarCamadas() {
-    g_camadas.clear();
+    app().modelo.camadas.clear();
     if (g_lista) g_lista->clear();
 }
 
 void adicionarCamada(const tDados& camada, const QString& texto) {
-    g_camadas.push_back(camada);
+    app().modelo.camadas.push_back(camada);
     g_lista->addItem(texto);
 }
 
@@ -164,7 +162,7 @@ void TBX_AddClick() {
     }
     CBB_DBarraChange();
     const int tipo = cbb("CBB_TBarra")->currentIndex();
-    if (tipo == 1 && ConflitoArmaduraAtiva(g_camadas, diametroSelecionado())) {
+    if (tipo == 1 && ConflitoArmaduraAtiva(app().modelo.camadas, diametroSelecionado())) {
         mensagem(kOutraAtiva);
         return;
     }
@@ -188,12 +186,12 @@ void TBX_EditClick() {
     // The edited layer itself may change its diameter; every other prestressing layer must
     // already use the chosen one.
     if (cbb("CBB_TBarra")->currentIndex() == 1 &&
-        ConflitoEdicaoArmaduraAtiva(g_camadas, diametroSelecionado(), linha)) {
+        ConflitoEdicaoArmaduraAtiva(app().modelo.camadas, diametroSelecionado(), linha)) {
         mensagem(kOutraAtiva);
         return;
     }
-    if (linha >= 0 && linha < static_cast<int>(g_camadas.size())) {
-        g_camadas[static_cast<size_t>(linha)] = camadaDasEntradas();
+    if (linha >= 0 && linha < static_cast<int>(app().modelo.camadas.size())) {
+        app().modelo.camadas[static_cast<size_t>(linha)] = camadaDasEntradas();
         renumerar();
     }
     RedesenharSecao();
@@ -201,8 +199,8 @@ void TBX_EditClick() {
 
 void TBX_ExcluirClick() {
     const int linha = g_lista->currentRow();
-    if (linha < 0 || linha >= static_cast<int>(g_camadas.size())) return;
-    g_camadas.erase(g_camadas.begin() + linha);
+    if (linha < 0 || linha >= static_cast<int>(app().modelo.camadas.size())) return;
+    app().modelo.camadas.erase(app().modelo.camadas.begin() + linha);
     delete g_lista->takeItem(linha);
     g_lista->setCurrentRow(-1);
     renumerar();
@@ -211,8 +209,8 @@ void TBX_ExcluirClick() {
 
 void LBX_LinhaClick() {
     const int linha = g_lista->currentRow();
-    if (linha < 0 || linha >= static_cast<int>(g_camadas.size())) return;
-    const tDados d = g_camadas[static_cast<size_t>(linha)];  // a copy: the reactions below run
+    if (linha < 0 || linha >= static_cast<int>(app().modelo.camadas.size())) return;
+    const tDados d = app().modelo.camadas[static_cast<size_t>(linha)];  // a copy: the reactions below run
     escrever(QStringLiteral("EDB_NBarra"), std::to_string(d.nBarras));
     cbb("CBB_PBarra")->setCurrentIndex(d.posicao);
     cbb("CBB_TBarra")->setCurrentIndex(d.tipo);
@@ -227,7 +225,7 @@ void LBX_LinhaClick() {
 }
 
 void construirGrupoArmadura(QWidget* grupo) {
-    g_camadas.clear();
+    app().modelo.camadas.clear();
     auto* lay = new QVBoxLayout(grupo);
 
     auto* entradas = new QGridLayout;

@@ -1,0 +1,62 @@
+#include "cadeia/flexao.h"
+
+#include <algorithm>
+
+#include "cadeia/graficos.h"
+#include "flexure/dimensionamento.h"
+
+namespace vantora {
+
+bool PassoDimensionar(tModelo& m) {
+    tTela& t = m.tela;
+    ProjectState& st = m.st;
+    const tCamadas& cam = m.Camadas();
+
+    // Prestress data, in the order the design needs them.
+    tProtensaoDim pr;
+    pr.eciJ = t.Num("FRM_DatasCoef.EDB_DEciPerda");
+    pr.tensaoIniI = t.Num("EDB_TensaoIniI");
+    pr.tensaoIniS = t.Num("EDB_TensaoIniS");
+    pr.perdaFinI = t.Num("EDB_PerdaFinI");
+    pr.perdaIniI = t.Num("EDB_PerdaIniI");
+    pr.perdaFinS = t.Num("EDB_PerdaFinS");
+
+    // Iteration on d; the trials of the last solver run go to the M x LN chart.
+    std::vector<tPontoLN> pontos;
+    tDimensionamento dm;
+    try {
+        dm = Dimensionar(st, cam, pr, pontos);
+    } catch (...) {
+        EscreverPontosLN(t, pontos);
+        throw;
+    }
+    EscreverPontosLN(t, pontos);
+    if (dm.falha != tFalhaLN::Nenhuma) {
+        t.Mensagem(MensagemFalhaLN(dm.falha));
+        return false;
+    }
+    if (dm.naoConvergiu) {
+        t.Mensagem(kMsgNaoConvergiu);
+        return false;
+    }
+
+    const std::string g = "SGR_Dimens";
+    t.EscreverCelula(g, 3, 1, Fmt2(dm.apSol));
+    t.EscreverCelula(g, 3, 2, Fmt2(dm.d));
+    t.EscreverCelula(g, 3, 3, Fmt2(dm.dLinha));
+    t.EscreverCelula(g, 1, 5, Fmt2(dm.apInf));
+    t.EscreverCelula(g, 1, 6, Fmt2(dm.asInf));
+    t.EscreverCelula(g, 3, 5, FormatarInteiro(dm.fres));
+    t.EscreverCelula(g, 3, 6, FormatarInteiro(dm.fsol));
+
+    // Interval chart with the placed strands.
+    const Real perdaIniS = t.Num("EDB_PerdaIniS");
+    const Real linhaMax = std::max(dm.apSol, dm.apInf);
+    const tGraficoAp intervalos = IntervalosAp(CondicoesDim(st, cam, dm, perdaIniS), linhaMax);
+    for (int i = 0; i < intervalos.mensagensExcentricidadeInferior; ++i) t.Mensagem(kMsgExcentricidadeInferior);
+    if (intervalos.excentricidadeAlta) t.Mensagem(kMsgExcentricidadeAlta);
+    EscreverGraficoAp(t, intervalos, dm.apSol, &dm.apInf);
+    return true;
+}
+
+}  // namespace vantora

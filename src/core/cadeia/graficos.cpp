@@ -1,0 +1,25 @@
+#include "cadeia/graficos.h"
+
+namespace vantora {
+
+void EscreverGraficoAp(tTela& t, const tGraficoAp& g, Real ap, const Real* apUtil) {
+    for (std::size_t k = 0; k < 7; ++k) {
+        const tIntervaloAp& s = g.faixas[k].intervalo;
+        const Real altura = static_cast<Real>(k + 1);
+        t.EscreverSerie(kNomesSeriesAp[k], {{s.inicio, altura}, {s.fim, altura}});
+    }
+    t.EscreverSerie("CHL_Ap", {{ap, 0}, {ap, 8}});
+    if (apUtil)
+        t.EscreverSerie("CHL_ApUtil", {{*apUtil, 0}, {*apUtil, 8}});
+    else
+        t.EscreverSerie("CHL_ApUtil", {});
+}
+
+void EscreverPontosLN(tTela& t, const std::vector<tPontoLN>& pontos) {
+    std::vector<std::pair<Real, Real>> p;
+    p.reserve(pontos.size());
+    for (const tPontoLN& q : pontos) p.emplace_back(q.y, q.m);
+    t.EscreverSerie(kSeriePontosLN, std::move(p));
+}
+
+}  // namespace vantora

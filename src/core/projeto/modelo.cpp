@@ -1,0 +1,71 @@
+#include "projeto/modelo.h"
+
+namespace vantora {
+
+const char* NomePasso(Passo p) {
+    switch (p) {
+        case Passo::PreDimensionamento: return "Pré-dimensionamento";
+        case Passo::Dimensionamento: return "Dimensionamento";
+        case Passo::Perdas: return "Perdas";
+        case Passo::Tensoes: return "Verificação de tensões";
+        case Passo::Flecha: return "Flecha";
+        case Passo::Transversal: return "Armadura transversal";
+        case Passo::Fissuracao: return "Fissuração";
+        default: return "";
+    }
+}
+
+namespace {
+std::string TextoCamadas(const tModelo& m) {
+    std::string s;
+    for (std::size_t i = 0; i < m.camadas.size(); ++i) {
+        const tDados& d = m.camadas[i];
+        s += std::to_string(d.nBarras) + ' ' + std::to_string(d.posicao) + ' ' + std::to_string(d.tipo) + ' ' +
+             d.aco + ' ' + d.diametro + ' ' + Formatar(d.areaBarra, 7) + ' ' + Formatar(d.xa, 7) + ' ' +
+             Formatar(d.ya, 7) + ' ' + Formatar(d.xb, 7) + ' ' + Formatar(d.yb, 7) + ';';
+    }
+    return s;
+}
+}  // namespace
+
+const tCamadas& tModelo::Camadas() const {
+    tela.NotarLeitura("camadas", TextoCamadas(*this));
+    return camadas;
+}
+
+void tModelo::EscreverLegendas() {
+    for (auto it = tela.textos.begin(); it != tela.textos.end();)
+        it = it->first.rfind("LBX_Linha#", 0) == 0 ? tela.textos.erase(it) : std::next(it);
+    for (std::size_t i = 0; i < legendas.size(); ++i) tela.textos["LBX_Linha#" + std::to_string(i)] = legendas[i];
+}
+
+uint64_t Impressao(const std::map<std::string, std::string>& entradas) {
+    uint64_t h = 1469598103934665603ull;
+    auto mistura = [&h](const std::string& s) {
+        for (unsigned char c : s) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+        h ^= 0xff;
+        h *= 1099511628211ull;
+    };
+    for (const auto& [nome, texto] : entradas) {
+        mistura(nome);
+        mistura(texto);
+    }
+    return h;
+}
+
+bool EntradasIguais(const tModelo& m, Passo p) {
+    const tEstadoPasso& e = m.estados[static_cast<std::size_t>(p)];
+    for (const auto& [nome, texto] : e.entradas) {
+        if (nome == "camadas") continue;  // compared below
+        auto it = m.tela.textos.find(nome);
+        const std::string atual = it == m.tela.textos.end() ? std::string() : it->second;
+        if (atual != texto) return false;
+    }
+    auto it = e.entradas.find("camadas");
+    return it == e.entradas.end() || it->second == TextoCamadas(m);
+}
+
+}  // namespace vantora

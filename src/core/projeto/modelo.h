@@ -1,0 +1,66 @@
+#pragma once
+// The whole design as data: the texts of every input as typed (in the screen texts), the
+// section kind, the layer list with its captions, the crack list, the full-precision
+// results of the steps so far (ProjectState) and, for every step, whether it is current.
+// The windows own one model; tests and vantora-calc make as many as they like.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "projeto/tela.h"
+#include "records.h"
+#include "state.h"
+
+namespace vantora {
+
+// The calculation steps, in the order opening a project runs them.
+enum class Passo : int {
+    PreDimensionamento,
+    Dimensionamento,
+    Perdas,
+    Tensoes,
+    Flecha,
+    Transversal,
+    Fissuracao,
+    Quantidade
+};
+inline constexpr int kNumPassos = static_cast<int>(Passo::Quantidade);
+const char* NomePasso(Passo p);  // "Pré-dimensionamento", ...
+
+enum class SituacaoPasso { NaoCalculado, Completo, Parou, Falhou };
+
+// What a step did the last time it ran: on which inputs (name -> text at its first read)
+// and how it ended. `ordem` counts runs, so a step run before the step it follows is seen.
+struct tEstadoPasso {
+    SituacaoPasso situacao = SituacaoPasso::NaoCalculado;
+    std::map<std::string, std::string> entradas;
+    uint64_t impressao = 0;  // fingerprint of `entradas`
+    uint64_t ordem = 0;
+    std::string erro;  // the error text of a failed run
+};
+
+struct tModelo {
+    tTela tela;
+    int32_t tipoSecao = 0;  // 0 none, 1 rectangular, 2 I, 3 T, 4 ledges
+    tCamadas camadas;               // the layers of LBX_Linha, in list order
+    std::vector<std::string> legendas;  // their captions ("Ap 1", "As 2", ...)
+    ProjectState st;
+    std::array<tEstadoPasso, kNumPassos> estados{};
+    uint64_t execucoes = 0;
+
+    // The layer list as a step reads it (noted in the step's fingerprint).
+    const tCamadas& Camadas() const;
+
+    // The layer list's lines as the dump prints them: "LBX_Linha#i" -> caption.
+    void EscreverLegendas();
+};
+
+// Fingerprint of a step's inputs (FNV-1a over names and texts).
+uint64_t Impressao(const std::map<std::string, std::string>& entradas);
+
+// True when every input the step read last time still holds the same text.
+bool EntradasIguais(const tModelo& m, Passo p);
+
+}  // namespace vantora

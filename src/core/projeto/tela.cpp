@@ -1,0 +1,45 @@
+#include "projeto/tela.h"
+
+namespace vantora {
+
+const std::string& tTela::Texto(const std::string& nome) const {
+    static const std::string vazio;
+    auto it = textos.find(nome);
+    const std::string& t = it == textos.end() ? vazio : it->second;
+    lidos_.emplace(nome, t);
+    return t;
+}
+
+Real tTela::Num(const std::string& nome) const { return LerNumero(Texto(nome)); }
+
+int32_t tTela::Int(const std::string& nome) const { return LerInteiro(Texto(nome)); }
+
+bool tTela::Marcado(const std::string& nome) const { return LerMarca(Texto(nome)); }
+
+void tTela::Escrever(const std::string& nome, std::string texto) {
+    textos[nome] = std::move(texto);
+    alterados.insert(nome);
+}
+
+std::string tTela::NomeCelula(const std::string& grade, int c, int r) {
+    return grade + "[" + std::to_string(c) + "," + std::to_string(r) + "]";
+}
+
+void tTela::EscreverMemo(const std::string& nome, std::vector<std::string> linhas) {
+    memos[nome] = std::move(linhas);
+    alterados.insert(nome);
+}
+
+void tTela::EscreverSerie(const std::string& nome, std::vector<std::pair<Real, Real>> pontos) {
+    series[nome].pontos = std::move(pontos);
+    alterados.insert(nome);
+}
+
+void tTela::TituloSerie(const std::string& nome, std::string titulo) {
+    tSerie& s = series[nome];
+    s.titulo = std::move(titulo);
+    s.comTitulo = true;
+    alterados.insert(nome);
+}
+
+}  // namespace vantora

@@ -1,0 +1,71 @@
+#pragma once
+// What the calculation steps read and show, without any window: every control's text by
+// its qualified name ("EDB_vao", "FRM_EdDados.EDB_Wk", "SGR_Dimens[3,1]"), the lines of
+// the memos, the points of the chart series and the program's own messages in order.
+// A step reads its inputs here through the reading rule and writes every text it shows;
+// the windows copy the written names onto their controls, vantora-calc prints them.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "numbers.h"
+#include "projectfile/formato.h"
+
+namespace vantora {
+
+struct tSerie {
+    std::vector<std::pair<Real, Real>> pontos;
+    std::string titulo;
+    bool comTitulo = false;  // the title was set by a step
+};
+
+class tTela {
+public:
+    // Inputs. Every read is recorded with the text it found (the step's fingerprint).
+    const std::string& Texto(const std::string& nome) const;
+    Real Num(const std::string& nome) const;      // reading rule; "" and "," read 0
+    int32_t Int(const std::string& nome) const;   // reading rule for whole numbers
+    bool Marcado(const std::string& nome) const;  // tick or radio: "Ch"
+    bool Existe(const std::string& nome) const { return textos.count(nome) > 0; }
+
+    // Outputs: every write is noted, so that a view updates only what changed.
+    void Escrever(const std::string& nome, std::string texto);
+    void Marcar(const std::string& nome, bool marcado) { Escrever(nome, TextoMarca(marcado)); }
+
+    static std::string NomeCelula(const std::string& grade, int c, int r);
+    const std::string& Celula(const std::string& grade, int c, int r) const {
+        return Texto(NomeCelula(grade, c, r));
+    }
+    Real NumCelula(const std::string& grade, int c, int r) const { return Num(NomeCelula(grade, c, r)); }
+    void EscreverCelula(const std::string& grade, int c, int r, std::string texto) {
+        Escrever(NomeCelula(grade, c, r), std::move(texto));
+    }
+
+    void EscreverMemo(const std::string& nome, std::vector<std::string> linhas);
+    void EscreverSerie(const std::string& nome, std::vector<std::pair<Real, Real>> pontos);
+    void TituloSerie(const std::string& nome, std::string titulo);
+
+    // One of the program's own messages (a box with one OK button in the windows).
+    void Mensagem(std::string texto) { mensagens.push_back(std::move(texto)); }
+
+    // Read log of the running step: name -> text found at the first read.
+    void ComecarLeitura() { lidos_.clear(); }
+    const std::map<std::string, std::string>& Lidos() const { return lidos_; }
+    // Marks a value that is not a control's text as read ("camadas", ...).
+    void NotarLeitura(const std::string& nome, const std::string& valor) const { lidos_.emplace(nome, valor); }
+
+    std::map<std::string, std::string> textos;
+    std::map<std::string, std::vector<std::string>> memos;
+    std::map<std::string, tSerie> series;
+    std::vector<std::string> mensagens;  // not yet shown
+    // Names written (texts, memos, series) since the view last took them.
+    std::set<std::string> alterados;
+
+private:
+    mutable std::map<std::string, std::string> lidos_;
+};
+
+}  // namespace vantora

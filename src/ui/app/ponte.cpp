@@ -1,0 +1,156 @@
+#include "app/ponte.h"
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QXYSeries>
+#include <stdexcept>
+
+#include "app/app.h"
+#include "app/controles.h"
+#include "app/handlers.h"
+#include "app/janela_principal.h"
+#include "app/stringgrid.h"
+#include "cadeia/execucao.h"
+
+namespace vantora::ui {
+
+namespace {
+
+void carregarJanela(QWidget* janela, const std::string& prefixo, tTela& t) {
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        const QString nomeQ = w->objectName();
+        if (nomeQ.isEmpty() || nomeQ.startsWith(QLatin1String("qt_"))) continue;
+        const std::string nome = prefixo + nomeQ.toStdString();
+        if (auto* g = qobject_cast<StringGrid*>(w)) {
+            for (int r = 0; r < g->linhas(); ++r)
+                for (int c = 0; c < g->colunas(); ++c) t.textos[tTela::NomeCelula(nome, c, r)] = ss(g->cell(c, r));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (!qobject_cast<QComboBox*>(w->parentWidget())) t.textos[nome] = ss(e->text());
+        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            t.textos[nome] = ss(cb->currentText());
+        } else if (auto* cx = qobject_cast<QCheckBox*>(w)) {
+            t.textos[nome] = TextoMarca(cx->isChecked());
+        } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
+            t.textos[nome] = TextoMarca(rb->isChecked());
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (nomeQ.startsWith(QLatin1String("LBL_"))) t.textos[nome] = ss(l->text());
+        }
+    }
+}
+
+// "CHL_Ap" in the main window, "FRM_GraficoMLN.CHL_Points" in a dialog.
+QXYSeries* serie(const QString& nomeQualificado) {
+    const int ponto = nomeQualificado.indexOf(QLatin1Char('.'));
+    QWidget* j = ponto > 0 ? janela(nomeQualificado.left(ponto)) : app().principal;
+    const QString nome = ponto > 0 ? nomeQualificado.mid(ponto + 1) : nomeQualificado;
+    if (j)
+        for (QChartView* cv : j->findChildren<QChartView*>())
+            for (QAbstractSeries* s : cv->chart()->series())
+                if (s->objectName() == nome)
+                    if (auto* xy = qobject_cast<QXYSeries*>(s)) return xy;
+    throw std::logic_error("série inexistente: " + nomeQualificado.toStdString());
+}
+
+void aplicarTexto(const std::string& nome, const std::string& texto) {
+    static const QRegularExpression celula(QStringLiteral("^(.+)\\[(\\d+),(\\d+)\\]$"));
+    const QString n = qs(nome);
+    const QString valor = qs(texto);
+    const auto m = celula.match(n);
+    if (m.hasMatch()) {
+        grid(m.captured(1))->setCell(m.captured(2).toInt(), m.captured(3).toInt(), valor);
+        return;
+    }
+    QObject* o = objeto(n);
+    if (auto* e = qobject_cast<QLineEdit*>(o)) {
+        e->setText(valor);
+    } else if (auto* l = qobject_cast<QLabel*>(o)) {
+        l->setText(valor);
+    } else if (auto* cb = qobject_cast<QComboBox*>(o)) {
+        cb->setCurrentIndex(cb->findText(valor, Qt::MatchExactly));
+    } else if (auto* b = qobject_cast<QAbstractButton*>(o); b && b->isCheckable()) {
+        b->setChecked(LerMarca(texto));
+    } else {
+        throw std::logic_error("controle sem texto: " + nome);
+    }
+}
+
+void descarregar(tModelo& m) {
+    aplicarTela(m.tela);
+    std::vector<std::string> msgs;
+    msgs.swap(m.tela.mensagens);
+    for (const std::string& t : msgs) mensagem(qs(t));
+}
+
+}  // namespace
+
+void carregarTela(tModelo& m) {
+    App& a = app();
+    for (QWidget* j : a.janelas()) {
+        if (!j) continue;
+        const std::string prefixo = j == static_cast<QWidget*>(a.principal) ? std::string() : ss(j->objectName()) + ".";
+        carregarJanela(j, prefixo, m.tela);
+    }
+    if (auto* lbx = a.principal ? a.principal->findChild<QListWidget*>(QStringLiteral("LBX_Linha")) : nullptr) {
+        m.legendas.clear();
+        for (int i = 0; i < lbx->count(); ++i) m.legendas.push_back(ss(lbx->item(i)->text()));
+        m.EscreverLegendas();
+    }
+    m.tela.alterados.clear();
+}
+
+void aplicarTela(tTela& t) {
+    std::set<std::string> nomes;
+    nomes.swap(t.alterados);
+    for (const std::string& nome : nomes) {
+        if (auto it = t.memos.find(nome); it != t.memos.end()) {
+            QStringList linhas;
+            for (const std::string& l : it->second) linhas << qs(l);
+            memo(qs(nome))->setPlainText(linhas.join(QLatin1Char('\n')));
+        } else if (auto is = t.series.find(nome); is != t.series.end()) {
+            QXYSeries* s = serie(qs(nome));
+            QList<QPointF> pts;
+            pts.reserve(static_cast<qsizetype>(is->second.pontos.size()));
+            for (const auto& [x, y] : is->second.pontos)
+                pts.append(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
+            s->replace(pts);
+            if (is->second.comTitulo) s->setName(qs(is->second.titulo));
+        } else if (auto ix = t.textos.find(nome); ix != t.textos.end()) {
+            if (nome.find('#') == std::string::npos) aplicarTexto(nome, ix->second);
+        }
+    }
+}
+
+bool rodar(Passo p, const std::function<bool(tModelo&)>& passo) {
+    tModelo& m = app().modelo;
+    carregarTela(m);
+    bool completo = false;
+    try {
+        completo = RodarPasso(m, p, passo);
+    } catch (...) {
+        descarregar(m);
+        throw;
+    }
+    descarregar(m);
+    return completo;
+}
+
+void rodar(const std::function<void(tModelo&)>& reacao) {
+    tModelo& m = app().modelo;
+    carregarTela(m);
+    try {
+        reacao(m);
+    } catch (...) {
+        descarregar(m);
+        throw;
+    }
+    descarregar(m);
+}
+
+}  // namespace vantora::ui

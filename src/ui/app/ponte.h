@@ -1,0 +1,23 @@
+#pragma once
+// The windows as a view of the model: a step runs in the core on the model's texts, and the
+// texts it writes are put onto the controls of the same names.
+#include <functional>
+
+#include "projeto/modelo.h"
+
+namespace vantora::ui {
+
+// Every named control's text (edits, combo boxes, ticks, radios, grid cells, LBL_ labels)
+// and the layer captions into the model.
+void carregarTela(tModelo& m);
+// Every text, memo and series the steps wrote since the last call onto its control.
+void aplicarTela(tTela& t);
+
+// Runs `passo` on the windows' model: controls -> model, the step, written texts ->
+// controls, then its messages in order. A conversion or arithmetic error is rethrown after
+// what the step wrote before it is shown, as the handlers always did.
+bool rodar(Passo p, const std::function<bool(tModelo&)>& passo);
+// The same for a reaction that is not a calculation step (no step state is kept).
+void rodar(const std::function<void(tModelo&)>& reacao);
+
+}  // namespace vantora::ui
