@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
@@ -205,6 +206,16 @@ Real Pot(Real base, Real expoente) {
         throw ArithmeticError("potência de base negativa com expoente fracionário");
     if (expoente == 0) return 1;
     return Finito(std::pow(base, expoente));
+}
+
+}  // namespace vantora
+
+namespace vantora {
+
+Real ArredondarComoExibido(Real v, int decimais) {
+    std::string t = Formatar(v, decimais);
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());  // the thousands grouping
+    return LerNumero(t);
 }
 
 }  // namespace vantora

@@ -56,6 +56,9 @@ int64_t ArredondarPar(Real v);
 std::string FormatarInteiro(Real v);
 // General format: at most 15 significant digits, "." separator, no trailing zeros.
 std::string FormatarGeral(Real v);
+// The value a field shows with the pattern of `decimais` decimals, read back: the rounding
+// a later step applies when it takes a displayed result rather than the full value.
+Real ArredondarComoExibido(Real v, int decimais);
 
 // Checked arithmetic: raise ArithmeticError where the fault happens.
 Real Finito(Real v);                 // non-finite -> error
