@@ -1,0 +1,144 @@
+#include "saida_json.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "projectfile/formato.h"
+#include "projeto/listagem.h"
+
+namespace vantora {
+
+namespace {
+
+std::string Str(const std::string& s) {
+    std::string o = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': o += "\\\""; break;
+            case '\\': o += "\\\\"; break;
+            case '\n': o += "\\n"; break;
+            case '\r': o += "\\r"; break;
+            case '\t': o += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char b[8];
+                    std::snprintf(b, sizeof b, "\\u%04x", c);
+                    o += b;
+                } else {
+                    o += static_cast<char>(c);
+                }
+        }
+    }
+    return o + '"';
+}
+
+// Full precision of the 64-bit mantissa; null for a value that is not finite.
+std::string Num(Real v) {
+    if (!std::isfinite(v)) return "null";
+    char b[64];
+    std::snprintf(b, sizeof b, "%.21Lg", v);
+    return b;
+}
+
+const char* Situacao(SituacaoPasso s) {
+    switch (s) {
+        case SituacaoPasso::Completo: return "completo";
+        case SituacaoPasso::Parou: return "parou";
+        case SituacaoPasso::Falhou: return "falhou";
+        default: return "nao_calculado";
+    }
+}
+
+// The full-precision results a reader is most likely to want, by name.
+std::vector<std::pair<const char*, Real>> Valores(const ProjectState& s) {
+    return {{"AreaSimples_m2", s.AreaSimples},
+            {"InerciaSimples_m4", s.InerciaSimples},
+            {"YcgSimples_m", s.YcgSimples()},
+            {"WSupSimples_m3", s.WSupSimples},
+            {"WInfSimples_m3", s.WInfSimples},
+            {"InerciaComposta_m4", s.InerciaComposta},
+            {"YcgComposta_m", s.YcgComposta},
+            {"WSupComposta_m3", s.WSupComposta},
+            {"WInfComposta_m3", s.WInfComposta},
+            {"AlturaSimples_m", s.AlturaSimples},
+            {"AlturaComposta_m", s.AlturaComposta},
+            {"Vao_m", s.Vao},
+            {"Fck_MPa", s.Fck},
+            {"Fckj_MPa", s.Fckj},
+            {"CargaG1_kN_m", s.CargaG1},
+            {"CargaG2_kN_m", s.CargaG2},
+            {"MdMeioVao_kNm", s.MdMeioVao},
+            {"LimiteCompVazio_kN_m2", s.LimiteCompVazio},
+            {"LimiteTracaoVazio_kN_m2", s.LimiteTracaoVazio},
+            {"LimiteCompServico_kN_m2", s.LimiteCompServico},
+            {"LimiteTracaoComb1_kN_m2", s.LimiteTracaoComb1},
+            {"LimiteTracaoComb2_kN_m2", s.LimiteTracaoComb2},
+            {"SigmaPd_kN_cm2", s.SigmaPd}};
+}
+
+}  // namespace
+
+std::string DocumentoJson(const tModelo& m, const std::vector<std::string>& mensagens) {
+    std::string o = "{\n  \"entradas\": {";
+    bool primeiro = true;
+    const auto virgula = [&primeiro, &o] {
+        if (!primeiro) o += ',';
+        primeiro = false;
+        o += "\n    ";
+    };
+    for (const tLinhaFixa& f : LinhasFixas()) {
+        if (f.tipo == TipoLinha::Titulo || f.tipo == TipoLinha::CodigoSecao || f.tipo == TipoLinha::ContagemCamadas ||
+            f.tipo == TipoLinha::ContagemFissuras)
+            continue;
+        auto it = m.tela.textos.find(f.controle);
+        virgula();
+        o += Str(f.controle) + ": " + Str(it == m.tela.textos.end() ? std::string() : it->second);
+    }
+    o += "\n  },\n  \"tipoSecao\": " + std::to_string(m.tipoSecao) + ",\n  \"camadas\": [";
+    primeiro = true;
+    for (std::size_t i = 0; i < m.camadas.size(); ++i) {
+        const tDados& d = m.camadas[i];
+        virgula();
+        o += "{\"legenda\": " + Str(i < m.legendas.size() ? m.legendas[i] : std::string()) +
+             ", \"barras\": " + std::to_string(d.nBarras) + ", \"posicao\": " + std::to_string(d.posicao) +
+             ", \"tipo\": " + std::to_string(d.tipo) + ", \"aco\": " + Str(d.aco) + ", \"diametro\": " +
+             Str(d.diametro) + ", \"areaBarra_cm2\": " + Num(d.areaBarra) + ", \"xa_cm\": " + Num(d.xa) +
+             ", \"ya_cm\": " + Num(d.ya) + ", \"xb_cm\": " + Num(d.xb) + ", \"yb_cm\": " + Num(d.yb) + "}";
+    }
+    o += "\n  ],\n  \"valores\": {";
+    primeiro = true;
+    for (const auto& [nome, v] : Valores(m.st)) {
+        virgula();
+        o += Str(nome) + ": " + Num(v);
+    }
+    o += "\n  },\n  \"passos\": [";
+    primeiro = true;
+    for (int p = 0; p < kNumPassos; ++p) {
+        const tEstadoPasso& e = m.estados[static_cast<std::size_t>(p)];
+        char imp[24];
+        std::snprintf(imp, sizeof imp, "%016llx", static_cast<unsigned long long>(e.impressao));
+        virgula();
+        o += "{\"passo\": " + Str(NomePasso(static_cast<Passo>(p))) + ", \"situacao\": " + Str(Situacao(e.situacao)) +
+             ", \"impressao\": " + Str(imp) + ", \"ordem\": " + std::to_string(e.ordem) +
+             ", \"erro\": " + Str(e.erro) + "}";
+    }
+    o += "\n  ],\n  \"mensagens\": [";
+    primeiro = true;
+    for (const std::string& l : mensagens) {
+        const auto tab = l.find('\t');
+        virgula();
+        o += "{\"tipo\": " + Str(l.substr(0, tab)) + ", \"texto\": " + Str(l.substr(tab + 1)) + "}";
+    }
+    o += "\n  ],\n  \"exibido\": {";
+    primeiro = true;
+    for (const std::string& l : LinhasModelo(m)) {
+        const auto tab = l.find('\t');
+        virgula();
+        o += Str(l.substr(0, tab)) + ": " + Str(l.substr(tab + 1));
+    }
+    o += "\n  }\n}\n";
+    return o;
+}
+
+}  // namespace vantora
