@@ -36,25 +36,62 @@ bool EhNumero(const std::string& s) {
     return i == n;
 }
 
-Real ConverterNumero(const std::string& s) {
-    if (!EhNumero(s)) throw ConversionError(s);
+// The program's own thousands grouping, exactly as the patterns write it: optional sign, a
+// first group of 1 to 3 digits not starting with 0, groups of 3 digits each after a single
+// space, then (when `fracao`) an optional point with at least one digit. Returns the text
+// without its spaces; a text that is not grouped this way comes back unchanged, so the
+// plain rule alone judges it.
+static std::string Desagrupar(const std::string& s, bool fracao) {
+    if (s.find(' ') == std::string::npos) return s;
+    const size_t n = s.size();
+    size_t i = 0;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    const auto digito = [&](size_t k) { return k < n && s[k] >= '0' && s[k] <= '9'; };
+    size_t primeiro = 0;
+    while (digito(i + primeiro)) ++primeiro;
+    if (primeiro < 1 || primeiro > 3 || s[i] == '0') return s;
+    i += primeiro;
+    size_t grupos = 0;
+    while (i < n && s[i] == ' ') {
+        if (!(digito(i + 1) && digito(i + 2) && digito(i + 3)) || digito(i + 4)) return s;
+        i += 4;
+        ++grupos;
+    }
+    if (grupos == 0) return s;
+    if (fracao && i < n && s[i] == '.') {
+        size_t k = i + 1;
+        while (digito(k)) ++k;
+        if (k == i + 1) return s;
+        i = k;
+    }
+    if (i != n) return s;
+    std::string semEspacos;
+    for (char c : s)
+        if (c != ' ') semEspacos += c;
+    return semEspacos;
+}
+
+Real ConverterNumero(const std::string& texto) {
+    const std::string s = Desagrupar(texto, true);
+    if (!EhNumero(s)) throw ConversionError(texto);
     errno = 0;
     Real v = std::strtold(s.c_str(), nullptr);
-    if (!std::isfinite(v)) throw ConversionError(s);
+    if (!std::isfinite(v)) throw ConversionError(texto);
     return v;
 }
 
-int32_t ConverterInteiro(const std::string& s) {
+int32_t ConverterInteiro(const std::string& texto) {
+    const std::string s = Desagrupar(texto, false);
     size_t i = 0, n = s.size();
     if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-    if (i == n) throw ConversionError(s);
+    if (i == n) throw ConversionError(texto);
     for (size_t k = i; k < n; ++k)
-        if (s[k] < '0' || s[k] > '9') throw ConversionError(s);
+        if (s[k] < '0' || s[k] > '9') throw ConversionError(texto);
     errno = 0;
     long long v = std::strtoll(s.c_str(), nullptr, 10);
     if (errno == ERANGE || v > std::numeric_limits<int32_t>::max() ||
         v < std::numeric_limits<int32_t>::min())
-        throw ConversionError(s);
+        throw ConversionError(texto);
     return static_cast<int32_t>(v);
 }
 

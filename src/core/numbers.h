@@ -28,10 +28,15 @@ public:
 // Strict C-locale number: optional sign, digits, optional fraction, optional exponent.
 bool EhNumero(const std::string& text);
 // Reading rule: "" and "," read 0; anything else must be a number or ConversionError.
+// A number may also carry the patterns' own thousands grouping, a single space between
+// groups of three digits ("1 355.6", "-12 345"), so every value the program writes reads
+// back; any other space is refused ("1 35.6", "1  355", " 1355").
 Real LerNumero(const std::string& text);
-// Same rule for whole numbers ("1.5" or "1e3" is a ConversionError; "" and "," read 0).
+// Same rule for whole numbers ("1.5" or "1e3" is a ConversionError; "" and "," read 0;
+// "1 234" reads 1234).
 int32_t LerInteiro(const std::string& text);
-// Plain conversion without the "" / "," rule (grid cells converted directly).
+// Plain conversion without the "" / "," rule (grid cells converted directly); the same
+// numbers and grouping as the reading rule.
 Real ConverterNumero(const std::string& text);
 int32_t ConverterInteiro(const std::string& text);
 

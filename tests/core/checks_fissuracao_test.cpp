@@ -41,7 +41,8 @@ tEntradaFissuras EntradaExemplo() {
     e.e = 0.15L;
     e.InerciaSimples = 0.002L;
     e.InerciaII = 0.004L;
-    e.YcgComposta = 0.30L;
+    e.AlturaComposta = 0.625L;
+    e.XII = 27.5L;  // cm below the top: the strands at 5 and 8 cm lie 30 and 27 cm below the axis
     e.EtaAtiva = 1.2L;
     e.EtaPassiva = 2.25L;
     e.Ep = 200000;
@@ -88,9 +89,9 @@ TEST(CalcularFissuras, BarRectanglesFromLayerGeometry) {
     EXPECT_NEAR(f[4].diametro, 1.0L, kTolCm);
 }
 
-// σs = (Mfreq − Mdec) / III · (ycg,c − y) · E / Ecs, Mdec = P·e + P·I / (A·e) = 283.33 kN.m;
-// fctm = 0.3 · 40^(2/3) = 3.5088 MPa. Values worked independently at 30 digits.
-TEST(CalcularFissuras, StressAndWidthsOfStrandsAndBars) {
+// σs = (Mfreq − Mdec) / III · (100 h − y − x_II) / 100 · E / Ecs, Mdec = P·e + P·I / (A·e)
+// = 283.33 kN.m; fctm = 0.3 · 40^(2/3) = 3.5088 MPa. Values worked independently at 30 digits.
+TEST(CalcularFissuras, StressFromTheStageTwoNeutralAxisAndWidths) {
     const tFissuracao f = CalcularFissuras(CamadasExemplo(), EntradaExemplo());
     ASSERT_EQ(f.size(), 6u);
     struct Caso {
@@ -98,10 +99,12 @@ TEST(CalcularFissuras, StressAndWidthsOfStrandsAndBars) {
         long double sigma, wk1, wk2, rho;
     };
     const Caso casos[] = {
-        {0, 506.944444444444438816L, 0.930171883937512050L, 1.176780616767983776L, 0.007946859903381642512L},
-        {2, 446.111111111111107734L, 0.720325106921209337L, 0.889764995215580315L, 0.009386590584878744650L},
-        // Passive: Es and ηs = 2.25.
-        {4, 574.875000000000002364L, 0.478404245541606212L, 0.433133333333333335L, 0.01L},
+        // Strand at y = 5 cm: arm (62.5 − 5 − 27.5) / 100 = 0.30 m.
+        {0, 608.333333333333333333L, 1.33944751287001738258L, 1.41213674012158054711L, 0.00794685990338164251L},
+        // Strand at y = 8 cm: arm 0.27 m.
+        {2, 547.5L, 1.08495248542471407989L, 1.09198431231003039514L, 0.00938659058487874465L},
+        // Passive bar at y = 3 cm, arm 0.32 m: Es and ηs = 2.25.
+        {4, 681.333333333333333333L, 0.671997184409608720791L, 0.513343209876543209877L, 0.01L},
     };
     for (const auto& c : casos) {
         EXPECT_NEAR(f[c.i].sigmaS, c.sigma, kTolMPa) << c.i;
@@ -111,17 +114,45 @@ TEST(CalcularFissuras, StressAndWidthsOfStrandsAndBars) {
     }
 }
 
-TEST(CalcularFissuras, CompressedBarPasses) {
-    tEntradaFissuras e = EntradaExemplo();
-    e.Mfreq = 100;  // below the decompression moment: σs < 0
-    const tFissuracao f = CalcularFissuras(CamadasExemplo(), e);
-    ASSERT_FALSE(f.empty());
-    for (const auto& b : f) {
-        EXPECT_LT(b.sigmaS, 0);
-        EXPECT_GT(b.wk1, 0);
-        EXPECT_LT(b.wk2, 0);
-        EXPECT_FALSE(FissuraFalha(b, 0.2L));
+// A bar without tension in the cracked section does not crack: no stress, no width (a
+// negative width, or a positive wk1 from the square of a negative stress, would be wrong).
+TEST(CalcularFissuras, BarWithoutTensionDoesNotCrack) {
+    struct Caso {
+        const char* porque;
+        long double Mfreq, XII;
+    };
+    const Caso casos[] = {
+        {"below the decompression moment, bars below the axis", 100, 27.5L},
+        {"beyond decompression, axis below every bar (y >= 3 cm)", 1500, 60},
+        {"below decompression and bars above the axis: both negative", 100, 60},
+    };
+    for (const auto& c : casos) {
+        tEntradaFissuras e = EntradaExemplo();
+        e.Mfreq = c.Mfreq;
+        e.XII = c.XII;
+        const tFissuracao f = CalcularFissuras(CamadasExemplo(), e);
+        ASSERT_EQ(f.size(), 6u) << c.porque;
+        for (const auto& b : f) {
+            EXPECT_EQ(b.sigmaS, 0) << c.porque << " y=" << static_cast<double>(b.y);
+            EXPECT_EQ(b.wk1, 0) << c.porque;
+            EXPECT_EQ(b.wk2, 0) << c.porque;
+            EXPECT_FALSE(FissuraFalha(b, 0.2L)) << c.porque;
+        }
     }
+    // Axis exactly at the strands at 8 cm (zero arm): they do not crack; the strand at 5 cm
+    // (arm 0.03 m) and the bars at 3 cm (arm 0.05 m) still do.
+    tEntradaFissuras e = EntradaExemplo();
+    e.XII = 54.5L;
+    const tFissuracao f = CalcularFissuras(CamadasExemplo(), e);
+    const long double tensao = (1500 - 283.333333333333333333L) / 0.004L / 1000;  // MPa per m of arm
+    EXPECT_NEAR(f[0].sigmaS, tensao * 0.03L * 200000 / 30000, kTolMPa);
+    EXPECT_GT(f[0].wk1, 0);
+    for (size_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(f[i].sigmaS, 0) << i;
+        EXPECT_EQ(f[i].wk1, 0) << i;
+        EXPECT_EQ(f[i].wk2, 0) << i;
+    }
+    EXPECT_NEAR(f[4].sigmaS, tensao * 0.05L * 210000 / 30000, kTolMPa);
 }
 
 TEST(CalcularFissuras, FaultsStopTheCheck) {
@@ -243,16 +274,16 @@ TEST(CorrecaoFissura, ThreeMessagesBeforeACorrection) {
 
 TEST(RecalcularFissura, NewRectangleGivesNewWk2Only) {
     const tFissuracao f = CalcularFissuras(CamadasExemplo(), EntradaExemplo());
-    tFissura b = f[2];  // middle strand, σs = 446.11 MPa
+    tFissura b = f[2];  // middle strand, σs = 547.5 MPa
     b.a = 10;
     b.b = 10;
     b.c = 8;
     b.d = 12;  // user rectangle beyond 7.5 φ: kept as typed
     const tFissura r = RecalcularFissura(b, 210000, 200000, 2.25L, 1.2L);
-    // ρr = 0.987 / (20 · 20); wk2 = 12.7 / 15 · 446.11 / 200000 · (4 / ρr + 45).
+    // ρr = 0.987 / (20 · 20); wk2 = 12.7 / 15 · 547.5 / 200000 · (4 / ρr + 45).
     const long double rho = 0.987L / 400;
     EXPECT_NEAR(r.taxaR, rho, 1e-15L);
-    EXPECT_NEAR(r.wk2, 3.146442382734811789L, 1e-12L);
+    EXPECT_NEAR(r.wk2, 3.8615429242654508612L, 1e-12L);
     EXPECT_EQ(r.wk1, b.wk1);
     EXPECT_EQ(r.sigmaS, b.sigmaS);
     EXPECT_EQ(r.a, 10);

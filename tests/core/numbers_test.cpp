@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "numbers.h"
 
 using namespace vantora;
@@ -37,6 +39,81 @@ TEST(ReadingRule, IntegersRefuseFractions) {
     EXPECT_THROW(LerInteiro("1.5"), ConversionError);
     EXPECT_THROW(LerInteiro("1e3"), ConversionError);
     EXPECT_THROW(LerInteiro("99999999999"), ConversionError);
+}
+
+// The patterns group thousands with a single space; the reading rule takes exactly that
+// grouping back and nothing looser.
+TEST(ReadingRule, OwnThousandsGroupingReadsBack) {
+    struct Case { const char* text; bool ok; long double value; };
+    const Case cases[] = {
+        {"1 355.6", true, 1355.6L}, {"-12 345", true, -12345}, {"1 234 567.25", true, 1234567.25L},
+        {"999 999", true, 999999}, {"1 000.00", true, 1000}, {"-3 508.77", true, -3508.77L},
+        {"+1 000", true, 1000}, {"12 345.0000001", true, 12345.0000001L},
+        // Group sizes and spaces must be exactly those the patterns write.
+        {"1 35.6", false, 0}, {"1  355", false, 0}, {" 1355", false, 0}, {"1355 ", false, 0},
+        {"1 355 ", false, 0}, {"1 3555", false, 0}, {"1234 567", false, 0}, {"12 34 567", false, 0},
+        {"0 123", false, 0}, {"- 1 355", false, 0}, {"1 355.", false, 0}, {"1 355.6 7", false, 0},
+        {"1 355e3", false, 0}, {"1 355,6", false, 0}, {"1\t355", false, 0}, {" ", false, 0},
+        // Everything else about the rule stays.
+        {"1,5", false, 0}, {"1.5", true, 1.5L}, {"", true, 0}, {",", true, 0},
+    };
+    for (const auto& c : cases) {
+        if (c.ok) {
+            EXPECT_EQ(LerNumero(c.text), c.value) << c.text;
+            if (std::string(c.text).find(' ') != std::string::npos)  // grid cells read it too
+                EXPECT_EQ(ConverterNumero(c.text), c.value) << c.text;
+        } else {
+            EXPECT_THROW(LerNumero(c.text), ConversionError) << c.text;
+        }
+    }
+    struct CaseInt { const char* text; bool ok; int32_t value; };
+    const CaseInt inteiros[] = {
+        {"1 234", true, 1234}, {"-12 345", true, -12345}, {"2 147 483 647", true, 2147483647},
+        {"2 147 483 648", false, 0}, {"1 234.5", false, 0}, {"1 23", false, 0}, {"1  234", false, 0},
+        {" 12", false, 0},
+    };
+    for (const auto& c : inteiros) {
+        if (c.ok) {
+            EXPECT_EQ(LerInteiro(c.text), c.value) << c.text;
+        } else {
+            EXPECT_THROW(LerInteiro(c.text), ConversionError) << c.text;
+        }
+    }
+    // A refused grouped text is named as typed, spaces included.
+    try {
+        LerNumero("1 35.6");
+        FAIL();
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "\"1 35.6\" não é um número válido.");
+    }
+}
+
+// Every value a pattern, the integer form or the general format writes is a value the
+// reading rule reads, and reads as the value shown.
+TEST(ReadingRule, EveryWrittenValueReadsBack) {
+    const long double valores[] = {0, -0.0L, 0.5L, -0.5L, 2.675L, 999.995L, 1234.5L, -1234.5L,
+                                   1000000.25L, -9876543.21L, 123456789012.345L, 1e-6L, 3.5e-4L,
+                                   0.1L + 0.2L, 1.0L / 3, 1e15L, -1e15L, 7e20L, -2147483647.4L};
+    for (long double v : valores) {
+        for (int d : {0, 1, 2, 3, 5, 7}) {
+            const std::string t = Formatar(v, d);
+            long double lido = 0;
+            ASSERT_NO_THROW(lido = LerNumero(t)) << t;
+            // The text is the value rounded to d decimals: within half a unit of the last place
+            // (plus the 18 significant digits the pattern starts from).
+            const long double meio = 0.5L * std::pow(10.0L, -d) + 1e-17L * std::fabs(v);
+            EXPECT_LE(std::fabs(lido - v), meio) << t;
+            EXPECT_EQ(Formatar(lido, d), t) << "a re-read value shows the same text";
+        }
+        const std::string g = FormatarGeral(v);
+        long double lidoG = 0;
+        ASSERT_NO_THROW(lidoG = LerNumero(g)) << g;
+        EXPECT_LE(std::fabs(lidoG - v), 5e-15L * std::fabs(v)) << g;
+        if (std::fabs(v) < 2147483647.5L) {
+            const std::string i = FormatarInteiro(v);
+            EXPECT_EQ(LerInteiro(i), ArredondarPar(v)) << i;
+        }
+    }
 }
 
 TEST(KeyUpRules, AAcceptsLoneMinusBRefusesIt) {

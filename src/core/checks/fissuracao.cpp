@@ -60,11 +60,20 @@ tFissuracao CalcularFissuras(const tCamadas& camadas, const tEntradaFissuras& e)
             f.c = std::min(f.c, limite);
             f.d = std::min(f.d, limite);
             f.taxaR = Div(f.areaBarra, (f.a + f.b) * (f.c + f.d));
-            // Steel stress of the cracked section: moment beyond decompression, αe = E / Ecs.
-            f.sigmaS =
-                Finito(Div(e.Mfreq - Mdec, e.InerciaII) * (e.YcgComposta - f.y / 100) * Div(E, e.Ecs) / 1000);
-            f.wk1 = Finito(FatorAbertura(phi, eta, f.sigmaS, E) * Div(3 * f.sigmaS, fctm));
-            f.wk2 = AberturaWk2(phi, eta, f.sigmaS, E, f.taxaR);
+            // Steel stress of the cracked section: moment beyond decompression, lever arm from
+            // the stage-II neutral axis down to the bar (m), αe = E / Ecs.
+            const Real braco = (100 * e.AlturaComposta - f.y - e.XII) / 100;
+            const Real sigma =
+                Finito(Div(e.Mfreq - Mdec, e.InerciaII) * braco * Div(E, e.Ecs) / 1000);
+            // Only a section beyond decompression cracks, and there only the bars below the
+            // axis are in tension; a negative moment times a negative arm is no tension.
+            if (e.Mfreq - Mdec > 0 && sigma > 0) {
+                f.sigmaS = sigma;
+                f.wk1 = Finito(FatorAbertura(phi, eta, f.sigmaS, E) * Div(3 * f.sigmaS, fctm));
+                f.wk2 = AberturaWk2(phi, eta, f.sigmaS, E, f.taxaR);
+            } else {
+                f.sigmaS = f.wk1 = f.wk2 = 0;
+            }
             lista.push_back(f);
         }
     }

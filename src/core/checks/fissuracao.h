@@ -14,7 +14,8 @@ struct tEntradaFissuras {
     Real e = 0;               // eccentricity of the bottom strands, m
     Real InerciaSimples = 0;  // m⁴
     Real InerciaII = 0;       // cracked (stage II) inertia, m⁴
-    Real YcgComposta = 0;     // m from the bottom
+    Real XII = 0;             // stage-II neutral axis, depth below the top of the composite section, cm
+    Real AlturaComposta = 0;  // height of the composite section, m
     Real EtaAtiva = 0;        // η1 of the strands
     Real EtaPassiva = 0;      // η1 of the reinforcing bars
     Real Ep = 0, Es = 0;      // MPa
@@ -25,7 +26,11 @@ struct tEntradaFissuras {
 };
 
 // One record per bar of the bottom layers (position 1), in list order. The concrete
-// rectangle around each bar is limited to 7.5 φ on every side.
+// rectangle around each bar is limited to 7.5 φ on every side. The steel stress is that of
+// the cracked section (NBR 6118 item 17.3.3.2): the moment beyond decompression over the
+// stage-II inertia, at the bar's distance below the stage-II neutral axis. A bar that this
+// gives no tension (moment below decompression, or the bar above the axis) does not crack:
+// σs = wk1 = wk2 = 0.
 tFissuracao CalcularFissuras(const tCamadas& camadas, const tEntradaFissuras& e);
 
 // The same bar with a user-given rectangle (a, b, c, d already in `f`, no 7.5 φ limit):

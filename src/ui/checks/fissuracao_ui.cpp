@@ -65,7 +65,8 @@ void BTN_FissuracaoClick() {
     e.e = ExcentricidadeAtivaInf(camadas(), st.YcgSimples()) / 100;
     e.InerciaSimples = st.InerciaSimples;
     e.InerciaII = ii.III;
-    e.YcgComposta = st.YcgComposta;
+    e.XII = ii.x;
+    e.AlturaComposta = st.AlturaComposta;
     e.EtaAtiva = eta1;
     e.EtaPassiva = st.Parametros.EtaS;
     e.Ep = st.Parametros.EDEp;
