@@ -68,4 +68,42 @@ bool EntradasIguais(const tModelo& m, Passo p) {
     return it == e.entradas.end() || it->second == TextoCamadas(m);
 }
 
+namespace {
+// The steps whose results a step reads, directly or through the fields they write.
+std::vector<Passo> Dependencias(Passo p) {
+    switch (p) {
+        case Passo::PreDimensionamento: return {};
+        case Passo::Dimensionamento: return {Passo::PreDimensionamento};
+        default: return {Passo::PreDimensionamento, Passo::Dimensionamento, Passo::Perdas};
+    }
+}
+}  // namespace
+
+EstadoExibido EstadoDoPasso(const tModelo& m, Passo p) {
+    const tEstadoPasso& e = m.estados[static_cast<std::size_t>(p)];
+    switch (e.situacao) {
+        case SituacaoPasso::NaoCalculado: return EstadoExibido::NaoCalculado;
+        case SituacaoPasso::Falhou:
+        case SituacaoPasso::Parou: return EstadoExibido::Falhou;
+        default: break;
+    }
+    if (!EntradasIguais(m, p)) return EstadoExibido::Desatualizado;
+    for (Passo d : Dependencias(p)) {
+        if (d == p) continue;
+        const tEstadoPasso& ed = m.estados[static_cast<std::size_t>(d)];
+        if (ed.ordem > e.ordem || EstadoDoPasso(m, d) != EstadoExibido::Atualizado)
+            return EstadoExibido::Desatualizado;
+    }
+    return EstadoExibido::Atualizado;
+}
+
+const char* TextoEstado(EstadoExibido e) {
+    switch (e) {
+        case EstadoExibido::Atualizado: return "Atualizado";
+        case EstadoExibido::Desatualizado: return "Desatualizado";
+        case EstadoExibido::NaoCalculado: return "Não calculado";
+        default: return "Falhou";
+    }
+}
+
 }  // namespace vantora

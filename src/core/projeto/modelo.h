@@ -57,6 +57,13 @@ struct tModelo {
     void EscreverLegendas();
 };
 
+// A step's state as the user is told it: current, out of date (an input it read has
+// changed, or a step it builds on changed or ran after it), never run, or failed (an error,
+// or stopped with its own message).
+enum class EstadoExibido { Atualizado, Desatualizado, NaoCalculado, Falhou };
+EstadoExibido EstadoDoPasso(const tModelo& m, Passo p);
+const char* TextoEstado(EstadoExibido e);  // "Atualizado", "Desatualizado", ...
+
 // Fingerprint of a step's inputs (FNV-1a over names and texts).
 uint64_t Impressao(const std::map<std::string, std::string>& entradas);
 
