@@ -35,7 +35,8 @@ private slots:
         QStringList titulos;
         for (int i = 0; i < pgc->count(); ++i) titulos << pgc->tabText(i);
         QCOMPARE(titulos, (QStringList{"Características básicas", "Dimensionamento", "Perdas de protensão",
-                                       "Verificações", "Flecha e transversal"}));
+                                       "Verificações", "Flecha e transversal",
+                                       "Resumo"}));  // the sixth tab: state of the steps and verdicts
         QCOMPARE(pgc->currentIndex(), 0);
     }
 

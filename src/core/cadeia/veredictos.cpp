@@ -145,7 +145,8 @@ std::string Conclusao(const std::vector<tVeredicto>& v) {
     std::string falham, pendentes;
     for (const tVeredicto& r : v) {
         const std::string s = r.Situacao();
-        if (s == "NÃO OK") falham += (falham.empty() ? "" : ", ") + r.verificacao;
+        if (s == "NÃO OK")
+            falham += (falham.empty() ? "" : ", ") + r.verificacao + (r.detalhe.empty() ? "" : " (" + r.detalhe + ")");
         else if (s != "OK") pendentes += (pendentes.empty() ? "" : ", ") + r.verificacao;
     }
     if (!falham.empty()) return "Não atendem: " + falham + (pendentes.empty() ? "." : "; sem resultado atual: " + pendentes + ".");

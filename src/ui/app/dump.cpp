@@ -22,6 +22,7 @@
 #include "handlers.h"
 #include "janela_principal.h"
 #include "projectfile/arquivo.h"
+#include "resumo.h"
 #include "stringgrid.h"
 
 namespace vantora::ui {
@@ -241,6 +242,7 @@ int executarDump(const QStringList& args, QTextStream& saida, QTextStream& erros
             return 2;
         }
     }
+    atualizarResumo();
     if (!screenshot.isEmpty()) capturar(screenshot);
     auto* gravadas = static_cast<MensagensGravadas*>(app().mensagens);
     for (const QString& l : gravadas->linhas) saida << l << '\n';

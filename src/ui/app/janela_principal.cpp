@@ -19,6 +19,7 @@
 #include "materials/materiais.h"
 #include "projectfile/arquivo.h"
 #include "recursos.h"
+#include "resumo.h"
 #include "reinforcement/armadura.h"
 
 namespace vantora::ui {
@@ -81,6 +82,8 @@ FRM_PTracao::FRM_PTracao(QWidget* parent) : QMainWindow(parent) {
     construirAbaPerdas(novaAba(pgc, "TBS_PerdasP", QStringLiteral("Perdas de protensão")));
     construirAbaVerificacoes(novaAba(pgc, "TBS_Resultados", QStringLiteral("Verificações")));
     construirAbaFlecha(novaAba(pgc, "TBS_Flecha", QStringLiteral("Flecha e transversal")));
+    construirAbaResumo(novaAba(pgc, "TBS_Resumo", QStringLiteral("Resumo")));
+    construirMenuCalcular(this);
     pgc->setCurrentIndex(0);
     resize(1340, 720);
 }

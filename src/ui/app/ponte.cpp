@@ -16,6 +16,7 @@
 #include "app/controles.h"
 #include "app/handlers.h"
 #include "app/janela_principal.h"
+#include "app/resumo.h"
 #include "app/stringgrid.h"
 #include "cadeia/execucao.h"
 
@@ -135,9 +136,11 @@ bool rodar(Passo p, const std::function<bool(tModelo&)>& passo) {
         completo = RodarPasso(m, p, passo);
     } catch (...) {
         descarregar(m);
+        agendarResumo();
         throw;
     }
     descarregar(m);
+    agendarResumo();
     return completo;
 }
 

@@ -1,0 +1,158 @@
+#include "app/resumo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/app.h"
+#include "app/controles.h"
+#include "app/handlers.h"
+#include "app/ponte.h"
+#include "app/stringgrid.h"
+#include "cadeia/resumo.h"
+
+namespace vantora::ui {
+
+namespace {
+
+bool g_agendado = false;
+
+QColor corOk() { return QColor(0xC8, 0xF0, 0xC8); }
+QColor corFalha() { return QColor(0xD0, 0x20, 0x20); }
+QColor corAviso() { return QColor(0xFF, 0xE0, 0x99); }
+
+EstiloCelula estiloSituacao(const QString& t) {
+    EstiloCelula e;
+    if (t == QLatin1String("OK") || t == QLatin1String("Atualizado")) {
+        e.fundo = corOk();
+    } else if (t == QLatin1String("NÃO OK") || t == QLatin1String("Falhou")) {
+        e.fundo = corFalha();
+        e.texto = Qt::white;
+        e.negrito = true;
+    } else if (t == QLatin1String("Desatualizado")) {
+        e.fundo = corAviso();
+    }
+    return e;
+}
+
+StringGrid* novaGrade(QWidget* pai, const char* nome, int colunas, int linhas, const QStringList& cabecalho) {
+    auto* g = new StringGrid(colunas, linhas, 0, 1, pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    for (int c = 0; c < colunas; ++c) g->setCell(c, 0, cabecalho[c]);
+    g->setEditavel(false);
+    return g;
+}
+
+}  // namespace
+
+void construirAbaResumo(QWidget* aba) {
+    auto* lay = new QVBoxLayout(aba);
+    auto* titulo1 = new QLabel(QStringLiteral("Etapas do cálculo"), aba);
+    QFont f = titulo1->font();
+    f.setBold(true);
+    titulo1->setFont(f);
+    lay->addWidget(titulo1);
+    StringGrid* etapas = novaGrade(aba, "SGR_Etapas", 2, 8, {QStringLiteral("Etapa"), QStringLiteral("Situação")});
+    for (int i = 0; i < 7; ++i) {
+        etapas->setCell(0, i + 1, QString::fromUtf8(NomePasso(kEtapasResumo[i])));
+        etapas->setCell(1, i + 1, QString::fromUtf8(TextoEstado(EstadoExibido::NaoCalculado)));
+    }
+    etapas->estilo = [etapas](int c, int r) {
+        return c == 1 && r > 0 ? estiloSituacao(etapas->cell(c, r)) : EstiloCelula{};
+    };
+    etapas->setColumnWidth(0, 200);
+    etapas->setColumnWidth(1, 140);
+    etapas->ajustarTamanho();
+    lay->addWidget(etapas);
+
+    auto* titulo2 = new QLabel(QStringLiteral("Verificações"), aba);
+    titulo2->setFont(f);
+    lay->addWidget(titulo2);
+    StringGrid* resumo =
+        novaGrade(aba, "SGR_Resumo", 5, kLinhasResumo + 1,
+                  {QStringLiteral("Verificação"), QStringLiteral("Valor"), QStringLiteral("Limite"),
+                   QStringLiteral("Utilização"), QStringLiteral("Situação")});
+    const char* const nomes[kLinhasResumo] = {"Flexão (ELU)", "Tensões em vazio", "Tensões em serviço",
+                                              "Abertura de fissuras", "Flecha", "Biela comprimida"};
+    for (int i = 0; i < kLinhasResumo; ++i) {
+        resumo->setCell(0, i + 1, QString::fromUtf8(nomes[i]));
+        for (int c = 1; c < 4; ++c) resumo->setCell(c, i + 1, QStringLiteral("-"));
+        resumo->setCell(4, i + 1, QString::fromUtf8(TextoEstado(EstadoExibido::NaoCalculado)));
+    }
+    resumo->estilo = [resumo](int c, int r) {
+        return c == 4 && r > 0 ? estiloSituacao(resumo->cell(c, r)) : EstiloCelula{};
+    };
+    resumo->setColumnWidth(0, 200);
+    for (int c = 1; c < 5; ++c) resumo->setColumnWidth(c, 130);
+    resumo->ajustarTamanho();
+    lay->addWidget(resumo);
+
+    auto* conclusao = new QLabel(QStringLiteral("Nenhuma verificação calculada."), aba);
+    conclusao->setObjectName(QStringLiteral("LBL_Conclusao"));
+    conclusao->setWordWrap(true);
+    conclusao->setFont(f);
+    lay->addWidget(conclusao);
+    lay->addStretch(1);
+}
+
+void atualizarResumo() {
+    g_agendado = false;
+    App& a = app();
+    if (!a.principal) return;
+    try {
+        tModelo& m = a.modelo;
+        carregarTela(m);
+        EscreverResumo(m);
+        aplicarTela(m.tela);
+        for (const char* n : {"SGR_Etapas", "SGR_Resumo"}) grid(QString::fromLatin1(n))->viewport()->update();
+    } catch (const std::logic_error&) {
+        // the window is being built or closed
+    }
+}
+
+void agendarResumo() {
+    if (g_agendado) return;
+    g_agendado = true;
+    QTimer::singleShot(0, [] { atualizarResumo(); });
+}
+
+void MNI_CalcularTudoClick() {
+    for (const auto& [botao, passo] :
+         {std::pair{"BTN_PreDim", Passo::PreDimensionamento}, std::pair{"BTN_Dimensionar", Passo::Dimensionamento},
+          std::pair{"BTN_CalcPerdas", Passo::Perdas}, std::pair{"BTN_Verificar1", Passo::Tensoes},
+          std::pair{"BTN_CalcFlecha", Passo::Flecha}, std::pair{"BTN_Transversal", Passo::Transversal},
+          std::pair{"BTN_Fissuracao", Passo::Fissuracao}}) {
+        button(QString::fromLatin1(botao))->click();
+        const SituacaoPasso s = app().modelo.estados[static_cast<std::size_t>(passo)].situacao;
+        if (s != SituacaoPasso::Completo) break;  // its message or error box was shown
+    }
+    atualizarResumo();
+}
+
+void construirMenuCalcular(QMainWindow* janela) {
+    auto* menu = janela->menuBar()->addMenu(QStringLiteral("Calcular"));
+    menu->setObjectName(QStringLiteral("MNI_Calcular"));
+    QAction* tudo = menu->addAction(QStringLiteral("Calcular tudo"));
+    tudo->setObjectName(QStringLiteral("MNI_CalcularTudo"));
+    tudo->setShortcut(QKeySequence(Qt::Key_F5));
+    conectar(tudo, &MNI_CalcularTudoClick);
+
+    // Every change of an input may make results out of date: the Resumo follows.
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty()) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            QObject::connect(e, &QLineEdit::textChanged, e, [] { agendarResumo(); });
+        else if (auto* cb = qobject_cast<QComboBox*>(w))
+            QObject::connect(cb, &QComboBox::currentIndexChanged, cb, [] { agendarResumo(); });
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+            QObject::connect(b, &QAbstractButton::toggled, b, [] { agendarResumo(); });
+    }
+}
+
+}  // namespace vantora::ui

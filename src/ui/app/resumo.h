@@ -1,0 +1,18 @@
+#pragma once
+// The "Resumo" tab (state of every step, verdict of every check) and the menu "Calcular".
+#include <QMainWindow>
+#include <QWidget>
+
+namespace vantora::ui {
+
+void construirAbaResumo(QWidget* aba);
+void construirMenuCalcular(QMainWindow* janela);
+// Rewrites the Resumo from the model and the controls as they are now.
+void atualizarResumo();
+// Asks for atualizarResumo once control returns to the event loop (coalesced).
+void agendarResumo();
+// "Calcular tudo" (F5): the whole chain in the order of an open, stopping at the first
+// step that fails, with its message.
+void MNI_CalcularTudoClick();
+
+}  // namespace vantora::ui
