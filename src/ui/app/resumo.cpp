@@ -93,7 +93,7 @@ void construirAbaResumo(QWidget* aba) {
     resumo->ajustarTamanho();
     lay->addWidget(resumo);
 
-    auto* conclusao = new QLabel(QStringLiteral("Nenhuma verificação calculada."), aba);
+    auto* conclusao = new QLabel(qs(Conclusao(Veredictos(tModelo{}))), aba);  // nothing computed yet
     conclusao->setObjectName(QStringLiteral("LBL_Conclusao"));
     conclusao->setWordWrap(true);
     conclusao->setFont(f);
