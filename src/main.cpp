@@ -1,5 +1,6 @@
 // Vantora: design and verification of pre-tensioned precast prestressed concrete beams.
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTextStream>
 #include <QTimer>
@@ -10,7 +11,7 @@
 #include "app/app.h"
 #include "app/dump.h"
 #include "app/janela_principal.h"
-#include "projectfile/arquivo.h"
+#include "projectfile/menu_arquivo.h"
 
 using namespace vantora::ui;
 
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     if (dump) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantora"));
+    QApplication::setOrganizationName(QStringLiteral("Vantora"));
+    QApplication::setDesktopFileName(QStringLiteral("vantora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantora/vantora.svg")));
     carregarTraducoes(a);
     QStringList args = QApplication::arguments().mid(1);
     if (dump) {
@@ -38,14 +42,16 @@ int main(int argc, char** argv) {
     if (args.size() > 1 || (args.size() == 1 && args[0].startsWith(QLatin1String("--")))) {
         std::fprintf(stderr,
                      "uso: vantora [PROJETO]\n"
-                     "     vantora --dump [PROJETO] [--set NOME=TEXTO]... [--click NOME]... [--screenshot DIR]\n");
+                     "     vantora --dump [PROJETO] [--set NOME=TEXTO]... [--type NOME=TEXTO]... [--click NOME]...\n"
+                     "                    [--screenshot DIR]\n");
         return 2;
     }
     criarJanelas(false);
+    app().principal->posicionarInicial();
     app().principal->show();
     if (args.size() == 1) {
         const QString caminho = args[0];
-        QTimer::singleShot(0, [caminho] { abrirProjeto(caminho); });
+        QTimer::singleShot(0, [caminho] { abrirDocumento(caminho); });
     }
     int rc = a.exec();
     destruirJanelas();

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -21,7 +23,9 @@
 #include "dialogo.h"
 #include "handlers.h"
 #include "janela_principal.h"
+#include "documento.h"
 #include "projectfile/arquivo.h"
+#include "projectfile/menu_arquivo.h"
 #include "stringgrid.h"
 
 namespace vantora::ui {
@@ -82,6 +86,7 @@ static void linhasDe(QWidget* janela, const QString& prefixo, QStringList& out) 
 
 QStringList linhasControles() {
     QStringList out;
+    if (app().principal) out << QStringLiteral("FRM_PTracao\t") + tituloExibido();
     for (QWidget* j : app().janelas()) {
         if (!j) continue;
         const QString prefixo = j == static_cast<QWidget*>(app().principal) ? QString() : j->objectName() + QLatin1Char('.');
@@ -113,6 +118,17 @@ bool aplicarSet(const QString& nomeTexto, QString* erro) {
     }
     if (nome == QLatin1String("OpenFileName")) {
         nomeArquivoAbrir() = texto;
+        return true;
+    }
+    if (nome == QLatin1String("SaveChangesAnswer")) {
+        auto* gravadas = dynamic_cast<MensagensGravadas*>(app().mensagens);
+        const QStringList respostas{QStringLiteral("Salvar"), QStringLiteral("Descartar"), QStringLiteral("Cancelar")};
+        const int i = respostas.indexOf(texto);
+        if (!gravadas || i < 0) {
+            if (erro) *erro = QStringLiteral("SaveChangesAnswer espera Salvar, Descartar ou Cancelar: ") + texto;
+            return false;
+        }
+        gravadas->resposta = static_cast<Resposta>(i);
         return true;
     }
     static const QRegularExpression celula(QStringLiteral("^(.+)\\[(\\d+),(\\d+)\\]$"));
@@ -152,6 +168,65 @@ bool aplicarSet(const QString& nomeTexto, QString* erro) {
         if (erro) *erro = QStringLiteral("não é possível escrever em ") + nome;
         return false;
     }
+    return true;
+}
+
+// One key typed as a user would: press, then release (the key-up rules run on the release).
+static void teclar(QWidget* alvo, QChar c) {
+    const int tecla = c.toUpper().unicode();
+    QKeyEvent press(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(alvo, &press);
+    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(alvo, &solta);
+}
+
+bool aplicarType(const QString& nomeTexto, QString* erro) {
+    const int igual = nomeTexto.indexOf(QLatin1Char('='));
+    if (igual <= 0) {
+        if (erro) *erro = QStringLiteral("--type espera NOME=TEXTO: ") + nomeTexto;
+        return false;
+    }
+    const QString nome = nomeTexto.left(igual);
+    const QString texto = nomeTexto.mid(igual + 1);
+    static const QRegularExpression celula(QStringLiteral("^(.+)\\[(\\d+),(\\d+)\\]$"));
+    const auto m = celula.match(nome);
+    if (m.hasMatch()) {
+        // A cell: selected, its editor opened (its text selected, so typing replaces it),
+        // the keys typed, then Enter ends the edit.
+        QObject* o = achar(m.captured(1), erro);
+        auto* g = qobject_cast<StringGrid*>(o);
+        const int c = m.captured(2).toInt(), r = m.captured(3).toInt();
+        if (!g || c >= g->colunas() || r >= g->linhas() || g->editTriggers() == QAbstractItemView::NoEditTriggers) {
+            if (erro && o) *erro = QStringLiteral("célula que não se edita: ") + nome;
+            return false;
+        }
+        g->setCurrentCell(r, c);
+        const QModelIndex idx = g->model()->index(r, c);
+        static_cast<QAbstractItemView*>(g)->edit(idx);  // the public overload
+        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(idx));
+        if (!editor) {
+            if (erro) *erro = QStringLiteral("célula que não se edita: ") + nome;
+            return false;
+        }
+        executar([&] {
+            for (QChar ch : texto) teclar(editor, ch);
+            // What Enter does, without waiting for the event loop that Enter queues it on.
+            QAbstractItemDelegate* d = g->itemDelegate();
+            emit d->commitData(editor);
+            emit d->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+        });
+        return true;
+    }
+    QObject* o = achar(nome, erro);
+    if (!o) return false;
+    auto* e = qobject_cast<QLineEdit*>(o);
+    if (!e) {
+        if (erro) *erro = QStringLiteral("--type só escreve em campos de texto e células: ") + nome;
+        return false;
+    }
+    executar([&] {
+        for (QChar ch : texto) teclar(e, ch);
+    });
     return true;
 }
 
@@ -206,7 +281,8 @@ int executarDump(const QStringList& args, QTextStream& saida, QTextStream& erros
     QList<QPair<QString, QString>> acoes;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("--set") || a == QLatin1String("--click") || a == QLatin1String("--screenshot")) {
+        if (a == QLatin1String("--set") || a == QLatin1String("--click") || a == QLatin1String("--type") ||
+            a == QLatin1String("--screenshot")) {
             if (i + 1 >= args.size()) {
                 erros << "vantora: " << a << " precisa de um argumento\n";
                 return 2;
@@ -231,11 +307,13 @@ int executarDump(const QStringList& args, QTextStream& saida, QTextStream& erros
             erros << "vantora: não foi possível ler " << projeto << "\n";
             return 2;
         }
-        abrirProjeto(projeto);
+        abrirDocumento(projeto);
     }
     for (const auto& [tipo, valor] : acoes) {
         QString erro;
-        bool ok = tipo == QLatin1String("--set") ? aplicarSet(valor, &erro) : aplicarClick(valor, &erro);
+        bool ok = tipo == QLatin1String("--set")    ? aplicarSet(valor, &erro)
+                  : tipo == QLatin1String("--type") ? aplicarType(valor, &erro)
+                                                    : aplicarClick(valor, &erro);
         if (!ok) {
             erros << "vantora: " << erro << "\n";
             return 2;

@@ -26,6 +26,11 @@ public:
         if (e.negrito) opt->font.setBold(true);
         opt->displayAlignment = Qt::AlignCenter;
     }
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(pai, opt, idx);
+        if (auto* le = qobject_cast<QLineEdit*>(w); le && g_->aoCriarEditor) g_->aoCriarEditor(le);
+        return w;
+    }
 
 private:
     StringGrid* g_;

@@ -2,6 +2,7 @@
 // A grid of texts addressed (column, row) with fixed caption rows/columns, a colour rule
 // that painting calls and tests can call, a selection veto and an after-edit event.
 #include <QColor>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <functional>
 
@@ -39,6 +40,8 @@ public:
     std::function<EstiloCelula(int c, int r)> estilo;
     std::function<bool(int c, int r)> podeSelecionar;
     std::function<void(int c, int r)> aoEditar;
+    // Called with each cell editor the grid opens (the key rules hook in here).
+    std::function<void(QLineEdit* editor)> aoCriarEditor;
 
     // Fits the widget's size to its contents (no scroll bars for small grids).
     void ajustarTamanho();
