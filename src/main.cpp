@@ -1,10 +1,8 @@
 // Vantora: design and verification of pre-tensioned precast prestressed concrete beams.
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
@@ -15,13 +13,6 @@
 
 using namespace vantora::ui;
 
-static void carregarTraducoes(QApplication& a) {
-    auto* t = new QTranslator(&a);
-    if (t->load(QLocale(QStringLiteral("pt_BR")), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        a.installTranslator(t);
-}
-
 int main(int argc, char** argv) {
     bool dump = argc > 1 && std::strcmp(argv[1], "--dump") == 0;
     if (dump) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,7 +21,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Vantora"));
     QApplication::setDesktopFileName(QStringLiteral("vantora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantora/vantora.svg")));
-    carregarTraducoes(a);
+    carregarTraducoesQt();
     QStringList args = QApplication::arguments().mid(1);
     if (dump) {
         QTextStream saida(stdout), erros(stderr);

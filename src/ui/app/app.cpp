@@ -1,6 +1,9 @@
 #include "app.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,6 +20,20 @@ namespace vantora::ui {
 App& app() {
     static App a;
     return a;
+}
+
+bool carregarTraducoesQt() {
+    static QTranslator* t = nullptr;
+    if (t) return true;
+    auto* novo = new QTranslator(QCoreApplication::instance());
+    if (!novo->load(QLocale(QStringLiteral("pt_BR")), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete novo;
+        return false;
+    }
+    QCoreApplication::installTranslator(novo);
+    t = novo;
+    return true;
 }
 
 QList<QWidget*> App::janelas() const {

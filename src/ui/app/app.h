@@ -70,12 +70,17 @@ struct App {
     // change tracking (opening a project or building the windows is not a change).
     QString arquivoAtual;
     int pausaAcompanhamento = 0;
+    int profundidadeHandler = 0;  // handlers running (they may run one another)
 
     // The six windows in creation order.
     QList<QWidget*> janelas() const;
 };
 
 App& app();
+
+// Loads Qt's own pt_BR translation (standard buttons and dialogs: "Cancelar", "Sim", "Abrir");
+// false when it is not installed (qt6-translations-l10n).
+bool carregarTraducoesQt();
 
 // Creates the six windows in their fixed order (main window first). With `headless` the
 // messages are recorded and modal dialogs do not block.

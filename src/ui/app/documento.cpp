@@ -1,10 +1,12 @@
 #include "documento.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -33,9 +35,49 @@ QString tituloExibido() {
 
 bool modificado() { return app().principal && app().principal->isWindowModified(); }
 
+namespace {
+
+// The controls the hook watches, gathered once per set of windows.
+QList<QPointer<QWidget>>& acompanhados() {
+    static QList<QPointer<QWidget>> l;
+    return l;
+}
+
+// What the project shows now: every watched control's text, in a fixed order.
+QStringList retrato() {
+    QStringList r;
+    for (const QPointer<QWidget>& p : acompanhados()) {
+        QWidget* w = p.data();
+        if (!w) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) r << e->text();
+        else if (auto* cb = qobject_cast<QComboBox*>(w)) r << cb->currentText();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) r << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto* g = qobject_cast<StringGrid*>(w)) {
+            for (int l = 0; l < g->linhas(); ++l)
+                for (int c = 0; c < g->colunas(); ++c) r << g->cell(c, l);
+        } else if (auto* lb = qobject_cast<QListWidget*>(w)) {
+            r << QString::number(lb->count());
+            for (int i = 0; i < lb->count(); ++i) r << lb->item(i)->text();
+        }
+    }
+    return r;
+}
+
+// The picture of the project as last opened, saved or started.
+QStringList& base() {
+    static QStringList b;
+    return b;
+}
+
+bool pendente = false;
+
+}  // namespace
+
 void marcarModificado(bool m) {
     if (!app().principal) return;
     atualizarTitulo();
+    if (!m) base() = retrato();
+    pendente = false;
     app().principal->setWindowModified(m);
 }
 
@@ -45,14 +87,36 @@ void definirArquivoAtual(const QString& caminho) {
 }
 
 SemAcompanhar::SemAcompanhar() { ++app().pausaAcompanhamento; }
-SemAcompanhar::~SemAcompanhar() { --app().pausaAcompanhamento; }
+SemAcompanhar::~SemAcompanhar() {
+    // What a pause covered (an opening dialog showing the stored values again, a project
+    // being opened) is part of the unmodified project.
+    if (--app().pausaAcompanhamento == 0 && !modificado() && app().principal) base() = retrato();
+}
+
+// A change counts when the project then differs from its picture: a calculation that
+// rewrites the same results, or a value typed and typed back, is no change.
+void reavaliarModificado() {
+    pendente = false;
+    if (!app().principal || app().pausaAcompanhamento > 0) return;
+    const bool m = retrato() != base();
+    if (m != app().principal->isWindowModified()) app().principal->setWindowModified(m);
+}
 
 static void alterado() {
-    if (app().pausaAcompanhamento == 0 && app().principal && !app().principal->isWindowModified())
-        marcarModificado(true);
+    if (app().pausaAcompanhamento > 0 || !app().principal) return;
+    // Inside a handler the texts pass through intermediate values: judge once at its end.
+    if (app().profundidadeHandler > 0)
+        pendente = true;
+    else
+        reavaliarModificado();
+}
+
+void fimDeHandler() {
+    if (pendente) reavaliarModificado();
 }
 
 void acompanharAlteracoes() {
+    acompanhados().clear();
     for (QWidget* janela : app().janelas()) {
         for (QWidget* w : janela->findChildren<QWidget*>()) {
             if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
@@ -74,7 +138,10 @@ void acompanharAlteracoes() {
                 QObject::connect(m, &QAbstractItemModel::rowsRemoved, lb, &alterado);
                 QObject::connect(m, &QAbstractItemModel::dataChanged, lb, &alterado);
                 QObject::connect(m, &QAbstractItemModel::modelReset, lb, &alterado);
+            } else {
+                continue;
             }
+            acompanhados() << w;
         }
     }
 }

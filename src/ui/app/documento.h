@@ -9,6 +9,7 @@ void atualizarTitulo();
 // The title as the window shows it (the mark resolved to "*" or nothing): the dump line.
 QString tituloExibido();
 bool modificado();
+// false: the project as it is now becomes the unmodified one (opened, saved, started).
 void marcarModificado(bool modificado);
 // The project now is the file `caminho` as saved or opened: title updated, not modified.
 void definirArquivoAtual(const QString& caminho);
@@ -19,6 +20,10 @@ QString nomeDocumento();
 // six windows: any change marks the project modified. Installed once per set of windows.
 // Also gives every numeric field the comma → point of the key rules.
 void acompanharAlteracoes();
+
+// Judges a change noted inside a handler once the outermost handler has ended (the
+// handler wrapper calls it).
+void fimDeHandler();
 
 // While one exists, changes do not mark the project modified (opening a project).
 class SemAcompanhar {
