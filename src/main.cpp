@@ -1,6 +1,9 @@
 // Vantora: design and verification of pre-tensioned precast prestressed concrete beams.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
@@ -15,7 +18,19 @@ using namespace vantora::ui;
 
 int main(int argc, char** argv) {
     bool dump = argc > 1 && std::strcmp(argv[1], "--dump") == 0;
-    if (dump) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless: the offscreen platform with one 1366x768 screen, unless the caller chose an
+    // offscreen set-up of its own (QT_QPA_PLATFORM=offscreen:configfile=... for another screen).
+    QTemporaryFile telaPadrao(QDir::tempPath() + QStringLiteral("/vantora-tela-XXXXXX.json"));
+    if (dump && !qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen:"))) {
+        QByteArray plataforma("offscreen");
+        if (telaPadrao.open()) {
+            telaPadrao.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            telaPadrao.close();
+            plataforma += ":configfile=" + QFile::encodeName(telaPadrao.fileName());
+        }
+        qputenv("QT_QPA_PLATFORM", plataforma);
+    }
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantora"));
     QApplication::setOrganizationName(QStringLiteral("Vantora"));

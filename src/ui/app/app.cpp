@@ -107,10 +107,8 @@ void recriarJanelas() {
         w->deleteLater();
     }
     novasJanelas();
-    if (!a.headless) {
-        a.principal->restoreGeometry(lugar);
-        if (maximizada) a.principal->setWindowState(a.principal->windowState() | Qt::WindowMaximized);
-    }
+    a.principal->restoreGeometry(lugar);
+    if (maximizada) a.principal->setWindowState(a.principal->windowState() | Qt::WindowMaximized);
     if (visivel) a.principal->show();
     a.principal->primeiraAtivacao();
     for (QWidget* w : velhas) w->hide();

@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QCoreApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -257,18 +260,37 @@ bool aplicarClick(const QString& nome, QString* erro) {
     return true;
 }
 
+// The window as a first start places it on this screen, one picture per tab and per dialog,
+// and "tela.png": the whole screen with the window on it, to see that it fits.
 static void capturar(const QString& dir) {
     QDir().mkpath(dir);
     auto* principal = app().principal;
     auto* abas = principal->findChild<QTabWidget*>(QStringLiteral("PGC_Abas"));
-    principal->resize(1366, 740);
+    principal->posicionarInicial();
     principal->show();
+    QCoreApplication::processEvents();
     int atual = abas->currentIndex();
     for (int i = 0; i < abas->count(); ++i) {
         abas->setCurrentIndex(i);
+        QCoreApplication::processEvents();
         principal->grab().save(dir + QLatin1Char('/') + abas->widget(i)->objectName() + QStringLiteral(".png"));
     }
     abas->setCurrentIndex(atual);
+    QCoreApplication::processEvents();
+    if (QScreen* s = principal->screen()) {
+        // In the screen's own pixels (a scaled screen is bigger than its logical size).
+        const qreal dpr = s->devicePixelRatio();
+        QPixmap tela(s->geometry().size() * dpr);
+        tela.setDevicePixelRatio(dpr);
+        tela.fill(QColor(0x30, 0x30, 0x30));
+        QPainter p(&tela);
+        p.fillRect(s->availableGeometry().translated(-s->geometry().topLeft()), QColor(0x5a, 0x7a, 0x9a));
+        const QRect moldura = principal->frameGeometry().translated(-s->geometry().topLeft());
+        p.fillRect(moldura, QColor(0x20, 0x20, 0x20));
+        p.drawPixmap(principal->geometry().translated(-s->geometry().topLeft()), principal->grab());
+        p.end();
+        tela.save(dir + QStringLiteral("/tela.png"));
+    }
     for (QWidget* j : app().janelas()) {
         if (!j || j == static_cast<QWidget*>(principal)) continue;
         j->adjustSize();

@@ -144,7 +144,8 @@ void FRM_PTracao::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    if (!app().headless && !descartada_) ajustes()->setValue(QStringLiteral("janela/geometria"), saveGeometry());
+    // (Headless runs keep their settings in a scratch file: saving there is harmless.)
+    if (!descartada_) ajustes()->setValue(QStringLiteral("janela/geometria"), saveGeometry());
     if (!descartada_) liberarCamadas();
     descartada_ = true;
     QMainWindow::closeEvent(e);

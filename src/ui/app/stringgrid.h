@@ -43,10 +43,13 @@ public:
     // Called with each cell editor the grid opens (the key rules hook in here).
     std::function<void(QLineEdit* editor)> aoCriarEditor;
 
-    // Fits the widget's size to its contents (no scroll bars for small grids).
+    // Fits the widget's size to its contents (no scroll bars for small grids); with room to
+    // spare the columns widen together.
     void ajustarTamanho();
+    QSize sizeHint() const override;
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -55,6 +58,8 @@ private:
     int fixasC_;
     int fixasR_;
     bool escrevendo_ = false;
+    int larguraNatural_ = 0;
+    QList<int> larguras_;
 };
 
 }  // namespace vantora::ui
