@@ -1,32 +1,42 @@
 // Vantora: design and verification of pre-tensioned precast prestressed concrete beams.
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
 #include "app/app.h"
 #include "app/dump.h"
 #include "app/janela_principal.h"
-#include "projectfile/arquivo.h"
+#include "projectfile/menu_arquivo.h"
 
 using namespace vantora::ui;
 
-static void carregarTraducoes(QApplication& a) {
-    auto* t = new QTranslator(&a);
-    if (t->load(QLocale(QStringLiteral("pt_BR")), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        a.installTranslator(t);
-}
-
 int main(int argc, char** argv) {
     bool dump = argc > 1 && std::strcmp(argv[1], "--dump") == 0;
-    if (dump) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless: the offscreen platform with one 1366x768 screen, unless the caller chose an
+    // offscreen set-up of its own (QT_QPA_PLATFORM=offscreen:configfile=... for another screen).
+    QTemporaryFile telaPadrao(QDir::tempPath() + QStringLiteral("/vantora-tela-XXXXXX.json"));
+    if (dump && !qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen:"))) {
+        QByteArray plataforma("offscreen");
+        if (telaPadrao.open()) {
+            telaPadrao.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            telaPadrao.close();
+            plataforma += ":configfile=" + QFile::encodeName(telaPadrao.fileName());
+        }
+        qputenv("QT_QPA_PLATFORM", plataforma);
+    }
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantora"));
-    carregarTraducoes(a);
+    QApplication::setOrganizationName(QStringLiteral("Vantora"));
+    QApplication::setDesktopFileName(QStringLiteral("vantora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantora/vantora.svg")));
+    carregarTraducoesQt();
     QStringList args = QApplication::arguments().mid(1);
     if (dump) {
         QTextStream saida(stdout), erros(stderr);
@@ -38,14 +48,16 @@ int main(int argc, char** argv) {
     if (args.size() > 1 || (args.size() == 1 && args[0].startsWith(QLatin1String("--")))) {
         std::fprintf(stderr,
                      "uso: vantora [PROJETO]\n"
-                     "     vantora --dump [PROJETO] [--set NOME=TEXTO]... [--click NOME]... [--screenshot DIR]\n");
+                     "     vantora --dump [PROJETO] [--set NOME=TEXTO]... [--type NOME=TEXTO]... [--click NOME]...\n"
+                     "                    [--screenshot DIR]\n");
         return 2;
     }
     criarJanelas(false);
+    app().principal->posicionarInicial();
     app().principal->show();
     if (args.size() == 1) {
         const QString caminho = args[0];
-        QTimer::singleShot(0, [caminho] { abrirProjeto(caminho); });
+        QTimer::singleShot(0, [caminho] { abrirDocumento(caminho); });
     }
     int rc = a.exec();
     destruirJanelas();

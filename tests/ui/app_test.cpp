@@ -28,7 +28,7 @@ private slots:
         for (QWidget* w : app().janelas()) nomes << w->objectName();
         QCOMPARE(nomes, (QStringList{"FRM_PTracao", "FRM_SComposta", "FRM_EdDados", "FRM_DatasCoef",
                                      "FRM_GraficoMLN", "FRM_Creditos"}));
-        QCOMPARE(app().principal->windowTitle(), QStringLiteral("Vantora"));
+        QCOMPARE(app().principal->windowTitle(), QStringLiteral("Sem título[*] — Vantora"));
         auto* abas = widget("PGC_Abas");
         auto* pgc = qobject_cast<QTabWidget*>(abas);
         QVERIFY(pgc);
@@ -61,29 +61,69 @@ private slots:
         }
     }
 
+    // Typed key by key: a comma is the decimal point, and a refused key is taken back alone
+    // (the text before it stays) with one message per refused key.
     void keyUpRulesAAndB() {
-        struct Caso { const char* campo; const char* texto; bool aceito; };
+        struct Caso { const char* campo; const char* texto; const char* fica; int recusas; };
         const Caso casos[] = {
-            {"EDB_Laje", "-", true},  {"EDB_Laje", "-5", false}, {"EDB_Laje", "2.5", true},
-            {"EDB_vao", "-", false},  {"EDB_vao", "1,5", false}, {"EDB_vao", ",", true},
-            {"EDB_qmin", "-,", true}, {"EDB_fck", "30", true},   {"EDB_psi1", "abc", false},
+            {"EDB_Laje", "-", "-", 0},       {"EDB_Laje", "-5", "-", 1},     {"EDB_Laje", "2.5", "2.5", 0},
+            {"EDB_vao", "-", "", 1},         {"EDB_vao", "1,5", "1.5", 0},   {"EDB_vao", ",", ",", 0},
+            {"EDB_vao", ",5", ".5", 0},      {"EDB_vao", "12a", "12", 1},    {"EDB_vao", "1,5,2", "1.52", 1},
+            {"EDB_qmin", "-,", "-,", 0},     {"EDB_qmin", "-,5", "-,", 1},   {"EDB_fck", "30", "30", 0},
+            {"EDB_psi1", "abc", "", 3},      {"EDB_psi1", "0a,4", "0.4", 1},
         };
         for (const Caso& c : casos) {
             QLineEdit* e = edit(QString::fromLatin1(c.campo));
             e->clear();
             limparMensagens();
             digitar(e, QString::fromLatin1(c.texto));
-            if (c.aceito) {
-                QCOMPARE(e->text(), QString::fromLatin1(c.texto));
-                QVERIFY(mensagensGravadas().isEmpty());
-            } else {
-                QVERIFY2(mensagensGravadas().contains(QStringLiteral("MSG\tAlgarismo inválido!")), c.campo);
-                // The refused key empties the field; keys typed after it start again.
-                QVERIFY2(AceitaRegraB(e->text().toStdString()) || AceitaRegraA(e->text().toStdString()), c.campo);
-            }
+            const QString quem = QStringLiteral("%1 <- \"%2\"").arg(c.campo, c.texto);
+            QVERIFY2(e->text() == QString::fromLatin1(c.fica), qPrintable(quem + " gives " + e->text()));
+            QCOMPARE(mensagensGravadas().size(), c.recusas);
+            for (const QString& m : mensagensGravadas()) QCOMPARE(m, QStringLiteral("MSG\tAlgarismo inválido!"));
         }
     }
 
+    // The caret stays where the user was typing after a comma is turned into a point and after
+    // a refused key; the key after it goes in at the right place.
+    void refusedKeyInTheMiddleKeepsTheCaret() {
+        QLineEdit* e = edit("EDB_vao");
+        e->setText("125");
+        e->setCursorPosition(1);
+        digitar(e, ",");
+        QCOMPARE(e->text(), QStringLiteral("1.25"));
+        QCOMPARE(e->cursorPosition(), 2);
+        digitar(e, "x");
+        QCOMPARE(e->text(), QStringLiteral("1.25"));
+        QCOMPARE(e->cursorPosition(), 2);
+        digitar(e, "0");
+        QCOMPARE(e->text(), QStringLiteral("1.025"));
+    }
+
+    // A field without a key rule still takes the comma as the point.
+    void commaIsThePointInFieldsWithoutAKeyRule() {
+        QLineEdit* e = edit("EDB_TensaoIniI");
+        e->clear();
+        digitar(e, "1400,5");
+        QCOMPARE(e->text(), QStringLiteral("1400.5"));
+        QVERIFY(mensagensGravadas().isEmpty());
+    }
+
+    // Typing into a cell of the dimension grid goes through the cell editor's key rules.
+    void gridCellEditorTakesTheCommaAndRefusesKeysAlone() {
+        button("BBT_Retangular")->click();
+        limparMensagens();
+        struct Caso { const char* texto; const char* fica; int recusas; };
+        const Caso casos[] = {{"1,5", "1.5", 0}, {"12a", "12", 1}, {"-", "12", 1}, {"30", "30", 0}};
+        for (const Caso& c : casos) {
+            limparMensagens();
+            QString erro;
+            QVERIFY2(aplicarType(QStringLiteral("SGR_Dimensao[1,1]=") + QString::fromLatin1(c.texto), &erro),
+                     qPrintable(erro));
+            QCOMPARE(grid("SGR_Dimensao")->cell(1, 1), QString::fromLatin1(c.fica));
+            QCOMPARE(mensagensGravadas().size(), c.recusas);
+        }
+    }
     void errorWrapperShowsTheErrorAndKeepsRunning() {
         bool depois = false;
         executar([&] {

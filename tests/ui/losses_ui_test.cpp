@@ -149,8 +149,8 @@ class LossesUiTest : public QObject {
     void keyUpRulesOfTheLossFields() {
         digitar(edit("EDB_PMTMedia"), QStringLiteral("-"));  // rule A accepts a lone minus
         QCOMPARE(texto(QStringLiteral("EDB_PMTMedia")), QStringLiteral("-"));
-        digitar(edit("EDB_PMTMedia"), QStringLiteral("5"));
-        QCOMPARE(texto(QStringLiteral("EDB_PMTMedia")), QString());
+        digitar(edit("EDB_PMTMedia"), QStringLiteral("5"));  // "-5" is refused: the "-" stays
+        QCOMPARE(texto(QStringLiteral("EDB_PMTMedia")), QStringLiteral("-"));
         QCOMPARE(mensagensGravadas(), QStringList{QStringLiteral("MSG\tAlgarismo inválido!")});
         limparMensagens();
         for (const char* n : {"EDB_CPista", "EDB_LRegularizacaoI", "EDB_S1", "EDB_ILUmidade"}) {

@@ -251,12 +251,12 @@ class MaterialsEdDadosTest : public QObject {
             }
         }
         QCOMPARE(comChave, 22);
-        // "1,5": the text "1," is refused at the comma; a lone "," is accepted
+        // "1,5": the comma is taken as the decimal point; a lone "," is accepted as it is
         limparMensagens();
         campo("EDB_EDGamaS")->clear();
         digitar(campo("EDB_EDGamaS"), QStringLiteral("1,5"));
-        QCOMPARE(texto("EDB_EDGamaS"), QStringLiteral("5"));
-        QCOMPARE(mensagensGravadas(), QStringList{QStringLiteral("MSG\tAlgarismo inválido!")});
+        QCOMPARE(texto("EDB_EDGamaS"), QStringLiteral("1.5"));
+        QVERIFY(mensagensGravadas().isEmpty());
         limparMensagens();
         campo("EDB_Wk")->clear();
         digitar(campo("EDB_Wk"), QStringLiteral(","));

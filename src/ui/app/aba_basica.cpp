@@ -112,6 +112,7 @@ QWidget* grupoGeometria(QWidget* aba) {
     };
     dim->podeSelecionar = [](int c, int r) { return SGR_DimensaoPodeSelecionar(c, r); };
     dim->aoEditar = [](int c, int r) { executar([c, r] { SGR_DimensaoEditado(c, r); }); };
+    regraBNoEditor(dim);  // each keystroke in a cell: comma as point, a refused key taken back
     dim->setColumnWidth(0, 40);
     dim->setColumnWidth(1, 70);
     dim->setColumnWidth(2, 70);

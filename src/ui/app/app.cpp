@@ -1,9 +1,14 @@
 #include "app.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "controles.h"
+#include "documento.h"
 #include "creditos.h"
 #include "flexure/flexao.h"
 #include "janela_principal.h"
@@ -15,6 +20,20 @@ namespace vantora::ui {
 App& app() {
     static App a;
     return a;
+}
+
+bool carregarTraducoesQt() {
+    static QTranslator* t = nullptr;
+    if (t) return true;
+    auto* novo = new QTranslator(QCoreApplication::instance());
+    if (!novo->load(QLocale(QStringLiteral("pt_BR")), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete novo;
+        return false;
+    }
+    QCoreApplication::installTranslator(novo);
+    t = novo;
+    return true;
 }
 
 QList<QWidget*> App::janelas() const {
@@ -29,6 +48,37 @@ void MensagensCaixa::erro(const QString& texto) {
     QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Erro"), texto);
 }
 
+Resposta MensagensCaixa::perguntarSalvar(const QString& texto) {
+    QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Vantora"), texto, QMessageBox::NoButton,
+                      QApplication::activeWindow());
+    QPushButton* salvar = caixa.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
+    QPushButton* descartar = caixa.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
+    QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caixa.setDefaultButton(salvar);
+    caixa.setEscapeButton(cancelar);
+    caixa.exec();
+    if (caixa.clickedButton() == salvar) return Resposta::Salvar;
+    if (caixa.clickedButton() == descartar) return Resposta::Descartar;
+    return Resposta::Cancelar;
+}
+
+static void novasJanelas() {
+    App& a = app();
+    a.st = ProjectState{};
+    a.arquivoAtual.clear();
+    esquecerControles();
+    ++a.pausaAcompanhamento;
+    a.principal = new FRM_PTracao;
+    a.composta = new FRM_SComposta;
+    a.edDados = new FRM_EdDados;
+    a.datasCoef = new FRM_DatasCoef;
+    a.graficoMLN = new FRM_GraficoMLN;
+    a.creditos = new FRM_Creditos;
+    --a.pausaAcompanhamento;
+    acompanharAlteracoes();
+    marcarModificado(false);
+}
+
 void criarJanelas(bool headless) {
     App& a = app();
     a.modelo = tModelo{};
@@ -36,19 +86,37 @@ void criarJanelas(bool headless) {
     static MensagensCaixa caixa;
     static MensagensGravadas gravadas;
     gravadas.linhas.clear();
+    gravadas.resposta = Resposta::Descartar;
     a.mensagens = headless ? static_cast<Mensagens*>(&gravadas) : &caixa;
-    esquecerControles();
-    a.principal = new FRM_PTracao;
-    a.composta = new FRM_SComposta;
-    a.edDados = new FRM_EdDados;
-    a.datasCoef = new FRM_DatasCoef;
-    a.graficoMLN = new FRM_GraficoMLN;
-    a.creditos = new FRM_Creditos;
+    a.pausaAcompanhamento = 0;
+    novasJanelas();
+}
+
+void recriarJanelas() {
+    App& a = app();
+    const QList<QWidget*> velhas = a.janelas();
+    const QByteArray lugar = a.principal->saveGeometry();
+    const bool maximizada = a.principal->isMaximized();
+    const bool visivel = a.principal->isVisible();
+    // Not closed: closing the only visible window would end the program.
+    a.principal->descartar();
+    for (QWidget* w : velhas) {
+        // A window under construction is looked up by name among the top-level widgets:
+        // the old ones must not answer.
+        w->setObjectName(QString());
+        w->deleteLater();
+    }
+    novasJanelas();
+    a.principal->restoreGeometry(lugar);
+    if (maximizada) a.principal->setWindowState(a.principal->windowState() | Qt::WindowMaximized);
+    if (visivel) a.principal->show();
+    a.principal->primeiraAtivacao();
+    for (QWidget* w : velhas) w->hide();
 }
 
 void destruirJanelas() {
     App& a = app();
-    if (a.principal) a.principal->close();
+    if (a.principal) a.principal->fecharSemPerguntar();
     for (QWidget* w : a.janelas()) delete w;
     a.principal = nullptr;
     a.composta = nullptr;

@@ -17,6 +17,9 @@ class FRM_DatasCoef;
 class FRM_GraficoMLN;
 class FRM_Creditos;
 
+// The answers to "Salvar alterações em <nome>?".
+enum class Resposta { Salvar, Descartar, Cancelar };
+
 // Where the program's own messages and the error boxes go: a modal box in the GUI,
 // a recording in headless mode and in tests.
 class Mensagens {
@@ -24,20 +27,34 @@ public:
     virtual ~Mensagens() = default;
     virtual void mensagem(const QString& texto) = 0;  // the program's own message
     virtual void erro(const QString& texto) = 0;      // conversion / arithmetic error box
+    // The unsaved-changes question (Salvar / Descartar / Cancelar).
+    virtual Resposta perguntarSalvar(const QString& texto) {
+        (void)texto;
+        return Resposta::Cancelar;
+    }
 };
 
 class MensagensCaixa : public Mensagens {
 public:
     void mensagem(const QString& texto) override;
     void erro(const QString& texto) override;
+    Resposta perguntarSalvar(const QString& texto) override;
 };
 
-// Records every message as "MSG\t..." / "ERROR\t..." lines, in the order shown.
+// Records every message as "MSG\t..." / "ERROR\t..." lines, in the order shown. The
+// unsaved-changes question is recorded the same way and answered with `resposta` (the test
+// hook; `--set SaveChangesAnswer=...` in headless mode).
 class MensagensGravadas : public Mensagens {
 public:
     void mensagem(const QString& texto) override { linhas << QStringLiteral("MSG\t") + texto; }
     void erro(const QString& texto) override { linhas << QStringLiteral("ERROR\t") + texto; }
+    Resposta perguntarSalvar(const QString& texto) override {
+        linhas << QStringLiteral("MSG\t") + texto;
+        return resposta;
+    }
     QStringList linhas;
+    // Headless scripts have no one to lose work: by default the changes are discarded.
+    Resposta resposta = Resposta::Descartar;
 };
 
 struct App {
@@ -52,6 +69,11 @@ struct App {
     FRM_Creditos* creditos = nullptr;
     Mensagens* mensagens = nullptr;
     bool headless = false;
+    // The project's file ("" for a project never saved) and the depth of the pauses of the
+    // change tracking (opening a project or building the windows is not a change).
+    QString arquivoAtual;
+    int pausaAcompanhamento = 0;
+    int profundidadeHandler = 0;  // handlers running (they may run one another)
 
     // The six windows in creation order.
     QList<QWidget*> janelas() const;
@@ -59,10 +81,18 @@ struct App {
 
 App& app();
 
+// Loads Qt's own pt_BR translation (standard buttons and dialogs: "Cancelar", "Sim", "Abrir");
+// false when it is not installed (qt6-translations-l10n).
+bool carregarTraducoesQt();
+
 // Creates the six windows in their fixed order (main window first). With `headless` the
 // messages are recorded and modal dialogs do not block.
 void criarJanelas(bool headless);
 // Closes and deletes the windows (closing the main window frees the layer objects).
 void destruirJanelas();
+// "Novo": replaces the six windows by new ones in their start-up state, keeping the recorded
+// messages and the main window's place on the screen. The old windows are deleted later,
+// since this runs from one of their own menu items.
+void recriarJanelas();
 
 }  // namespace vantora::ui

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "app.h"
+#include "documento.h"
 #include "janela_principal.h"
 
 namespace vantora::ui {
@@ -17,6 +18,7 @@ Dialogo::Dialogo(const QString& nome, QWidget* parent) : QDialog(parent) {
 void Dialogo::abrirModal() {
     if (app().headless) {
         aberto_ = true;
+        SemAcompanhar pausa;  // showing the stored values again is no change of the project
         ativar();
         return;
     }
@@ -36,6 +38,7 @@ void Dialogo::showEvent(QShowEvent* e) {
         QRect g = m->frameGeometry();
         move(g.center() - rect().center());
     }
+    SemAcompanhar pausa;  // showing the stored values again is no change of the project
     ativar();
 }
 

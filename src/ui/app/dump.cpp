@@ -5,7 +5,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -21,7 +26,9 @@
 #include "dialogo.h"
 #include "handlers.h"
 #include "janela_principal.h"
+#include "documento.h"
 #include "projectfile/arquivo.h"
+#include "projectfile/menu_arquivo.h"
 #include "resumo.h"
 #include "stringgrid.h"
 
@@ -83,6 +90,7 @@ static void linhasDe(QWidget* janela, const QString& prefixo, QStringList& out) 
 
 QStringList linhasControles() {
     QStringList out;
+    if (app().principal) out << QStringLiteral("FRM_PTracao\t") + tituloExibido();
     for (QWidget* j : app().janelas()) {
         if (!j) continue;
         const QString prefixo = j == static_cast<QWidget*>(app().principal) ? QString() : j->objectName() + QLatin1Char('.');
@@ -114,6 +122,17 @@ bool aplicarSet(const QString& nomeTexto, QString* erro) {
     }
     if (nome == QLatin1String("OpenFileName")) {
         nomeArquivoAbrir() = texto;
+        return true;
+    }
+    if (nome == QLatin1String("SaveChangesAnswer")) {
+        auto* gravadas = dynamic_cast<MensagensGravadas*>(app().mensagens);
+        const QStringList respostas{QStringLiteral("Salvar"), QStringLiteral("Descartar"), QStringLiteral("Cancelar")};
+        const int i = respostas.indexOf(texto);
+        if (!gravadas || i < 0) {
+            if (erro) *erro = QStringLiteral("SaveChangesAnswer espera Salvar, Descartar ou Cancelar: ") + texto;
+            return false;
+        }
+        gravadas->resposta = static_cast<Resposta>(i);
         return true;
     }
     static const QRegularExpression celula(QStringLiteral("^(.+)\\[(\\d+),(\\d+)\\]$"));
@@ -156,6 +175,65 @@ bool aplicarSet(const QString& nomeTexto, QString* erro) {
     return true;
 }
 
+// One key typed as a user would: press, then release (the key-up rules run on the release).
+static void teclar(QWidget* alvo, QChar c) {
+    const int tecla = c.toUpper().unicode();
+    QKeyEvent press(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(alvo, &press);
+    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(alvo, &solta);
+}
+
+bool aplicarType(const QString& nomeTexto, QString* erro) {
+    const int igual = nomeTexto.indexOf(QLatin1Char('='));
+    if (igual <= 0) {
+        if (erro) *erro = QStringLiteral("--type espera NOME=TEXTO: ") + nomeTexto;
+        return false;
+    }
+    const QString nome = nomeTexto.left(igual);
+    const QString texto = nomeTexto.mid(igual + 1);
+    static const QRegularExpression celula(QStringLiteral("^(.+)\\[(\\d+),(\\d+)\\]$"));
+    const auto m = celula.match(nome);
+    if (m.hasMatch()) {
+        // A cell: selected, its editor opened (its text selected, so typing replaces it),
+        // the keys typed, then Enter ends the edit.
+        QObject* o = achar(m.captured(1), erro);
+        auto* g = qobject_cast<StringGrid*>(o);
+        const int c = m.captured(2).toInt(), r = m.captured(3).toInt();
+        if (!g || c >= g->colunas() || r >= g->linhas() || g->editTriggers() == QAbstractItemView::NoEditTriggers) {
+            if (erro && o) *erro = QStringLiteral("célula que não se edita: ") + nome;
+            return false;
+        }
+        g->setCurrentCell(r, c);
+        const QModelIndex idx = g->model()->index(r, c);
+        static_cast<QAbstractItemView*>(g)->edit(idx);  // the public overload
+        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(idx));
+        if (!editor) {
+            if (erro) *erro = QStringLiteral("célula que não se edita: ") + nome;
+            return false;
+        }
+        executar([&] {
+            for (QChar ch : texto) teclar(editor, ch);
+            // What Enter does, without waiting for the event loop that Enter queues it on.
+            QAbstractItemDelegate* d = g->itemDelegate();
+            emit d->commitData(editor);
+            emit d->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+        });
+        return true;
+    }
+    QObject* o = achar(nome, erro);
+    if (!o) return false;
+    auto* e = qobject_cast<QLineEdit*>(o);
+    if (!e) {
+        if (erro) *erro = QStringLiteral("--type só escreve em campos de texto e células: ") + nome;
+        return false;
+    }
+    executar([&] {
+        for (QChar ch : texto) teclar(e, ch);
+    });
+    return true;
+}
+
 bool aplicarClick(const QString& nome, QString* erro) {
     static const QRegularExpression linha(QStringLiteral("^(.+)\\[(\\d+)\\]$"));
     auto m = linha.match(nome);
@@ -183,18 +261,37 @@ bool aplicarClick(const QString& nome, QString* erro) {
     return true;
 }
 
+// The window as a first start places it on this screen, one picture per tab and per dialog,
+// and "tela.png": the whole screen with the window on it, to see that it fits.
 static void capturar(const QString& dir) {
     QDir().mkpath(dir);
     auto* principal = app().principal;
     auto* abas = principal->findChild<QTabWidget*>(QStringLiteral("PGC_Abas"));
-    principal->resize(1366, 740);
+    principal->posicionarInicial();
     principal->show();
+    QCoreApplication::processEvents();
     int atual = abas->currentIndex();
     for (int i = 0; i < abas->count(); ++i) {
         abas->setCurrentIndex(i);
+        QCoreApplication::processEvents();
         principal->grab().save(dir + QLatin1Char('/') + abas->widget(i)->objectName() + QStringLiteral(".png"));
     }
     abas->setCurrentIndex(atual);
+    QCoreApplication::processEvents();
+    if (QScreen* s = principal->screen()) {
+        // In the screen's own pixels (a scaled screen is bigger than its logical size).
+        const qreal dpr = s->devicePixelRatio();
+        QPixmap tela(s->geometry().size() * dpr);
+        tela.setDevicePixelRatio(dpr);
+        tela.fill(QColor(0x30, 0x30, 0x30));
+        QPainter p(&tela);
+        p.fillRect(s->availableGeometry().translated(-s->geometry().topLeft()), QColor(0x5a, 0x7a, 0x9a));
+        const QRect moldura = principal->frameGeometry().translated(-s->geometry().topLeft());
+        p.fillRect(moldura, QColor(0x20, 0x20, 0x20));
+        p.drawPixmap(principal->geometry().translated(-s->geometry().topLeft()), principal->grab());
+        p.end();
+        tela.save(dir + QStringLiteral("/tela.png"));
+    }
     for (QWidget* j : app().janelas()) {
         if (!j || j == static_cast<QWidget*>(principal)) continue;
         j->adjustSize();
@@ -207,7 +304,8 @@ int executarDump(const QStringList& args, QTextStream& saida, QTextStream& erros
     QList<QPair<QString, QString>> acoes;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("--set") || a == QLatin1String("--click") || a == QLatin1String("--screenshot")) {
+        if (a == QLatin1String("--set") || a == QLatin1String("--click") || a == QLatin1String("--type") ||
+            a == QLatin1String("--screenshot")) {
             if (i + 1 >= args.size()) {
                 erros << "vantora: " << a << " precisa de um argumento\n";
                 return 2;
@@ -232,11 +330,13 @@ int executarDump(const QStringList& args, QTextStream& saida, QTextStream& erros
             erros << "vantora: não foi possível ler " << projeto << "\n";
             return 2;
         }
-        abrirProjeto(projeto);
+        abrirDocumento(projeto);
     }
     for (const auto& [tipo, valor] : acoes) {
         QString erro;
-        bool ok = tipo == QLatin1String("--set") ? aplicarSet(valor, &erro) : aplicarClick(valor, &erro);
+        bool ok = tipo == QLatin1String("--set")    ? aplicarSet(valor, &erro)
+                  : tipo == QLatin1String("--type") ? aplicarType(valor, &erro)
+                                                    : aplicarClick(valor, &erro);
         if (!ok) {
             erros << "vantora: " << erro << "\n";
             return 2;

@@ -3,11 +3,18 @@
 #include <exception>
 
 #include "app.h"
+#include "documento.h"
 #include "numbers.h"
 
 namespace vantora::ui {
 
 void executar(const std::function<void()>& handler) {
+    struct Profundidade {
+        Profundidade() { ++app().profundidadeHandler; }
+        ~Profundidade() {
+            if (--app().profundidadeHandler == 0) fimDeHandler();
+        }
+    } profundidade;
     try {
         handler();
     } catch (const ConversionError& e) {

@@ -1,6 +1,8 @@
 #include "janela_principal.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,7 +11,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ajustes.h"
 #include "app.h"
+#include "documento.h"
+#include "projectfile/menu_arquivo.h"
 #include "checks/verificacoes.h"
 #include "controles.h"
 #include "flexure/flexao.h"
@@ -24,11 +29,21 @@
 
 namespace vantora::ui {
 
+// A tab page holding a scroll area: on a small screen (or at a large scaling) the window
+// still fits and the tab scrolls; the builders fill the scrolled content.
 static QWidget* novaAba(QTabWidget* pgc, const char* nome, const QString& titulo) {
     auto* aba = new QWidget;
     aba->setObjectName(QString::fromLatin1(nome));
+    auto* lay = new QVBoxLayout(aba);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* rolagem = new QScrollArea(aba);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* conteudo = new QWidget;
+    rolagem->setWidget(conteudo);
+    lay->addWidget(rolagem);
     pgc->addTab(aba, titulo);
-    return aba;
+    return conteudo;
 }
 
 static void construirAbaDimensionamento(QWidget* aba) {
@@ -55,23 +70,22 @@ FRM_PTracao::FRM_PTracao(QWidget* parent) : QMainWindow(parent) {
     auto* menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("MMN_Menu"));
     setMenuBar(menu);
-    auto* arquivo = menu->addMenu(QStringLiteral("Arquivo"));
+    auto* arquivo = menu->addMenu(QStringLiteral("&Arquivo"));
     arquivo->setObjectName(QStringLiteral("MNI_Arquivo"));
-    QAction* salvar = arquivo->addAction(QStringLiteral("Salvar"));
-    salvar->setObjectName(QStringLiteral("MMI_Salvar"));
-    QAction* abrir = arquivo->addAction(QStringLiteral("Abrir"));
-    abrir->setObjectName(QStringLiteral("MMI_Abrir"));
-    auto* editar = menu->addMenu(QStringLiteral("Editar"));
+    construirMenuArquivo(arquivo);
+    auto* editar = menu->addMenu(QStringLiteral("&Editar"));
     editar->setObjectName(QStringLiteral("MNI_SubEditar"));
     QAction* dados = editar->addAction(QStringLiteral("Dados"));
     dados->setObjectName(QStringLiteral("MenuItem1"));
-    auto* sobre = menu->addMenu(QStringLiteral("Sobre"));
+    auto* sobre = menu->addMenu(QStringLiteral("Aj&uda"));
     sobre->setObjectName(QStringLiteral("MNI_Sobre"));
+    QAction* guia = sobre->addAction(QStringLiteral("Guia rápido"));
+    guia->setObjectName(QStringLiteral("MNI_Guia"));
+    guia->setShortcut(QKeySequence::HelpContents);
     QAction* creditos = sobre->addAction(QStringLiteral("Créditos"));
     creditos->setObjectName(QStringLiteral("MNI_Creditos"));
-    conectar(salvar, &MMI_SalvarClick);
-    conectar(abrir, &MMI_AbrirClick);
     conectar(dados, &MenuItem1Click);
+    conectar(guia, &MNI_GuiaClick);
     conectar(creditos, &MNI_CreditosClick);
 
     auto* pgc = new QTabWidget(this);
@@ -86,6 +100,31 @@ FRM_PTracao::FRM_PTracao(QWidget* parent) : QMainWindow(parent) {
     construirMenuCalcular(this);
     pgc->setCurrentIndex(0);
     resize(1340, 720);
+    atualizarTitulo();
+}
+
+void FRM_PTracao::posicionarInicial() {
+    const QByteArray lugar = ajustes()->value(QStringLiteral("janela/geometria")).toByteArray();
+    // restoreGeometry moves a window that would fall outside the screens back onto one.
+    if (!lugar.isEmpty() && restoreGeometry(lugar)) return;
+    QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!tela) return;
+    const QRect livre = tela->availableGeometry();
+    // The frame (title bar, borders) is not in the size: keep a margin for it.
+    const QSize tamanho(qMin(1340, livre.width() - 16), qMin(760, livre.height() - 48));
+    resize(tamanho);
+    move(livre.x() + (livre.width() - tamanho.width()) / 2, livre.y() + qMax(0, (livre.height() - tamanho.height() - 32) / 2));
+}
+
+void FRM_PTracao::fecharSemPerguntar() {
+    perguntar_ = false;
+    close();
+}
+
+void FRM_PTracao::descartar() {
+    perguntar_ = false;
+    if (!descartada_) liberarCamadas();
+    descartada_ = true;
 }
 
 void FRM_PTracao::primeiraAtivacao() {
@@ -104,7 +143,14 @@ bool FRM_PTracao::event(QEvent* e) {
 }
 
 void FRM_PTracao::closeEvent(QCloseEvent* e) {
-    liberarCamadas();
+    if (perguntar_ && !podeDescartarAlteracoes()) {
+        e->ignore();
+        return;
+    }
+    // (Headless runs keep their settings in a scratch file: saving there is harmless.)
+    if (!descartada_) ajustes()->setValue(QStringLiteral("janela/geometria"), saveGeometry());
+    if (!descartada_) liberarCamadas();
+    descartada_ = true;
     QMainWindow::closeEvent(e);
 }
 

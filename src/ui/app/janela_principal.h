@@ -10,6 +10,12 @@ public:
     explicit FRM_PTracao(QWidget* parent = nullptr);
     // Start-up values, counters and the FISSURA picture; runs once.
     void primeiraAtivacao();
+    // Closes without the unsaved-changes question (the program is ending anyway).
+    void fecharSemPerguntar();
+    // Frees what closing frees, without closing: the window is being replaced ("Novo").
+    void descartar();
+    // Size and place: the remembered ones, or the first start fitted to the available screen.
+    void posicionarInicial();
 
 protected:
     bool event(QEvent* e) override;
@@ -17,10 +23,13 @@ protected:
 
 private:
     bool ativada_ = false;
+    bool perguntar_ = true;
+    bool descartada_ = false;
 };
 
 // Builders of the first tab (this folder) and the credits dialog.
 void construirAbaBasica(QWidget* aba);
 void MNI_CreditosClick();
+void MNI_GuiaClick();
 
 }  // namespace vantora::ui

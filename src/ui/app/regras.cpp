@@ -11,15 +11,34 @@
 namespace vantora::ui {
 
 namespace {
+
+const char* const kPropriedadeFiltro = "vantoraFiltroTecla";
+
+// Remembers the text at each key press, so a refused key can be taken back alone instead of
+// emptying the field (typing "12a" keeps "12").
 class FiltroTecla : public QObject {
 public:
-    FiltroTecla(QLineEdit* e, bool (*aceita)(const std::string&)) : QObject(e), e_(e), aceita_(aceita) {}
+    FiltroTecla(QLineEdit* e, bool (*aceita)(const std::string&)) : QObject(e), e_(e), aceita_(aceita) {
+        e->setProperty(kPropriedadeFiltro, true);
+    }
     bool eventFilter(QObject* obj, QEvent* ev) override {
-        if (obj == e_ && ev->type() == QEvent::KeyRelease) {
-            if (!aceita_(e_->text().toStdString())) {
-                e_->setText(QString());
-                mensagem(QStringLiteral("Algarismo inválido!"));
-            }
+        if (obj != e_) return false;
+        switch (ev->type()) {
+            case QEvent::KeyPress:
+                antes_ = e_->text();
+                cursorAntes_ = e_->cursorPosition();
+                temAntes_ = true;
+                break;
+            case QEvent::KeyRelease:
+                // A release without its press (the Tab that brought the focus here) has no
+                // "before": a refused text is then emptied.
+                aplicarTecla(e_, aceita_, temAntes_ ? antes_ : QString(), temAntes_ ? cursorAntes_ : 0);
+                break;
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+                temAntes_ = false;
+                break;
+            default: break;
         }
         return false;
     }
@@ -27,11 +46,48 @@ public:
 private:
     QLineEdit* e_;
     bool (*aceita_)(const std::string&);
+    QString antes_;
+    int cursorAntes_ = 0;
+    bool temAntes_ = false;
 };
+
 }  // namespace
+
+QString trocarVirgula(const QString& texto) {
+    if (!texto.contains(QLatin1Char(',')) || texto == QLatin1String(",") || texto == QLatin1String("-,"))
+        return texto;
+    QString t = texto;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t;
+}
+
+bool aplicarTecla(QLineEdit* e, bool (*aceita)(const std::string&), const QString& antes, int cursorAntes) {
+    const QString trocado = trocarVirgula(e->text());
+    if (trocado != e->text()) {
+        const int cursor = e->cursorPosition();  // same length: the caret stays put
+        e->setText(trocado);
+        e->setCursorPosition(cursor);
+    }
+    if (!aceita || aceita(e->text().toStdString())) return false;
+    // The text before the key is restored when it passes the rule itself (a program may have
+    // written something the rule refuses; then the field is emptied as before).
+    if (aceita(antes.toStdString())) {
+        e->setText(antes);
+        e->setCursorPosition(cursorAntes);
+    } else {
+        e->setText(QString());
+    }
+    mensagem(QStringLiteral("Algarismo inválido!"));
+    return true;
+}
 
 void regraA(QLineEdit* edit) { edit->installEventFilter(new FiltroTecla(edit, &AceitaRegraA)); }
 void regraB(QLineEdit* edit) { edit->installEventFilter(new FiltroTecla(edit, &AceitaRegraB)); }
+
+void virgulaDecimal(QLineEdit* edit) {
+    if (edit->property(kPropriedadeFiltro).toBool()) return;
+    edit->installEventFilter(new FiltroTecla(edit, nullptr));
+}
 
 void regraB(StringGrid* g) {
     auto anterior = g->aoEditar;
@@ -42,6 +98,10 @@ void regraB(StringGrid* g) {
         }
         if (anterior) anterior(c, r);
     };
+}
+
+void regraBNoEditor(StringGrid* g) {
+    g->aoCriarEditor = [](QLineEdit* e) { regraB(e); };
 }
 
 void seguirYa(QLineEdit* e) {

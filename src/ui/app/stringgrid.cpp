@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 
 namespace vantora::ui {
@@ -25,6 +26,11 @@ public:
         }
         if (e.negrito) opt->font.setBold(true);
         opt->displayAlignment = Qt::AlignCenter;
+    }
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(pai, opt, idx);
+        if (auto* le = qobject_cast<QLineEdit*>(w); le && g_->aoCriarEditor) g_->aoCriarEditor(le);
+        return w;
     }
 
 private:
@@ -89,11 +95,41 @@ void StringGrid::ajustarTamanho() {
     for (int c = 0; c < columnCount(); ++c)
         if (columnWidth(c) < 56) setColumnWidth(c, 56);
     int w = 2 * frameWidth(), h = 2 * frameWidth();
+    larguras_.clear();
     for (int c = 0; c < columnCount(); ++c) w += columnWidth(c);
     for (int r = 0; r < rowCount(); ++r) h += rowHeight(r);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFixedSize(w, h);
+    // As wide as its texts, growing up to half as wide again when the window has room
+    // (maximized); the rows are fixed, so the height is too.
+    setMinimumSize(w, h);
+    setMaximumSize(w + w / 2, h);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    larguraNatural_ = w;
+}
+
+QSize StringGrid::sizeHint() const {
+    return larguraNatural_ > 0 ? minimumSize() : QTableWidget::sizeHint();
+}
+
+void StringGrid::resizeEvent(QResizeEvent* e) {
+    QTableWidget::resizeEvent(e);
+    if (larguraNatural_ <= 0 || minimumWidth() == maximumWidth()) return;
+    // The columns as the builder left them are the base; the extra width is shared among
+    // them in proportion to their widths.
+    if (larguras_.size() != columnCount()) {
+        larguras_.clear();
+        for (int c = 0; c < columnCount(); ++c) larguras_ << columnWidth(c);
+    }
+    int base = 0;
+    for (int l : larguras_) base += l;
+    const int sobra = qMax(0, width() - 2 * frameWidth() - base);
+    int dado = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        const int extra = c + 1 == columnCount() ? sobra - dado : sobra * larguras_[c] / qMax(1, base);
+        dado += extra;
+        setColumnWidth(c, larguras_[c] + extra);
+    }
 }
 
 QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex& index,

@@ -2,6 +2,7 @@
 // A grid of texts addressed (column, row) with fixed caption rows/columns, a colour rule
 // that painting calls and tests can call, a selection veto and an after-edit event.
 #include <QColor>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <functional>
 
@@ -39,11 +40,16 @@ public:
     std::function<EstiloCelula(int c, int r)> estilo;
     std::function<bool(int c, int r)> podeSelecionar;
     std::function<void(int c, int r)> aoEditar;
+    // Called with each cell editor the grid opens (the key rules hook in here).
+    std::function<void(QLineEdit* editor)> aoCriarEditor;
 
-    // Fits the widget's size to its contents (no scroll bars for small grids).
+    // Fits the widget's size to its contents (no scroll bars for small grids); with room to
+    // spare the columns widen together.
     void ajustarTamanho();
+    QSize sizeHint() const override;
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -52,6 +58,8 @@ private:
     int fixasC_;
     int fixasR_;
     bool escrevendo_ = false;
+    int larguraNatural_ = 0;
+    QList<int> larguras_;
 };
 
 }  // namespace vantora::ui

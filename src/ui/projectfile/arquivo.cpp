@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -18,6 +17,7 @@
 #include "app/handlers.h"
 #include "app/janela_principal.h"
 #include "app/stringgrid.h"
+#include "projectfile/menu_arquivo.h"
 #include "projectfile/projeto.h"
 #include "reinforcement/armadura.h"
 
@@ -253,24 +253,15 @@ bool abrirProjeto(const QString& caminho) {
     return true;
 }
 
-void MMI_SalvarClick() {
-    QString caminho;
-    if (app().headless)
-        caminho = nomeArquivoSalvar();
-    else
-        caminho = QFileDialog::getSaveFileName(app().principal);
-    if (caminho.isEmpty()) return;  // cancelled
-    salvarProjeto(caminho);
-}
+// The menu items: the first save asks a name, later ones write the current file; opening
+// asks first when the project is modified (projectfile/menu_arquivo.cpp).
+void MMI_SalvarClick() { salvarDocumento(); }
 
 void MMI_AbrirClick() {
-    QString caminho;
-    if (app().headless)
-        caminho = nomeArquivoAbrir();
-    else
-        caminho = QFileDialog::getOpenFileName(app().principal);
+    if (!podeDescartarAlteracoes()) return;
+    const QString caminho = escolherArquivo(false);
     if (caminho.isEmpty()) return;  // cancelled
-    abrirProjeto(caminho);
+    abrirDocumento(caminho);
 }
 
 }  // namespace vantora::ui

@@ -1,0 +1,149 @@
+#include "documento.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "app.h"
+#include "janela_principal.h"
+#include "regras.h"
+#include "stringgrid.h"
+
+namespace vantora::ui {
+
+QString nomeDocumento() {
+    const QString& f = app().arquivoAtual;
+    return f.isEmpty() ? QStringLiteral("Sem título") : QFileInfo(f).fileName();
+}
+
+void atualizarTitulo() {
+    if (!app().principal) return;
+    app().principal->setWindowTitle(nomeDocumento() + QStringLiteral("[*] — Vantora"));
+}
+
+QString tituloExibido() {
+    QString t = app().principal->windowTitle();
+    t.replace(QLatin1String("[*]"), modificado() ? QStringLiteral("*") : QString());
+    return t;
+}
+
+bool modificado() { return app().principal && app().principal->isWindowModified(); }
+
+namespace {
+
+// The controls the hook watches, gathered once per set of windows.
+QList<QPointer<QWidget>>& acompanhados() {
+    static QList<QPointer<QWidget>> l;
+    return l;
+}
+
+// What the project shows now: every watched control's text, in a fixed order.
+QStringList retrato() {
+    QStringList r;
+    for (const QPointer<QWidget>& p : acompanhados()) {
+        QWidget* w = p.data();
+        if (!w) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) r << e->text();
+        else if (auto* cb = qobject_cast<QComboBox*>(w)) r << cb->currentText();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) r << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto* g = qobject_cast<StringGrid*>(w)) {
+            for (int l = 0; l < g->linhas(); ++l)
+                for (int c = 0; c < g->colunas(); ++c) r << g->cell(c, l);
+        } else if (auto* lb = qobject_cast<QListWidget*>(w)) {
+            r << QString::number(lb->count());
+            for (int i = 0; i < lb->count(); ++i) r << lb->item(i)->text();
+        }
+    }
+    return r;
+}
+
+// The picture of the project as last opened, saved or started.
+QStringList& base() {
+    static QStringList b;
+    return b;
+}
+
+bool pendente = false;
+
+}  // namespace
+
+void marcarModificado(bool m) {
+    if (!app().principal) return;
+    atualizarTitulo();
+    if (!m) base() = retrato();
+    pendente = false;
+    app().principal->setWindowModified(m);
+}
+
+void definirArquivoAtual(const QString& caminho) {
+    app().arquivoAtual = caminho;
+    marcarModificado(false);
+}
+
+SemAcompanhar::SemAcompanhar() { ++app().pausaAcompanhamento; }
+SemAcompanhar::~SemAcompanhar() {
+    // What a pause covered (an opening dialog showing the stored values again, a project
+    // being opened) is part of the unmodified project.
+    if (--app().pausaAcompanhamento == 0 && !modificado() && app().principal) base() = retrato();
+}
+
+// A change counts when the project then differs from its picture: a calculation that
+// rewrites the same results, or a value typed and typed back, is no change.
+void reavaliarModificado() {
+    pendente = false;
+    if (!app().principal || app().pausaAcompanhamento > 0) return;
+    const bool m = retrato() != base();
+    if (m != app().principal->isWindowModified()) app().principal->setWindowModified(m);
+}
+
+static void alterado() {
+    if (app().pausaAcompanhamento > 0 || !app().principal) return;
+    // Inside a handler the texts pass through intermediate values: judge once at its end.
+    if (app().profundidadeHandler > 0)
+        pendente = true;
+    else
+        reavaliarModificado();
+}
+
+void fimDeHandler() {
+    if (pendente) reavaliarModificado();
+}
+
+void acompanharAlteracoes() {
+    acompanhados().clear();
+    for (QWidget* janela : app().janelas()) {
+        for (QWidget* w : janela->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                if (qobject_cast<QComboBox*>(e->parentWidget())) continue;
+                if (e->objectName().startsWith(QLatin1String("EDB_"))) virgulaDecimal(e);
+                QObject::connect(e, &QLineEdit::textChanged, e, &alterado);
+            } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+                QObject::connect(cb, &QComboBox::currentTextChanged, cb, &alterado);
+            } else if (auto* cx = qobject_cast<QCheckBox*>(w)) {
+                QObject::connect(cx, &QCheckBox::toggled, cx, &alterado);
+            } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
+                QObject::connect(rb, &QRadioButton::toggled, rb, &alterado);
+            } else if (auto* g = qobject_cast<StringGrid*>(w)) {
+                QObject::connect(g, &QTableWidget::itemChanged, g, &alterado);
+            } else if (auto* lb = qobject_cast<QListWidget*>(w)) {
+                QAbstractItemModel* m = lb->model();
+                QObject::connect(m, &QAbstractItemModel::rowsInserted, lb, &alterado);
+                QObject::connect(m, &QAbstractItemModel::rowsRemoved, lb, &alterado);
+                QObject::connect(m, &QAbstractItemModel::dataChanged, lb, &alterado);
+                QObject::connect(m, &QAbstractItemModel::modelReset, lb, &alterado);
+            } else {
+                continue;
+            }
+            acompanhados() << w;
+        }
+    }
+}
+
+}  // namespace vantora::ui

@@ -1,0 +1,37 @@
+#pragma once
+// The open project as a document: its file, the modified mark and the window title.
+#include <QString>
+
+namespace vantora::ui {
+
+// "viga.vnt[*] — Vantora" or "Sem título[*] — Vantora", with Qt's modified mark.
+void atualizarTitulo();
+// The title as the window shows it (the mark resolved to "*" or nothing): the dump line.
+QString tituloExibido();
+bool modificado();
+// false: the project as it is now becomes the unmodified one (opened, saved, started).
+void marcarModificado(bool modificado);
+// The project now is the file `caminho` as saved or opened: title updated, not modified.
+void definirArquivoAtual(const QString& caminho);
+// The name the question and the title use: the file's name or "Sem título".
+QString nomeDocumento();
+
+// One hook on every named edit, combo box, tick, radio button, grid and the layer list of the
+// six windows: any change marks the project modified. Installed once per set of windows.
+// Also gives every numeric field the comma → point of the key rules.
+void acompanharAlteracoes();
+
+// Judges a change noted inside a handler once the outermost handler has ended (the
+// handler wrapper calls it).
+void fimDeHandler();
+
+// While one exists, changes do not mark the project modified (opening a project).
+class SemAcompanhar {
+public:
+    SemAcompanhar();
+    ~SemAcompanhar();
+    SemAcompanhar(const SemAcompanhar&) = delete;
+    SemAcompanhar& operator=(const SemAcompanhar&) = delete;
+};
+
+}  // namespace vantora::ui
