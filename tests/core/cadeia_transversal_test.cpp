@@ -105,8 +105,9 @@ TEST(PassoTransversal, ModelsIAndIIWorkedByHand) {
     tModelo m = Viga();
     ASSERT_TRUE(RodarPasso(m, Passo::Transversal, &PassoTransversal));
     EXPECT_TRUE(m.tela.mensagens.empty());
-    EXPECT_EQ(Valores(m), (std::vector<std::string>{"OK!", "6,3 c/ 15.0", "Resistido pelo estribo!", "6,3 c/ 29.9",
-                                                    "189", "Entre 3.3 e 6.7 m", "99", "Não há estribo exposto!"}));
+    EXPECT_EQ(Valores(m),
+              (std::vector<std::string>{"OK!", "6,3 c/ 15.0", "Resistido pelo estribo!", "6,3 c/ 29.9", "189",
+                                        "Entre 3.3 e 6.7 m", "99", "Não há estribo exposto!"}));
     EXPECT_EQ(static_cast<double>(m.st.AreaBarra), 1.0);
     const tEstadoPasso& e = m.estados[static_cast<std::size_t>(Passo::Transversal)];
     EXPECT_EQ(e.situacao, SituacaoPasso::Completo);
@@ -172,7 +173,8 @@ TEST(PassoTransversal, ConversionErrorWritesNothing) {
         const char* texto;
         bool semAco;
     };
-    const Caso casos[] = {{"EDB_fck", "abc", false}, {"EDB_PTDifI1", "2%", false}, {"EDB_LNeoprene", "0,2", true}};
+    const Caso casos[] = {
+        {"EDB_fck", "abc", false}, {"EDB_PTDifI1", "2%", false}, {"EDB_LNeoprene", "0,2", true}};
     for (const Caso& c : casos) {
         tModelo m = Viga();
         m.tela.textos[c.nome] = c.texto;

@@ -171,12 +171,18 @@ TEST(TensaoForaDosLimites, EachGridAgainstItsLimits) {
         bool fora;
     };
     const Caso casos[] = {
-        {GradeTensao::Vazio, "-2000", false},        {GradeTensao::Vazio, "-2001", true},
-        {GradeTensao::Vazio, "23680", false},        {GradeTensao::Vazio, "23681", true},
-        {GradeTensao::Combinacao1, "-1500", false},  {GradeTensao::Combinacao1, "-1501", true},
-        {GradeTensao::Combinacao2, "-1500", true},   {GradeTensao::Combinacao2, "-1000", false},
-        {GradeTensao::Combinacao1, "22001", true},   {GradeTensao::Combinacao2, "22000", false},
-        {GradeTensao::Vazio, "", false},             {GradeTensao::Vazio, "-9e9x", false},
+        {GradeTensao::Vazio, "-2000", false},
+        {GradeTensao::Vazio, "-2001", true},
+        {GradeTensao::Vazio, "23680", false},
+        {GradeTensao::Vazio, "23681", true},
+        {GradeTensao::Combinacao1, "-1500", false},
+        {GradeTensao::Combinacao1, "-1501", true},
+        {GradeTensao::Combinacao2, "-1500", true},
+        {GradeTensao::Combinacao2, "-1000", false},
+        {GradeTensao::Combinacao1, "22001", true},
+        {GradeTensao::Combinacao2, "22000", false},
+        {GradeTensao::Vazio, "", false},
+        {GradeTensao::Vazio, "-9e9x", false},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(TensaoForaDosLimites(st, c.grade, c.texto), c.fora)
@@ -251,7 +257,8 @@ TEST(PassoFissuracao, BuildsTheListOfTheBottomBars) {
     EXPECT_EQ(static_cast<double>(st.AreaBarra), 0.5);
     int falhas = 0;
     for (const tFissura& f : st.Fissuras) falhas += FissuraFalha(f, st.Parametros.Wk);
-    EXPECT_EQ(m.tela.memos.at("MMO_Fissura").size(), falhas == 0 ? 1u : 9u * static_cast<std::size_t>(falhas));
+    EXPECT_EQ(m.tela.memos.at("MMO_Fissura").size(),
+              falhas == 0 ? 1u : 9u * static_cast<std::size_t>(falhas));
 
     ReacaoFissCompleta(m);
     const std::vector<std::string>& completa = m.tela.memos.at("MMO_Fissura");
@@ -266,7 +273,8 @@ TEST(ReacaoFissuras, CompleteAndErrorViews) {
     ReacaoFissCompleta(m);
     EXPECT_TRUE(m.tela.memos.at("MMO_Fissura").empty());
     ReacaoFissErros(m);
-    EXPECT_EQ(m.tela.memos.at("MMO_Fissura"), std::vector<std::string>{"Não há erros com a abertura de fissuras!"});
+    EXPECT_EQ(m.tela.memos.at("MMO_Fissura"),
+              std::vector<std::string>{"Não há erros com a abertura de fissuras!"});
     m.st.Fissuras = DuasBarras();
     ReacaoFissErros(m);
     const std::vector<std::string>& erros = m.tela.memos.at("MMO_Fissura");
@@ -309,7 +317,8 @@ TEST(ReacaoCorrigirFissura, RecomputesWk2OfTheBar) {
     EXPECT_NEAR(static_cast<double>(b.wk2), 0.0762454643701452, 1e-12);
     EXPECT_EQ(static_cast<double>(b.wk1), 0.5);
     EXPECT_EQ(static_cast<double>(b.a), 5.0);
-    EXPECT_EQ(m.tela.memos.at("MMO_Fissura"), std::vector<std::string>{"Não há erros com a abertura de fissuras!"});
+    EXPECT_EQ(m.tela.memos.at("MMO_Fissura"),
+              std::vector<std::string>{"Não há erros com a abertura de fissuras!"});
 }
 
 // A failed recomputation (zero rectangle) or a text that does not convert leaves the bar
@@ -380,7 +389,7 @@ TEST(PassoFlecha, UniformLoadAndTheCreepAdjustment) {
         ASSERT_TRUE(RodarPasso(m, Passo::Flecha, &PassoFlecha)) << c.nome;
         EXPECT_EQ(Celula(m, "SGR_Flecha", 1, 2), c.imediata) << c.nome;
         EXPECT_EQ(Celula(m, "SGR_Flecha", 2, 2), c.fluencia) << c.nome;
-        EXPECT_EQ(Celula(m, "SGR_Flecha", 1, 1), "0.0") << c.nome;  // no strands, no camber
+        EXPECT_EQ(Celula(m, "SGR_Flecha", 1, 1), "0.0") << c.nome;   // no strands, no camber
         EXPECT_EQ(Celula(m, "SGR_Flecha", 3, 9), "40.0") << c.nome;  // 10 m / 250
     }
 }

@@ -21,8 +21,8 @@ int IndiceItem(const std::array<const char*, N>& itens, const std::string& texto
 
 Real CargaDeCalculo(const ProjectState& st) {
     const tDatasCoef& dt = st.Datas;
-    return dt.MPP * st.CargaPP + dt.MLaje * st.CargaLaje + dt.MCapa * st.CargaCapa + dt.MParede * st.CargaParede +
-           dt.MRevest * st.CargaRevest + dt.MAcid * st.CargaQmax;
+    return dt.MPP * st.CargaPP + dt.MLaje * st.CargaLaje + dt.MCapa * st.CargaCapa +
+           dt.MParede * st.CargaParede + dt.MRevest * st.CargaRevest + dt.MAcid * st.CargaQmax;
 }
 
 Real CortanteFaceApoio(Real qd, Real L, Real Lneo) {
@@ -108,7 +108,8 @@ bool PassoTransversal(tModelo& m) {
         const Real F = ForcaInterface(st.MdMeioVao, st.ResultadoLN.relZ, d);
         const tRugosidade rug{st.Parametros.RoMin,    st.Parametros.RoMax,    st.Parametros.BetaSMin,
                               st.Parametros.BetaSMax, st.Parametros.BetaCMin, st.Parametros.BetaCMax};
-        exp = EstriboExposto(st.Concretos, rug, F, L, fck, st.Parametros.EDGamaC, e.fyk, e.GamaS, e.AreaPerna);
+        exp =
+            EstriboExposto(st.Concretos, rug, F, L, fck, st.Parametros.EDGamaC, e.fyk, e.GamaS, e.AreaPerna);
         if (!exp.solucao) t.Mensagem(kMsgSemSolucaoEstribo);
     }
 

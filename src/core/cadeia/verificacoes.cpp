@@ -29,14 +29,18 @@ Real CelulaDimens(const tTela& t, int coluna, int linha) {
 }
 
 Real MomentoFrequenteMeioVao(const ProjectState& st, Real psi1) {
-    return st.MomLaje[5] + st.MomPP[5] + st.MomCapa[5] + st.MomParede[5] + st.MomRevest[5] + psi1 * st.MomQmax[5];
+    return st.MomLaje[5] + st.MomPP[5] + st.MomCapa[5] + st.MomParede[5] + st.MomRevest[5] +
+           psi1 * st.MomQmax[5];
 }
 
 tLimitesTensao LimitesTensao(const ProjectState& st, GradeTensao g) {
     switch (g) {
-        case GradeTensao::Vazio: return {st.LimiteTracaoVazio, st.LimiteCompVazio};
-        case GradeTensao::Combinacao2: return {st.LimiteTracaoComb2, st.LimiteCompServico};
-        case GradeTensao::Combinacao1: break;
+        case GradeTensao::Vazio:
+            return {st.LimiteTracaoVazio, st.LimiteCompVazio};
+        case GradeTensao::Combinacao2:
+            return {st.LimiteTracaoComb2, st.LimiteCompServico};
+        case GradeTensao::Combinacao1:
+            break;
     }
     return {st.LimiteTracaoComb1, st.LimiteCompServico};
 }
@@ -51,8 +55,10 @@ namespace {
 
 // Top fibre in row 0, bottom fibre in row 1, cell by cell (a fault keeps what came before).
 void EscreverGrade(tTela& t, const char* nome, const tGradeTensoes& g) {
-    for (int c = 0; c < 7; ++c) t.EscreverCelula(nome, c, 0, FormatarInteiro(g.sup[static_cast<std::size_t>(c)]));
-    for (int c = 0; c < 7; ++c) t.EscreverCelula(nome, c, 1, FormatarInteiro(g.inf[static_cast<std::size_t>(c)]));
+    for (int c = 0; c < 7; ++c)
+        t.EscreverCelula(nome, c, 0, FormatarInteiro(g.sup[static_cast<std::size_t>(c)]));
+    for (int c = 0; c < 7; ++c)
+        t.EscreverCelula(nome, c, 1, FormatarInteiro(g.inf[static_cast<std::size_t>(c)]));
 }
 
 std::string Abscissa(Real x) {
@@ -147,8 +153,8 @@ bool PassoFissuracao(tModelo& m) {
 
     const auto [apInf, apSup] = AreaAtivaCamadas(cam);
     const auto [asInf, asSup] = AreaPassivaCamadas(cam);
-    const tEstadioII ii = LinhaNeutraEstadioII(st.Concretos, d, dl, apInf, apSup, asInf, asSup, st.Parametros.EDEp,
-                                               st.Parametros.EDEs);
+    const tEstadioII ii = LinhaNeutraEstadioII(st.Concretos, d, dl, apInf, apSup, asInf, asSup,
+                                               st.Parametros.EDEp, st.Parametros.EDEs);
     if (!ii.encontrada) {
         // Without a cracked inertia there is no crack width: the previous list stays.
         t.Mensagem(MsgSemLinhaNeutra);
@@ -202,7 +208,8 @@ void ReacaoCorrigirFissura(tModelo& m) {
     barra.d = t.Num("EDB_d");
     const Real eta1 = t.Num("EDB_Eta1");
     // Stored only when the recomputation succeeds: a failed one leaves the bar whole.
-    st.Fissuras[i] = RecalcularFissura(barra, st.Parametros.EDEs, st.Parametros.EDEp, st.Parametros.EtaS, eta1);
+    st.Fissuras[i] =
+        RecalcularFissura(barra, st.Parametros.EDEs, st.Parametros.EDEp, st.Parametros.EtaS, eta1);
     EscreverListaFissuras(m, true);
 }
 
@@ -235,7 +242,8 @@ bool PassoFlecha(tModelo& m) {
     for (std::size_t i = 0; i < 7; ++i) e.Fluencia[i + 1] = t.Num(std::string("EDB_Flu") + idades[i]);
     e.PerdaProtInf = t.Num("EDB_DPprotI");
     e.PerdaProtSup = t.Num("EDB_DPprotS");
-    for (int k = 1; k <= 5; ++k) e.PerdaTotalInf[static_cast<std::size_t>(k)] = t.Num("EDB_PTDifI" + std::to_string(k));
+    for (int k = 1; k <= 5; ++k)
+        e.PerdaTotalInf[static_cast<std::size_t>(k)] = t.Num("EDB_PTDifI" + std::to_string(k));
     e.PerdaTotalSup1 = t.Num("EDB_PTDifS1");
     e.Vao = st.Vao;
     e.CargaPP = st.CargaPP;
