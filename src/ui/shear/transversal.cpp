@@ -9,15 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/app.h"
-#include "app/controles.h"
 #include "app/handlers.h"
+#include "app/ponte.h"
 #include "app/stringgrid.h"
-#include "checks/coleta.h"
-#include "flexure/forcas.h"
-#include "reinforcement/armadura.h"
-#include "reinforcement/camadas.h"
-#include "shear/estribo.h"
+#include "cadeia/transversal.h"
 
 namespace vantora::ui {
 
@@ -52,12 +47,11 @@ void construirGrupoTransversal(QWidget* grupo) {
 
     auto* tipo = new QComboBox(grupo);
     tipo->setObjectName(QStringLiteral("CBB_TAcoEstribo"));
-    tipo->addItems({QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("60")});
+    for (const char* i : kAcosEstribo) tipo->addItem(QString::fromUtf8(i));
     tipo->setCurrentIndex(-1);  // chosen by the user or by a project file
     auto* diam = new QComboBox(grupo);
     diam->setObjectName(QStringLiteral("CBB_DAcoEstribo"));
-    diam->addItems({QStringLiteral("4,0"), QStringLiteral("5,5"), QStringLiteral("6,3"),
-                    QStringLiteral("8,0"), QStringLiteral("10,0"), QStringLiteral("12,5")});
+    for (const char* i : kDiametrosEstribo) diam->addItem(QString::fromUtf8(i));
     diam->setCurrentIndex(-1);
     auto* teta = novoEdit(grupo, "EDB_Teta");
     teta->setEnabled(false);
@@ -122,103 +116,7 @@ void construirGrupoTransversal(QWidget* grupo) {
 }
 
 void BTN_TransversalClick() {
-    ProjectState& st = app().st;
-    lerCordoalhasAtualizandoArea();
-    const Real Lpi = lerNum(QStringLiteral("EDB_LRegularizacaoI"));
-    const Real Lps = lerNum(QStringLiteral("EDB_LRegularizacaoS"));
-    const Real Lneo = lerNum(QStringLiteral("EDB_LNeoprene"));
-    if (Lneo == 0) {
-        mensagem(QStringLiteral("Insira um valor diferente de zero no campo \"L neo\"!"));
-        return;
-    }
-    const int iAco = combo(QStringLiteral("CBB_TAcoEstribo"))->currentIndex();
-    const int iDiam = combo(QStringLiteral("CBB_DAcoEstribo"))->currentIndex();
-    if (iAco < 0 || iAco >= static_cast<int>(FykEstribo.size()) || iDiam < 0 ||
-        iDiam >= static_cast<int>(AreaPernaEstribo.size())) {
-        mensagem(QStringLiteral("Escolha o tipo de aço e o diâmetro do estribo!"));
-        return;
-    }
-
-    const Real sigmaI = lerNum(QStringLiteral("EDB_TensaoIniI"));
-    const Real sigmaS = lerNum(QStringLiteral("EDB_TensaoIniS"));
-    const Real fck = lerNum(QStringLiteral("EDB_fck"));
-    const Real teta = lerNum(QStringLiteral("EDB_Teta"));
-    const Real alfa = lerNum(QStringLiteral("EDB_Alfa"));
-    const Real d = lerCelulaDimens(3, 2);  // m
-    const Real L = st.Vao;
-
-    const tDatasCoef& dt = st.Datas;
-    const Real qd = dt.MPP * st.CargaPP + dt.MLaje * st.CargaLaje + dt.MCapa * st.CargaCapa +
-                    dt.MParede * st.CargaParede + dt.MRevest * st.CargaRevest + dt.MAcid * st.CargaQmax;
-    const Real MSd = MomentoCargaUniforme(qd, L, Lneo);
-    const Real VSd = qd / 2 * (L - 2 * Lneo);  // at the face of the bearing
-
-    Real bw = 10000;
-    for (const tConcreto& c : st.Concretos)
-        if (c.b != 0 && c.b < bw) bw = c.b;
-
-    const tMomentos sb = lerTensoesPosicoes(QStringLiteral("EDB_PTDifI"), sigmaI);
-    const tMomentos stS = lerTensoesPosicoes(QStringLiteral("EDB_PTDifS"), sigmaS);
-    const tGruposCordoalhas grupos = GruposCordoalhas(camadas(), lerIsoladas());
-    const tForcasProtensao f = ForcasProtensao(grupos, sb, st.AreaBarra, Lpi, Lps, L, stS);
-
-    tEntradaEstribo e;
-    e.Pinf = f.Nb[1];
-    e.Psup = f.Nt[1];
-    e.GamaP = st.Parametros.EDGamaF;
-    e.GamaS = st.Parametros.EDGamaS;
-    e.eInf = ExcentricidadeAtivaInf(camadas(), st.YcgSimples()) / 100;
-    e.eSup = ExcentricidadeAtivaSup(camadas(), st.YcgSimples()) / 100;
-    e.fck = fck;
-    e.GamaC = st.Parametros.EDGamaC;
-    e.bw = bw;
-    e.d = d;
-    e.AreaSimples = st.AreaSimples;
-    e.WInfComposta = st.WInfComposta;
-    e.VSd = VSd;
-    e.MSd = MSd;
-    e.AreaPerna = AreaPernaEstribo[iDiam];
-    e.fyk = FykEstribo[iAco];
-    e.Alfa = alfa;
-    e.Teta = teta;
-    e.Vao = L;
-    e.qd = qd;
-    const tEstribo r =
-        radio(QStringLiteral("RBT_ModeloI"))->isChecked() ? DimensionarModeloI(e) : DimensionarModeloII(e);
-
-    // Exposed stirrups exist only with a cast-in-place topping.
-    const bool composta = check(QStringLiteral("CBX_Composta"))->isChecked();
-    tEstriboExposto exp;
-    if (composta) {
-        const Real F = Div(st.MdMeioVao, st.ResultadoLN.relZ * d);  // interface force, kN
-        const tRugosidade rug{st.Parametros.RoMin,    st.Parametros.RoMax,    st.Parametros.BetaSMin,
-                              st.Parametros.BetaSMax, st.Parametros.BetaCMin, st.Parametros.BetaCMax};
-        exp =
-            EstriboExposto(st.Concretos, rug, F, L, fck, st.Parametros.EDGamaC, e.fyk, e.GamaS, e.AreaPerna);
-        if (!exp.solucao)
-            mensagem(
-                QStringLiteral("Não há solução para o problema! Altere as características necessárias!"));
-    }
-
-    StringGrid* g = grid(QStringLiteral("SGR_Estribo"));
-    const QString diametro = combo(QStringLiteral("CBB_DAcoEstribo"))->currentText();
-    g->setCell(1, 0, qs(r.esmagamentoBiela));
-    g->setCell(1, 1, qs(r.tipoDimensionamento));
-    g->setCell(1, 2, qs(FormatarInteiro(r.vc)));
-    g->setCell(1, 3, qs(FormatarInteiro(r.vsw)));
-    g->setCell(3, 0, diametro + QStringLiteral(" c/ ") + qs(Fmt1(r.espacamento)));
-    g->setCell(3, 1, diametro + QStringLiteral(" c/ ") + qs(Fmt1(r.espacamentoMin)));
-    g->setCell(3, 2,
-               QStringLiteral("Entre ") + qs(Fmt1(r.xArmaduraMin)) + QStringLiteral(" e ") +
-                   qs(Fmt1(L - r.xArmaduraMin)) + QStringLiteral(" m"));
-    if (!composta)
-        g->setCell(3, 3, QStringLiteral("Não há estribo exposto!"));
-    else if (!exp.solucao)
-        g->setCell(3, 3, QStringLiteral("Não há solução!"));
-    else
-        g->setCell(3, 3,
-                   QStringLiteral("Esp. entre ") + qs(Fmt0(exp.sMin)) + QStringLiteral(" e ") +
-                       qs(Fmt0(exp.sMax)) + QStringLiteral(" cm"));
+    rodar(Passo::Transversal, &PassoTransversal);
 }
 
 }  // namespace vantora::ui

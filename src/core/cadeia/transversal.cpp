@@ -1,0 +1,133 @@
+#include "cadeia/transversal.h"
+
+#include "cadeia/verificacoes.h"
+#include "flexure/forcas.h"
+#include "reinforcement/camadas.h"
+#include "shear/estribo.h"
+
+namespace vantora {
+
+namespace {
+
+// Position of a combo's text among its items; -1 when nothing (or something else) is chosen.
+template <std::size_t N>
+int IndiceItem(const std::array<const char*, N>& itens, const std::string& texto) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (texto == itens[i]) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+Real CargaDeCalculo(const ProjectState& st) {
+    const tDatasCoef& dt = st.Datas;
+    return dt.MPP * st.CargaPP + dt.MLaje * st.CargaLaje + dt.MCapa * st.CargaCapa +
+           dt.MParede * st.CargaParede + dt.MRevest * st.CargaRevest + dt.MAcid * st.CargaQmax;
+}
+
+Real CortanteFaceApoio(Real qd, Real L, Real Lneo) {
+    return qd / 2 * (L - 2 * Lneo);
+}
+
+Real LarguraAlma(const std::array<tConcreto, 4>& concretos) {
+    Real bw = 10000;
+    for (const tConcreto& c : concretos)
+        if (c.b != 0 && c.b < bw) bw = c.b;
+    return bw;
+}
+
+Real ForcaInterface(Real mdMeioVao, Real relZ, Real d) {
+    return Div(mdMeioVao, relZ * d);
+}
+
+bool PassoTransversal(tModelo& m) {
+    tTela& t = m.tela;
+    const ProjectState& st = m.st;
+    CordoalhasAtualizandoArea(m);
+    const tCamadas& cam = m.Camadas();
+    const Real Lpi = t.Num("EDB_LRegularizacaoI");
+    const Real Lps = t.Num("EDB_LRegularizacaoS");
+    const Real Lneo = t.Num("EDB_LNeoprene");
+    if (Lneo == 0) {
+        t.Mensagem(kMsgLNeoZero);
+        return false;
+    }
+    const std::string& diametro = t.Texto("CBB_DAcoEstribo");
+    const int iAco = IndiceItem(kAcosEstribo, t.Texto("CBB_TAcoEstribo"));
+    const int iDiam = IndiceItem(kDiametrosEstribo, diametro);
+    if (iAco < 0 || iDiam < 0) {
+        t.Mensagem(kMsgEscolhaEstribo);
+        return false;
+    }
+
+    const Real sigmaI = t.Num("EDB_TensaoIniI");
+    const Real sigmaS = t.Num("EDB_TensaoIniS");
+    const Real fck = t.Num("EDB_fck");
+    const Real teta = t.Num("EDB_Teta");
+    const Real alfa = t.Num("EDB_Alfa");
+    const Real d = CelulaDimens(t, 3, 2);  // m
+    const Real L = st.Vao;
+
+    const Real qd = CargaDeCalculo(st);
+    const Real MSd = MomentoCargaUniforme(qd, L, Lneo);
+    const Real VSd = CortanteFaceApoio(qd, L, Lneo);
+    const Real bw = LarguraAlma(st.Concretos);
+
+    const tMomentos sb = TensoesPosicoes(t, "EDB_PTDifI", sigmaI);
+    const tMomentos stS = TensoesPosicoes(t, "EDB_PTDifS", sigmaS);
+    const tGruposCordoalhas grupos = GruposCordoalhas(cam, LerIsoladas(t));
+    const tForcasProtensao f = ForcasProtensao(grupos, sb, st.AreaBarra, Lpi, Lps, L, stS);
+
+    tEntradaEstribo e;
+    e.Pinf = f.Nb[1];
+    e.Psup = f.Nt[1];
+    e.GamaP = st.Parametros.EDGamaF;
+    e.GamaS = st.Parametros.EDGamaS;
+    e.eInf = ExcentricidadeAtivaInf(cam, st.YcgSimples()) / 100;
+    e.eSup = ExcentricidadeAtivaSup(cam, st.YcgSimples()) / 100;
+    e.fck = fck;
+    e.GamaC = st.Parametros.EDGamaC;
+    e.bw = bw;
+    e.d = d;
+    e.AreaSimples = st.AreaSimples;
+    e.WInfComposta = st.WInfComposta;
+    e.VSd = VSd;
+    e.MSd = MSd;
+    e.AreaPerna = AreaPernaEstribo[static_cast<std::size_t>(iDiam)];
+    e.fyk = FykEstribo[static_cast<std::size_t>(iAco)];
+    e.Alfa = alfa;
+    e.Teta = teta;
+    e.Vao = L;
+    e.qd = qd;
+    const tEstribo r = t.Marcado("RBT_ModeloI") ? DimensionarModeloI(e) : DimensionarModeloII(e);
+
+    // Exposed stirrups exist only with a cast-in-place topping.
+    const bool composta = t.Marcado("CBX_Composta");
+    tEstriboExposto exp;
+    if (composta) {
+        const Real F = ForcaInterface(st.MdMeioVao, st.ResultadoLN.relZ, d);
+        const tRugosidade rug{st.Parametros.RoMin,    st.Parametros.RoMax,    st.Parametros.BetaSMin,
+                              st.Parametros.BetaSMax, st.Parametros.BetaCMin, st.Parametros.BetaCMax};
+        exp =
+            EstriboExposto(st.Concretos, rug, F, L, fck, st.Parametros.EDGamaC, e.fyk, e.GamaS, e.AreaPerna);
+        if (!exp.solucao) t.Mensagem(kMsgSemSolucaoEstribo);
+    }
+
+    const std::string g = "SGR_Estribo";
+    t.EscreverCelula(g, 1, 0, r.esmagamentoBiela);
+    t.EscreverCelula(g, 1, 1, r.tipoDimensionamento);
+    t.EscreverCelula(g, 1, 2, FormatarInteiro(r.vc));
+    t.EscreverCelula(g, 1, 3, FormatarInteiro(r.vsw));
+    t.EscreverCelula(g, 3, 0, diametro + " c/ " + Fmt1(r.espacamento));
+    t.EscreverCelula(g, 3, 1, diametro + " c/ " + Fmt1(r.espacamentoMin));
+    t.EscreverCelula(g, 3, 2, "Entre " + Fmt1(r.xArmaduraMin) + " e " + Fmt1(L - r.xArmaduraMin) + " m");
+    if (!composta)
+        t.EscreverCelula(g, 3, 3, "Não há estribo exposto!");
+    else if (!exp.solucao)
+        t.EscreverCelula(g, 3, 3, "Não há solução!");
+    else
+        t.EscreverCelula(g, 3, 3, "Esp. entre " + Fmt0(exp.sMin) + " e " + Fmt0(exp.sMax) + " cm");
+    return true;
+}
+
+}  // namespace vantora

@@ -1,0 +1,38 @@
+#pragma once
+// The stirrup step on a model ("Transversal"): design load, shear and moment at the face of
+// the bearing, web width, stirrups by model I or II and the exposed stirrups of the
+// composite section.
+#include <array>
+#include <string>
+
+#include "projeto/modelo.h"
+
+namespace vantora {
+
+// Items of the stirrup steel and diameter combos, in the order of FykEstribo and
+// AreaPernaEstribo; a combo's text is looked up here.
+inline constexpr std::array<const char*, 3> kAcosEstribo = {"25", "50", "60"};
+inline constexpr std::array<const char*, 6> kDiametrosEstribo = {"4,0", "5,5", "6,3", "8,0", "10,0", "12,5"};
+
+inline const std::string kMsgLNeoZero = "Insira um valor diferente de zero no campo \"L neo\"!";
+inline const std::string kMsgEscolhaEstribo = "Escolha o tipo de aço e o diâmetro do estribo!";
+inline const std::string kMsgSemSolucaoEstribo =
+    "Não há solução para o problema! Altere as características necessárias!";
+
+// Design load, kN/m: every load of the project times its factor of the load-ages dialog
+// (the maximum variable load with the factor of the variable load).
+Real CargaDeCalculo(const ProjectState& st);
+// Shear at the face of the bearing, kN: the bearing of length Lneo (m) at each end of L (m).
+Real CortanteFaceApoio(Real qd, Real L, Real Lneo);
+// Web width, m: the narrowest concrete part that has a width (10000 when none has).
+Real LarguraAlma(const std::array<tConcreto, 4>& concretos);
+// Force on the interface of the composite section, kN: the mid-span design moment over the
+// lever arm z = relZ·d (d in m).
+Real ForcaInterface(Real mdMeioVao, Real relZ, Real d);
+
+// "Transversal": SGR_Estribo. False, with the grid untouched, when L neo is zero or the
+// steel or the diameter is not chosen. The exposed stirrups without a solution show
+// kMsgSemSolucaoEstribo and the step still completes.
+bool PassoTransversal(tModelo& m);
+
+}  // namespace vantora

@@ -1,0 +1,272 @@
+#include "cadeia/verificacoes.h"
+
+#include "checks/fissuracao.h"
+#include "checks/flecha.h"
+#include "checks/tensoes.h"
+#include "losses/estadio2.h"
+#include "reinforcement/camadas.h"
+
+namespace vantora {
+
+tCordoalhas CordoalhasAtualizandoArea(tModelo& m) {
+    const tCordoalhas c = ContarCordoalhas(m.Camadas());
+    if (c.haAtiva) m.st.AreaBarra = c.areaBarra;
+    return c;
+}
+
+std::array<int32_t, 4> LerIsoladas(const tTela& t) {
+    return {t.Int("EDB_S1"), t.Int("EDB_S2"), t.Int("EDB_S3"), t.Int("EDB_S4")};
+}
+
+tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigmaInicial) {
+    tMomentos s{};
+    for (int k = 1; k <= 7; ++k) s[k] = (1 - t.Num(prefixo + std::to_string(k)) / 100) * sigmaInicial;
+    return s;
+}
+
+Real CelulaDimens(const tTela& t, int coluna, int linha) {
+    return ConverterNumero(t.Celula("SGR_Dimens", coluna, linha));
+}
+
+Real MomentoFrequenteMeioVao(const ProjectState& st, Real psi1) {
+    return st.MomLaje[5] + st.MomPP[5] + st.MomCapa[5] + st.MomParede[5] + st.MomRevest[5] +
+           psi1 * st.MomQmax[5];
+}
+
+tLimitesTensao LimitesTensao(const ProjectState& st, GradeTensao g) {
+    switch (g) {
+        case GradeTensao::Vazio:
+            return {st.LimiteTracaoVazio, st.LimiteCompVazio};
+        case GradeTensao::Combinacao2:
+            return {st.LimiteTracaoComb2, st.LimiteCompServico};
+        case GradeTensao::Combinacao1:
+            break;
+    }
+    return {st.LimiteTracaoComb1, st.LimiteCompServico};
+}
+
+bool TensaoForaDosLimites(const ProjectState& st, GradeTensao g, const std::string& texto) {
+    if (!EhNumero(texto)) return false;
+    const tLimitesTensao l = LimitesTensao(st, g);
+    return ExcedeLimite(ConverterNumero(texto), l.tracao, l.compressao);
+}
+
+namespace {
+
+// Top fibre in row 0, bottom fibre in row 1, cell by cell (a fault keeps what came before).
+void EscreverGrade(tTela& t, const char* nome, const tGradeTensoes& g) {
+    for (int c = 0; c < 7; ++c)
+        t.EscreverCelula(nome, c, 0, FormatarInteiro(g.sup[static_cast<std::size_t>(c)]));
+    for (int c = 0; c < 7; ++c)
+        t.EscreverCelula(nome, c, 1, FormatarInteiro(g.inf[static_cast<std::size_t>(c)]));
+}
+
+std::string Abscissa(Real x) {
+    return "(" + Fmt1(x) + "m)";
+}
+
+void EscreverListaFissuras(tModelo& m, bool somenteErros) {
+    m.tela.EscreverMemo("MMO_Fissura", LinhasFissuras(m.st.Fissuras, m.st.Parametros.Wk, somenteErros));
+}
+
+}  // namespace
+
+bool PassoVerificar(tModelo& m) {
+    tTela& t = m.tela;
+    ProjectState& st = m.st;
+    CordoalhasAtualizandoArea(m);
+    const tCamadas& cam = m.Camadas();
+    const tGruposCordoalhas grupos = GruposCordoalhas(cam, LerIsoladas(t));
+
+    // Moments of the uniform loads at the ends of the two transfer lengths.
+    const Real Lpi = t.Num("EDB_LRegularizacaoI");
+    const Real Lps = t.Num("EDB_LRegularizacaoS");
+    const std::pair<tMomentos*, Real> cargas[] = {{&st.MomPP, st.CargaPP},
+                                                  {&st.MomQmax, st.CargaQmax},
+                                                  {&st.MomQmin, st.CargaQmin},
+                                                  {&st.MomG1, st.CargaG1},
+                                                  {&st.MomG2, st.CargaG2}};
+    for (const auto& [mom, q] : cargas) {
+        (*mom)[PosicaoLpi] = MomentoCargaUniforme(q, st.Vao, Lpi);
+        (*mom)[PosicaoLps] = MomentoCargaUniforme(q, st.Vao, Lps);
+    }
+
+    const Real sigmaI = t.Num("EDB_TensaoIniI");
+    const Real sigmaS = t.Num("EDB_TensaoIniS");
+    const tMomentos sbVazio = TensoesPosicoes(t, "EDB_PTImedI", sigmaI);
+    const tMomentos stVazio = TensoesPosicoes(t, "EDB_PTImedS", sigmaS);
+
+    tEntradaTensoes e;
+    e.ei = ExcentricidadeAtivaInf(cam, st.YcgSimples()) / 100;
+    e.es = ExcentricidadeAtivaSup(cam, st.YcgSimples()) / 100;
+    e.AreaSimples = st.AreaSimples;
+    e.WSupSimples = st.WSupSimples;
+    e.WInfSimples = st.WInfSimples;
+    e.WSupComposta = st.WSupComposta;
+    e.WInfComposta = st.WInfComposta;
+    e.MomPP = st.MomPP;
+    e.MomG1 = st.MomG1;
+    e.MomG2 = st.MomG2;
+    e.MomQmax = st.MomQmax;
+    e.MomQmin = st.MomQmin;
+    e.PsiComb1 = st.PsiComb1;
+    e.PsiComb2 = st.PsiComb2;
+
+    const tForcasProtensao fv = ForcasProtensao(grupos, sbVazio, st.AreaBarra, Lpi, Lps, st.Vao, stVazio);
+    e.vazio.Nb = fv.Nb;
+    e.vazio.Nt = fv.Nt;
+    EscreverGrade(t, "SGR_TenVazio", GradeTensoesVazio(e));
+
+    const tMomentos sbServ = TensoesPosicoes(t, "EDB_PTDifI", sigmaI);
+    const tMomentos stServ = TensoesPosicoes(t, "EDB_PTDifS", sigmaS);
+    const tForcasProtensao fs = ForcasProtensao(grupos, sbServ, st.AreaBarra, Lpi, Lps, st.Vao, stServ);
+    e.servico.Nb = fs.Nb;
+    e.servico.Nt = fs.Nt;
+    EscreverGrade(t, "SGR_TenQmax1", GradeTensoesServico(e, e.MomQmax, e.PsiComb1));
+    EscreverGrade(t, "SGR_TenQmin1", GradeTensoesServico(e, e.MomQmin, e.PsiComb1));
+    EscreverGrade(t, "SGR_TenQmax2", GradeTensoesServico(e, e.MomQmax, e.PsiComb2));
+    EscreverGrade(t, "SGR_TenQmin2", GradeTensoesServico(e, e.MomQmin, e.PsiComb2));
+
+    for (int k = 1; k <= 5; ++k) t.Escrever("LBL_RDS" + std::to_string(k), Abscissa(k * st.Vao / 10));
+    t.Escrever("LBL_RDSLi", Abscissa(Lpi));
+    t.Escrever("LBL_RDSLs", Abscissa(Lps));
+    return true;
+}
+
+bool PassoFissuracao(tModelo& m) {
+    tTela& t = m.tela;
+    ProjectState& st = m.st;
+    CordoalhasAtualizandoArea(m);
+    const tCamadas& cam = m.Camadas();
+    const Real d = CelulaDimens(t, 3, 2) * 100;   // cm
+    const Real dl = CelulaDimens(t, 3, 3) * 100;  // cm
+    const Real Lpi = t.Num("EDB_LRegularizacaoI");
+    const Real Lps = t.Num("EDB_LRegularizacaoS");
+    const Real sigmaI = t.Num("EDB_TensaoIniI");
+    const Real sigmaS = t.Num("EDB_TensaoIniS");
+    const Real eta1 = t.Num("EDB_Eta1");
+    const Real psi1 = t.Num("EDB_psi1");
+    const tGruposCordoalhas grupos = GruposCordoalhas(cam, LerIsoladas(t));
+    const tMomentos sb = TensoesPosicoes(t, "EDB_PTDifI", sigmaI);
+    const tMomentos stS = TensoesPosicoes(t, "EDB_PTDifS", sigmaS);
+    const tForcasProtensao f = ForcasProtensao(grupos, sb, st.AreaBarra, Lpi, Lps, st.Vao, stS);
+
+    const auto [apInf, apSup] = AreaAtivaCamadas(cam);
+    const auto [asInf, asSup] = AreaPassivaCamadas(cam);
+    const tEstadioII ii = LinhaNeutraEstadioII(st.Concretos, d, dl, apInf, apSup, asInf, asSup,
+                                               st.Parametros.EDEp, st.Parametros.EDEs);
+    if (!ii.encontrada) {
+        // Without a cracked inertia there is no crack width: the previous list stays.
+        t.Mensagem(MsgSemLinhaNeutra);
+        return false;
+    }
+
+    tEntradaFissuras e;
+    e.Pinf = f.Nb[5];
+    e.Psup = f.Nt[5];
+    e.AreaSimples = st.AreaSimples;
+    e.e = ExcentricidadeAtivaInf(cam, st.YcgSimples()) / 100;
+    e.InerciaSimples = st.InerciaSimples;
+    e.InerciaII = ii.III;
+    e.XII = ii.x;
+    e.AlturaComposta = st.AlturaComposta;
+    e.EtaAtiva = eta1;
+    e.EtaPassiva = st.Parametros.EtaS;
+    e.Ep = st.Parametros.EDEp;
+    e.Es = st.Parametros.EDEs;
+    e.Ecs = st.Datas.DEcsPerda;
+    e.LarguraInfCm = st.LarguraInfCm;
+    e.Fck = st.Fck;
+    e.Mfreq = MomentoFrequenteMeioVao(st, psi1);
+    st.Fissuras = CalcularFissuras(cam, e);
+
+    EscreverListaFissuras(m, true);
+    return true;
+}
+
+void ReacaoFissCompleta(tModelo& m) {
+    EscreverListaFissuras(m, false);
+}
+
+void ReacaoFissErros(tModelo& m) {
+    EscreverListaFissuras(m, true);
+}
+
+void ReacaoCorrigirFissura(tModelo& m) {
+    tTela& t = m.tela;
+    ProjectState& st = m.st;
+    const int32_t indice = t.Int("EDB_indice");
+    const std::string aviso = MensagemCorrecaoFissura(st.Fissuras, indice, st.Parametros.Wk);
+    if (!aviso.empty()) {
+        t.Mensagem(aviso);
+        return;
+    }
+    const std::size_t i = static_cast<std::size_t>(indice - 1);
+    tFissura barra = st.Fissuras[i];
+    barra.a = t.Num("EDB_a");
+    barra.b = t.Num("EDB_b");
+    barra.c = t.Num("EDB_c");
+    barra.d = t.Num("EDB_d");
+    const Real eta1 = t.Num("EDB_Eta1");
+    // Stored only when the recomputation succeeds: a failed one leaves the bar whole.
+    st.Fissuras[i] =
+        RecalcularFissura(barra, st.Parametros.EDEs, st.Parametros.EDEp, st.Parametros.EtaS, eta1);
+    EscreverListaFissuras(m, true);
+}
+
+bool PassoFlecha(tModelo& m) {
+    tTela& t = m.tela;
+    const ProjectState& st = m.st;
+    const std::string g = "SGR_Flecha";
+    // A run that fails shows no numbers of an earlier run beside its inputs.
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 3; ++c) t.EscreverCelula(g, c, r, std::string());
+    t.EscreverCelula(g, 3, 9, std::string());
+
+    const tCamadas& cam = m.Camadas();
+    const tCordoalhas cord = ContarCordoalhas(cam);
+    tEntradaFlecha e;
+    e.nb = cord.nb;
+    e.nt = cord.nt;
+    e.AreaBarra = cord.areaBarra;
+    for (int k = 1; k <= 4; ++k) e.S[static_cast<std::size_t>(k)] = t.Num("EDB_S" + std::to_string(k));
+    e.Psi2 = t.Num("EDB_psi2");
+    e.SigmaIniInf = t.Num("EDB_TensaoIniI");
+    e.SigmaIniSup = t.Num("EDB_TensaoIniS");
+    e.eb = ExcentricidadeAtivaInf(cam, st.YcgSimples()) / 100;
+    e.et = ExcentricidadeAtivaSup(cam, st.YcgSimples()) / 100;
+    e.Lpi = t.Num("EDB_LRegularizacaoI");
+    e.Lps = t.Num("EDB_LRegularizacaoS");
+    const char* idades[7] = {"PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"};
+    for (std::size_t i = 0; i < 7; ++i) e.Inercia[i] = t.Num(std::string("EDB_Im") + idades[i]);
+    e.Fluencia[0] = t.Num("EDB_FluProt");
+    for (std::size_t i = 0; i < 7; ++i) e.Fluencia[i + 1] = t.Num(std::string("EDB_Flu") + idades[i]);
+    e.PerdaProtInf = t.Num("EDB_DPprotI");
+    e.PerdaProtSup = t.Num("EDB_DPprotS");
+    for (int k = 1; k <= 5; ++k)
+        e.PerdaTotalInf[static_cast<std::size_t>(k)] = t.Num("EDB_PTDifI" + std::to_string(k));
+    e.PerdaTotalSup1 = t.Num("EDB_PTDifS1");
+    e.Vao = st.Vao;
+    e.CargaPP = st.CargaPP;
+    e.CargaLaje = st.CargaLaje;
+    e.CargaCapa = st.CargaCapa;
+    e.CargaParede = st.CargaParede;
+    e.CargaRevest = st.CargaRevest;
+    e.CargaQmax = st.CargaQmax;
+    const tDatasCoef& dt = st.Datas;
+    e.Ecs = {dt.DEcsPP, dt.DEcsLaje, dt.DEcsCapa, dt.DEcsParede, dt.DEcsRevest, dt.DEcsAcid, dt.DEcsPerda};
+    e.Ajuste = t.Marcado("FRM_EdDados.CBX_AjusteFlecha");
+    e.LimFlecha = st.Parametros.EDLimFle;
+
+    const tResultadoFlecha r = CalcularFlechas(e);
+    for (int i = 0; i < 8; ++i) {
+        const tLinhaFlecha& l = r.linhas[static_cast<std::size_t>(i)];
+        t.EscreverCelula(g, 1, i + 1, Fmt1(l.imediata));
+        t.EscreverCelula(g, 2, i + 1, Fmt1(l.fluencia));
+        t.EscreverCelula(g, 3, i + 1, Fmt1(l.soma));
+    }
+    t.EscreverCelula(g, 3, 9, Fmt1(r.norma));
+    return true;
+}
+
+}  // namespace vantora

@@ -1,0 +1,75 @@
+#pragma once
+// The verification steps on a model: "Verificar" (concrete stresses), "Fissuração" with its
+// two lists and the bar correction, and "Flecha" (deflection table); plus the readings the
+// stress, crack and stirrup steps share.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "flexure/forcas.h"
+#include "projeto/modelo.h"
+
+namespace vantora {
+
+// ---- Readings shared by the verification and stirrup steps -------------------------------
+
+// Counts the active strands of the layer list and, when there is an active layer, sets
+// st.AreaBarra to the bar area of the last one in list order (as the steps always did:
+// the area is kept even when the step fails later).
+tCordoalhas CordoalhasAtualizandoArea(tModelo& m);
+
+// EDB_S1..EDB_S4 as whole numbers (reading rule: empty reads 0).
+std::array<int32_t, 4> LerIsoladas(const tTela& t);
+
+// Strand stress per position k = 1..7: (1 − number of `prefixo`k / 100)·σ, MPa. The
+// percentages are typed-over inputs ("EDB_PTDifI", "EDB_PTImedS", ...).
+tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigmaInicial);
+
+// A cell of SGR_Dimens converted directly: an empty cell (no design yet) is a
+// ConversionError, not 0.
+Real CelulaDimens(const tTela& t, int coluna, int linha);
+
+// ---- Formulas ----------------------------------------------------------------------------
+
+// Frequent combination at mid-span (S5): permanent moments plus ψ1 times the variable one.
+Real MomentoFrequenteMeioVao(const ProjectState& st, Real psi1);
+
+// The stress limits of a grid, kN/m² (tension negative).
+enum class GradeTensao { Vazio, Combinacao1, Combinacao2 };
+struct tLimitesTensao {
+    Real tracao = 0, compressao = 0;
+};
+tLimitesTensao LimitesTensao(const ProjectState& st, GradeTensao g);
+
+// True when the text of a stress cell is a number beyond the limits of its grid (the red
+// cells). A text that is not a number is never beyond.
+bool TensaoForaDosLimites(const ProjectState& st, GradeTensao g, const std::string& texto);
+
+// ---- Steps and reactions -----------------------------------------------------------------
+
+// The five stress grids and the seven abscissas of the tab "Verificações".
+inline constexpr const char* kGradesTensao[5] = {"SGR_TenVazio", "SGR_TenQmax1", "SGR_TenQmin1",
+                                                 "SGR_TenQmax2", "SGR_TenQmin2"};
+
+// "Verificar": moments at the transfer-length ends, the five stress grids and the
+// abscissa labels. Always completes (faults are thrown).
+bool PassoVerificar(tModelo& m);
+
+// "Fissuração": the crack list of the bottom bars (st.Fissuras), then the failing ones in
+// MMO_Fissura. False, with the list kept, when the cracked section has no neutral axis.
+bool PassoFissuracao(tModelo& m);
+
+// "Completa" / "Erros": MMO_Fissura from the crack list, every bar or the failing ones.
+void ReacaoFissCompleta(tModelo& m);
+void ReacaoFissErros(tModelo& m);
+
+// "Corrigir": the bar EDB_indice recomputed with the rectangle EDB_a..EDB_d, then the
+// failing bars in the memo. A refused request shows its message; a failed recomputation
+// leaves the bar whole.
+void ReacaoCorrigirFissura(tModelo& m);
+
+// "Flecha": the deflection table SGR_Flecha, emptied first so that a failed run shows no
+// numbers of an earlier one. Always completes (faults are thrown).
+bool PassoFlecha(tModelo& m);
+
+}  // namespace vantora
