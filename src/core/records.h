@@ -98,6 +98,7 @@ struct tEstribo {
     Real taxa = 0;            // fraction
     Real espacamentoMin = 0;  // cm
     Real xArmaduraMin = 0;    // m
+    Real vsd = 0, vrd2 = 0;   // kN: design shear at the face of the bearing and strut resistance
     std::string esmagamentoBiela;     // "OK!" / "Não OK!"
     std::string tipoDimensionamento;  // "Espaçamento máximo!", ...
 };

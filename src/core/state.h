@@ -115,6 +115,9 @@ struct ProjectState {
     // Cracking
     tFissuracao Fissuras;
 
+    // The last stirrup design at the face of the bearing.
+    tEstribo Estribo;
+
     // Dialog values
     tParametros Parametros;
     tDatasCoef Datas;

@@ -100,6 +100,7 @@ bool PassoTransversal(tModelo& m) {
     e.Vao = L;
     e.qd = qd;
     const tEstribo r = t.Marcado("RBT_ModeloI") ? DimensionarModeloI(e) : DimensionarModeloII(e);
+    m.st.Estribo = r;  // the strut verdict needs VSd and VRd2
 
     // Exposed stirrups exist only with a cast-in-place topping.
     const bool composta = t.Marcado("CBX_Composta");

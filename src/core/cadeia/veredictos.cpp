@@ -135,6 +135,9 @@ std::vector<tVeredicto> Veredictos(const tModelo& m) {
         if (it != m.tela.textos.end() && (it->second == "OK!" || it->second == "Não OK!")) {
             r.avaliado = true;
             r.ok = it->second == "OK!";
+            const tEstribo& e = st.Estribo;
+            if (e.vrd2 > 0 && e.esmagamentoBiela == it->second)
+                Preencher(r, e.vsd, e.vrd2, e.vsd / e.vrd2, r.ok, " kN", 0);
             r.detalhe = "VSd contra VRd2 na face do apoio";
         }
     }

@@ -31,6 +31,8 @@ Real Vc0(const tEntradaEstribo& e) {
 // that the stirrups need (1 for model I).
 tEstribo Completar(const tEntradaEstribo& e, Real VRd2, Real Vc, Real cotTeta) {
     tEstribo r;
+    r.vsd = e.VSd;
+    r.vrd2 = VRd2;
     r.esmagamentoBiela = VRd2 >= e.VSd ? "OK!" : "Não OK!";
     r.vc = Vc;
     r.vsw = e.VSd - Vc;
