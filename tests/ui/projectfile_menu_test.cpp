@@ -97,6 +97,18 @@ private slots:
         }
     }
 
+    // The crack list lives outside the controls ("Corrigir" edits a bar in place): a change
+    // there is a change of the project even when every field reads as before.
+    void crackListCorrectionIsAChange() {
+        QVERIFY(abrirDocumento(copia("viga_retangular.vnt")));
+        QVERIFY(!app().st.Fissuras.empty());
+        app().st.Fissuras[0].a += 1;
+        const QString antes = edit("EDB_a")->text();
+        edit("EDB_a")->setText("1");
+        edit("EDB_a")->setText(antes);
+        QVERIFY(modificado());
+    }
+
     void saveWithoutExtensionGetsVnt() {
         struct Caso { const char* digitado; const char* gravado; };
         const Caso casos[] = {{"minha_viga", "minha_viga.vnt"}, {"viga.vnt", "viga.vnt"}, {"notas.txt", "notas.txt"}};
