@@ -22,7 +22,7 @@ QString textoGuiaRapido() {
         "a opção e clique em <i>Dados</i>. Em <i>Datas e coeficientes</i> confira as idades e calcule concreto e "
         "módulo. Clique em <i>Pré-dimensionar</i>.</li>"
         "<li><b>Dimensionamento</b>: monte as camadas de armadura (tipo, aço, diâmetro, número de barras e "
-        "posição) com <i>Adicionar</i>, informe as tensões iniciais e as perdas estimadas e clique em "
+        "posição) com <i>Add</i>, informe as tensões iniciais e as perdas estimadas e clique em "
         "<i>Dimensionar</i>; depois o comprimento de transferência (<i>Calcular Lp</i>).</li>"
         "<li><b>Perdas de protensão</b>: dados da pista e do ambiente (slump, temperatura, umidade); "
         "clique em <i>Perdas</i>.</li>"
