@@ -16,7 +16,7 @@ class AppJanelaTest : public QObject {
     Q_OBJECT
     QTemporaryDir tmp_;
 
-private slots:
+   private slots:
     void initTestCase() { usarAjustesEm(tmp_.filePath(QStringLiteral("ajustes.ini"))); }
 
     void init() {
@@ -28,10 +28,12 @@ private slots:
         app().principal->posicionarInicial();
         app().principal->show();
         const QRect livre = app().principal->screen()->availableGeometry();
-        qInfo("screen %dx%d logical, scale %.2f", livre.width(), livre.height(), app().principal->devicePixelRatioF());
+        qInfo("screen %dx%d logical, scale %.2f", livre.width(), livre.height(),
+              app().principal->devicePixelRatioF());
         QVERIFY2(livre.contains(app().principal->frameGeometry()),
                  qPrintable(QStringLiteral("screen %1x%2, window %3x%4")
-                                .arg(livre.width()).arg(livre.height())
+                                .arg(livre.width())
+                                .arg(livre.height())
                                 .arg(app().principal->frameGeometry().width())
                                 .arg(app().principal->frameGeometry().height())));
         // The tabs scroll instead of forcing a minimum size larger than the screen.

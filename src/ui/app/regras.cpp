@@ -18,7 +18,7 @@ const char* const kPropriedadeFiltro = "vantoraFiltroTecla";
 // Remembers the text at each key press, so a refused key can be taken back alone instead of
 // emptying the field (typing "12a" keeps "12").
 class FiltroTecla : public QObject {
-public:
+   public:
     FiltroTecla(QLineEdit* e, bool (*aceita)(const std::string&)) : QObject(e), e_(e), aceita_(aceita) {
         e->setProperty(kPropriedadeFiltro, true);
     }
@@ -51,12 +51,13 @@ public:
             case QEvent::FocusOut:
                 temAntes_ = false;
                 break;
-            default: break;
+            default:
+                break;
         }
         return false;
     }
 
-private:
+   private:
     // The text the comma would give, unless it stays a comma (the lone "," and "-,").
     bool virgulaViraPonto() const {
         QString t = e_->text();
@@ -109,8 +110,12 @@ bool aplicarTecla(QLineEdit* e, bool (*aceita)(const std::string&), const QStrin
     return true;
 }
 
-void regraA(QLineEdit* edit) { edit->installEventFilter(new FiltroTecla(edit, &AceitaRegraA)); }
-void regraB(QLineEdit* edit) { edit->installEventFilter(new FiltroTecla(edit, &AceitaRegraB)); }
+void regraA(QLineEdit* edit) {
+    edit->installEventFilter(new FiltroTecla(edit, &AceitaRegraA));
+}
+void regraB(QLineEdit* edit) {
+    edit->installEventFilter(new FiltroTecla(edit, &AceitaRegraB));
+}
 
 void virgulaDecimal(QLineEdit* edit) {
     if (edit->property(kPropriedadeFiltro).toBool()) return;
