@@ -100,6 +100,18 @@ private slots:
         QCOMPARE(e->text(), QStringLiteral("1.025"));
     }
 
+    // The comma goes in as a typed point: the field's undo takes it back like any key.
+    void commaTypedAsPointIsUndoneLikeAKey() {
+        QLineEdit* e = edit("EDB_vao");
+        e->clear();
+        digitar(e, "1,");
+        QCOMPARE(e->text(), QStringLiteral("1."));
+        QVERIFY(e->isUndoAvailable());
+        e->undo();
+        QVERIFY(!e->text().contains(QLatin1Char(',')));
+        QVERIFY(e->text().size() < 2);
+    }
+
     // A field without a key rule still takes the comma as the point.
     void commaIsThePointInFieldsWithoutAKeyRule() {
         QLineEdit* e = edit("EDB_TensaoIniI");

@@ -290,6 +290,9 @@ class ProjectFileMenuTest : public QObject {
         QCOMPARE(arquivosRecentes().size(), 7);
         QCOMPARE(edit("EDB_qmax")->text(), QStringLiteral("9"));
         QVERIFY(!acao("MMI_Recente1")->text().isEmpty());
+        acao("MMI_LimparRecentes")->trigger();
+        QVERIFY(arquivosRecentes().isEmpty());
+        QVERIFY(!app().principal->findChild<QAction*>(QStringLiteral("MMI_Recente1")));
     }
 
     void qtStandardButtonsSpeakPortuguese() {
