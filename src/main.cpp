@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QIcon>
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
@@ -11,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/dump.h"
+#include "app/icone.h"
 #include "app/janela_principal.h"
 #include "projectfile/menu_arquivo.h"
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vantora"));
     QApplication::setOrganizationName(QStringLiteral("Vantora"));
     QApplication::setDesktopFileName(QStringLiteral("vantora"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantora/vantora.svg")));
+    QApplication::setWindowIcon(iconePrograma());
     carregarTraducoesQt();
     QStringList args = QApplication::arguments().mid(1);
     if (dump) {

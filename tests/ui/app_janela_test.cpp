@@ -1,5 +1,6 @@
 // The main window's place: the first start fits the available screen, a later start comes back
-// where the window was closed, and Novo keeps it.
+// where the window was closed, and Novo keeps it. CTest also runs this on a 1366x768 screen and
+// on a 1920x1080 screen at 150 % scaling.
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,7 +16,7 @@ class AppJanelaTest : public QObject {
     Q_OBJECT
     QTemporaryDir tmp_;
 
-private slots:
+   private slots:
     void initTestCase() { usarAjustesEm(tmp_.filePath(QStringLiteral("ajustes.ini"))); }
 
     void init() {
@@ -27,9 +28,12 @@ private slots:
         app().principal->posicionarInicial();
         app().principal->show();
         const QRect livre = app().principal->screen()->availableGeometry();
+        qInfo("screen %dx%d logical, scale %.2f", livre.width(), livre.height(),
+              app().principal->devicePixelRatioF());
         QVERIFY2(livre.contains(app().principal->frameGeometry()),
                  qPrintable(QStringLiteral("screen %1x%2, window %3x%4")
-                                .arg(livre.width()).arg(livre.height())
+                                .arg(livre.width())
+                                .arg(livre.height())
                                 .arg(app().principal->frameGeometry().width())
                                 .arg(app().principal->frameGeometry().height())));
         // The tabs scroll instead of forcing a minimum size larger than the screen.

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QSet>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "app/creditos.h"
@@ -100,6 +101,18 @@ private slots:
         QCOMPARE(e->text(), QStringLiteral("1.025"));
     }
 
+    // The comma goes in as a typed point: the field's undo takes it back like any key.
+    void commaTypedAsPointIsUndoneLikeAKey() {
+        QLineEdit* e = edit("EDB_vao");
+        e->clear();
+        digitar(e, "1,");
+        QCOMPARE(e->text(), QStringLiteral("1."));
+        QVERIFY(e->isUndoAvailable());
+        e->undo();
+        QVERIFY(!e->text().contains(QLatin1Char(',')));
+        QVERIFY(e->text().size() < 2);
+    }
+
     // A field without a key rule still takes the comma as the point.
     void commaIsThePointInFieldsWithoutAKeyRule() {
         QLineEdit* e = edit("EDB_TensaoIniI");
@@ -185,6 +198,28 @@ private slots:
         QCOMPARE(label("FRM_Creditos.LBL_Data")->text(), QStringLiteral("Março/2015"));
         QVERIFY(aplicarClick("FRM_Creditos.BTN_Fechar", nullptr));
         QVERIFY(!app().creditos->aberto());
+    }
+
+    // The quick guide names the tabs in their order, the units and the sign conventions.
+    void quickGuideFollowsTheTabsAndStatesTheConventions() {
+        QVERIFY(aplicarClick("MNI_Guia", nullptr));
+        auto* texto = app().principal->findChild<QTextBrowser*>(QStringLiteral("TXT_Guia"));
+        QVERIFY(texto);
+        QVERIFY(texto->window()->isVisible());
+        const QString guia = texto->toPlainText();
+        auto* pgc = qobject_cast<QTabWidget*>(widget("PGC_Abas"));
+        int depois = -1;
+        for (int i = 0; i < pgc->count(); ++i) {
+            const int onde = guia.indexOf(pgc->tabText(i));
+            QVERIFY2(onde > depois, qPrintable(pgc->tabText(i)));
+            depois = onde;
+        }
+        for (const char* frase : {"compressão positiva", "tração negativa", "para baixo positivas", "F5", "kN/m",
+                                  "MPa", "cm", "mm"})
+            QVERIFY2(guia.contains(QString::fromUtf8(frase)), frase);
+        // A second click shows the same page again rather than another one.
+        QVERIFY(aplicarClick("MNI_Guia", nullptr));
+        QCOMPARE(app().principal->findChildren<QTextBrowser*>(QStringLiteral("TXT_Guia")).size(), 1);
     }
 
     void dumpRefusesUnknownNames() {

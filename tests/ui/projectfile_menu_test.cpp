@@ -23,16 +23,22 @@ using namespace vantora::ui::teste;
 
 namespace {
 
-QString exemplo(const char* nome) { return QFINDTESTDATA(QStringLiteral("../../examples/") + QLatin1String(nome)); }
+QString exemplo(const char* nome) {
+    return QFINDTESTDATA(QStringLiteral("../../examples/") + QLatin1String(nome));
+}
 
 QByteArray ler(const QString& caminho) {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-MensagensGravadas* gravadas() { return static_cast<MensagensGravadas*>(app().mensagens); }
+MensagensGravadas* gravadas() {
+    return static_cast<MensagensGravadas*>(app().mensagens);
+}
 
-QString titulo() { return tituloExibido(); }
+QString titulo() {
+    return tituloExibido();
+}
 
 }  // namespace
 
@@ -49,7 +55,7 @@ class ProjectFileMenuTest : public QObject {
         return destino;
     }
 
-private slots:
+   private slots:
     void initTestCase() {
         QVERIFY(tmp_.isValid());
         usarAjustesEm(tmp_.filePath(QStringLiteral("ajustes.ini")));
@@ -89,17 +95,33 @@ private slots:
     // change nothing a user would save.
     void recalculatingOrOpeningDialogsIsNoChange() {
         QVERIFY(abrirDocumento(copia("viga_i_composta.vnt")));
-        for (const char* b : {"BTN_PreDim", "BTN_Dimensionar", "BTN_CalcPerdas", "BTN_Verificar1", "BTN_CalcFlecha",
-                              "BTN_Transversal", "BTN_DataCoef", "FRM_DatasCoef.BTN_DTCancel", "MenuItem1",
-                              "FRM_EdDados.BTN_EDCan"}) {
+        for (const char* b : {"BTN_PreDim", "BTN_Dimensionar", "BTN_CalcPerdas", "BTN_Verificar1",
+                              "BTN_CalcFlecha", "BTN_Transversal", "BTN_DataCoef",
+                              "FRM_DatasCoef.BTN_DTCancel", "MenuItem1", "FRM_EdDados.BTN_EDCan"}) {
             QVERIFY2(aplicarClick(QLatin1String(b), nullptr), b);
             QVERIFY2(!modificado(), b);
         }
     }
 
+    // The crack list lives outside the controls ("Corrigir" edits a bar in place): a change
+    // there is a change of the project even when every field reads as before.
+    void crackListCorrectionIsAChange() {
+        QVERIFY(abrirDocumento(copia("viga_retangular.vnt")));
+        QVERIFY(!app().st.Fissuras.empty());
+        app().st.Fissuras[0].a += 1;
+        const QString antes = edit("EDB_a")->text();
+        edit("EDB_a")->setText("1");
+        edit("EDB_a")->setText(antes);
+        QVERIFY(modificado());
+    }
+
     void saveWithoutExtensionGetsVnt() {
-        struct Caso { const char* digitado; const char* gravado; };
-        const Caso casos[] = {{"minha_viga", "minha_viga.vnt"}, {"viga.vnt", "viga.vnt"}, {"notas.txt", "notas.txt"}};
+        struct Caso {
+            const char* digitado;
+            const char* gravado;
+        };
+        const Caso casos[] = {
+            {"minha_viga", "minha_viga.vnt"}, {"viga.vnt", "viga.vnt"}, {"notas.txt", "notas.txt"}};
         for (const Caso& c : casos) {
             nomeArquivoSalvar() = tmp_.filePath(QLatin1String(c.digitado));
             QVERIFY(salvarDocumentoComo());
@@ -140,14 +162,25 @@ private slots:
     // Each action that would drop the project asks first, and each answer does what it says.
     void unsavedChangesQuestionOnEveryAction() {
         enum class Acao { Fechar, Novo, Abrir, Recente };
-        struct Caso { Acao acao; Resposta resposta; bool segue; bool salvo; };
+        struct Caso {
+            Acao acao;
+            Resposta resposta;
+            bool segue;
+            bool salvo;
+        };
         const Caso casos[] = {
-            {Acao::Fechar, Resposta::Salvar, true, true},   {Acao::Fechar, Resposta::Descartar, true, false},
-            {Acao::Fechar, Resposta::Cancelar, false, false}, {Acao::Novo, Resposta::Salvar, true, true},
-            {Acao::Novo, Resposta::Descartar, true, false},  {Acao::Novo, Resposta::Cancelar, false, false},
-            {Acao::Abrir, Resposta::Salvar, true, true},    {Acao::Abrir, Resposta::Descartar, true, false},
-            {Acao::Abrir, Resposta::Cancelar, false, false}, {Acao::Recente, Resposta::Salvar, true, true},
-            {Acao::Recente, Resposta::Descartar, true, false}, {Acao::Recente, Resposta::Cancelar, false, false},
+            {Acao::Fechar, Resposta::Salvar, true, true},
+            {Acao::Fechar, Resposta::Descartar, true, false},
+            {Acao::Fechar, Resposta::Cancelar, false, false},
+            {Acao::Novo, Resposta::Salvar, true, true},
+            {Acao::Novo, Resposta::Descartar, true, false},
+            {Acao::Novo, Resposta::Cancelar, false, false},
+            {Acao::Abrir, Resposta::Salvar, true, true},
+            {Acao::Abrir, Resposta::Descartar, true, false},
+            {Acao::Abrir, Resposta::Cancelar, false, false},
+            {Acao::Recente, Resposta::Salvar, true, true},
+            {Acao::Recente, Resposta::Descartar, true, false},
+            {Acao::Recente, Resposta::Cancelar, false, false},
         };
         const QString outro = copia("viga_aba.vnt");
         for (const Caso& c : casos) {
@@ -161,10 +194,13 @@ private slots:
             gravadas()->resposta = c.resposta;
             bool seguiu = false;
             switch (c.acao) {
-                case Acao::Fechar: seguiu = app().principal->close(); break;
+                case Acao::Fechar:
+                    seguiu = app().principal->close();
+                    break;
                 case Acao::Novo:
                     acao("MMI_Novo")->trigger();
-                    seguiu = titulo() == QStringLiteral("Sem título — Vantora") && edit("EDB_qmax")->text().isEmpty();
+                    seguiu = titulo() == QStringLiteral("Sem título — Vantora") &&
+                             edit("EDB_qmax")->text().isEmpty();
                     break;
                 case Acao::Abrir:
                     nomeArquivoAbrir() = outro;
@@ -178,7 +214,8 @@ private slots:
                     seguiu = titulo() == QStringLiteral("viga_aba.vnt — Vantora");
                     break;
             }
-            QCOMPARE(gravadas()->linhas, QStringList{QStringLiteral("MSG\tSalvar alterações em viga_retangular.vnt?")});
+            QCOMPARE(gravadas()->linhas,
+                     QStringList{QStringLiteral("MSG\tSalvar alterações em viga_retangular.vnt?")});
             QVERIFY2(seguiu == c.segue, qPrintable(nome));
             QVERIFY2(ler(arquivo).contains("77.125") == c.salvo, qPrintable(nome));
             if (!c.segue) {
@@ -253,6 +290,9 @@ private slots:
         QCOMPARE(arquivosRecentes().size(), 7);
         QCOMPARE(edit("EDB_qmax")->text(), QStringLiteral("9"));
         QVERIFY(!acao("MMI_Recente1")->text().isEmpty());
+        acao("MMI_LimparRecentes")->trigger();
+        QVERIFY(arquivosRecentes().isEmpty());
+        QVERIFY(!app().principal->findChild<QAction*>(QStringLiteral("MMI_Recente1")));
     }
 
     void qtStandardButtonsSpeakPortuguese() {
@@ -260,8 +300,8 @@ private slots:
         QDialogButtonBox caixa(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel |
                                QDialogButtonBox::Open | QDialogButtonBox::Save);
         QStringList textos;
-        for (auto b : {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Cancel, QDialogButtonBox::Open,
-                       QDialogButtonBox::Save})
+        for (auto b : {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Cancel,
+                       QDialogButtonBox::Open, QDialogButtonBox::Save})
             textos << caixa.button(b)->text().remove(QLatin1Char('&'));
         QCOMPARE(textos, (QStringList{"Sim", "Não", "Cancelar", "Abrir", "Salvar"}));
     }

@@ -11,7 +11,9 @@ static QString& arquivoEscolhido() {
     return s;
 }
 
-void usarAjustesEm(const QString& arquivoIni) { arquivoEscolhido() = arquivoIni; }
+void usarAjustesEm(const QString& arquivoIni) {
+    arquivoEscolhido() = arquivoIni;
+}
 
 std::unique_ptr<QSettings> ajustes() {
     if (!arquivoEscolhido().isEmpty())
@@ -19,7 +21,8 @@ std::unique_ptr<QSettings> ajustes() {
     if (app().headless) {
         // One scratch file per run: what the run records lives as long as the run.
         static QTemporaryDir pasta;
-        return std::make_unique<QSettings>(pasta.filePath(QStringLiteral("vantora.ini")), QSettings::IniFormat);
+        return std::make_unique<QSettings>(pasta.filePath(QStringLiteral("vantora.ini")),
+                                           QSettings::IniFormat);
     }
     return std::make_unique<QSettings>(QStringLiteral("Vantora"), QStringLiteral("Vantora"));
 }

@@ -51,6 +51,7 @@ void MensagensCaixa::erro(const QString& texto) {
 Resposta MensagensCaixa::perguntarSalvar(const QString& texto) {
     QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Vantora"), texto, QMessageBox::NoButton,
                       QApplication::activeWindow());
+    caixa.setInformativeText(QStringLiteral("As alterações que não forem salvas serão perdidas."));
     QPushButton* salvar = caixa.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
     QPushButton* descartar = caixa.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
     QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);

@@ -6,8 +6,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPointer>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 
 #include "app.h"
@@ -33,7 +33,9 @@ QString tituloExibido() {
     return t;
 }
 
-bool modificado() { return app().principal && app().principal->isWindowModified(); }
+bool modificado() {
+    return app().principal && app().principal->isWindowModified();
+}
 
 namespace {
 
@@ -49,9 +51,12 @@ QStringList retrato() {
     for (const QPointer<QWidget>& p : acompanhados()) {
         QWidget* w = p.data();
         if (!w) continue;
-        if (auto* e = qobject_cast<QLineEdit*>(w)) r << e->text();
-        else if (auto* cb = qobject_cast<QComboBox*>(w)) r << cb->currentText();
-        else if (auto* b = qobject_cast<QAbstractButton*>(w)) r << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            r << e->text();
+        else if (auto* cb = qobject_cast<QComboBox*>(w))
+            r << cb->currentText();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            r << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         else if (auto* g = qobject_cast<StringGrid*>(w)) {
             for (int l = 0; l < g->linhas(); ++l)
                 for (int c = 0; c < g->colunas(); ++c) r << g->cell(c, l);
@@ -60,6 +65,14 @@ QStringList retrato() {
             for (int i = 0; i < lb->count(); ++i) r << lb->item(i)->text();
         }
     }
+    // What the file holds outside the controls: the shape and the crack list, which
+    // "Corrigir" edits in place.
+    const ProjectState& st = app().st;
+    r << QString::number(st.TipoSecao);
+    const auto n = [](Real v) { return QString::number(static_cast<double>(v), 'g', 17); };
+    for (const tFissura& f : st.Fissuras)
+        r << QStringList{n(f.a), n(f.b), n(f.c), n(f.d), n(f.wk1), n(f.wk2), n(f.taxaR)}.join(
+            QLatin1Char(' '));
     return r;
 }
 
@@ -86,7 +99,9 @@ void definirArquivoAtual(const QString& caminho) {
     marcarModificado(false);
 }
 
-SemAcompanhar::SemAcompanhar() { ++app().pausaAcompanhamento; }
+SemAcompanhar::SemAcompanhar() {
+    ++app().pausaAcompanhamento;
+}
 SemAcompanhar::~SemAcompanhar() {
     // What a pause covered (an opening dialog showing the stored values again, a project
     // being opened) is part of the unmodified project.

@@ -27,7 +27,7 @@ void fimDeHandler();
 
 // While one exists, changes do not mark the project modified (opening a project).
 class SemAcompanhar {
-public:
+   public:
     SemAcompanhar();
     ~SemAcompanhar();
     SemAcompanhar(const SemAcompanhar&) = delete;

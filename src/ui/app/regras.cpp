@@ -1,5 +1,6 @@
 #include "regras.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -17,18 +18,30 @@ const char* const kPropriedadeFiltro = "vantoraFiltroTecla";
 // Remembers the text at each key press, so a refused key can be taken back alone instead of
 // emptying the field (typing "12a" keeps "12").
 class FiltroTecla : public QObject {
-public:
+   public:
     FiltroTecla(QLineEdit* e, bool (*aceita)(const std::string&)) : QObject(e), e_(e), aceita_(aceita) {
         e->setProperty(kPropriedadeFiltro, true);
     }
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (obj != e_) return false;
         switch (ev->type()) {
-            case QEvent::KeyPress:
+            case QEvent::KeyPress: {
+                if (repassando_) break;  // the point sent for a comma, below
                 antes_ = e_->text();
                 cursorAntes_ = e_->cursorPosition();
                 temAntes_ = true;
+                auto* k = static_cast<QKeyEvent*>(ev);
+                if (k->text() == QLatin1String(",") && !e_->isReadOnly() && virgulaViraPonto()) {
+                    // Typed as a point, so the field's own undo keeps the keystroke.
+                    QKeyEvent ponto(QEvent::KeyPress, Qt::Key_Period, k->modifiers(), QStringLiteral("."),
+                                    k->isAutoRepeat(), k->count());
+                    repassando_ = true;
+                    QCoreApplication::sendEvent(e_, &ponto);
+                    repassando_ = false;
+                    return true;
+                }
                 break;
+            }
             case QEvent::KeyRelease:
                 // A release without its press (the Tab that brought the focus here) has no
                 // "before": a refused text is then emptied.
@@ -38,17 +51,31 @@ public:
             case QEvent::FocusOut:
                 temAntes_ = false;
                 break;
-            default: break;
+            default:
+                break;
         }
         return false;
     }
 
-private:
+   private:
+    // The text the comma would give, unless it stays a comma (the lone "," and "-,").
+    bool virgulaViraPonto() const {
+        QString t = e_->text();
+        int cursor = e_->cursorPosition();
+        if (e_->hasSelectedText()) {
+            cursor = e_->selectionStart();
+            t.remove(cursor, e_->selectedText().size());
+        }
+        t.insert(cursor, QLatin1Char(','));
+        return trocarVirgula(t) != t;
+    }
+
     QLineEdit* e_;
     bool (*aceita_)(const std::string&);
     QString antes_;
     int cursorAntes_ = 0;
     bool temAntes_ = false;
+    bool repassando_ = false;
 };
 
 }  // namespace
@@ -62,6 +89,8 @@ QString trocarVirgula(const QString& texto) {
 }
 
 bool aplicarTecla(QLineEdit* e, bool (*aceita)(const std::string&), const QString& antes, int cursorAntes) {
+    if (e->isReadOnly()) return false;  // a key there changes nothing (copying a result)
+    // A comma left by an earlier key (",5" after a lone ",") becomes the point now.
     const QString trocado = trocarVirgula(e->text());
     if (trocado != e->text()) {
         const int cursor = e->cursorPosition();  // same length: the caret stays put
@@ -81,8 +110,12 @@ bool aplicarTecla(QLineEdit* e, bool (*aceita)(const std::string&), const QStrin
     return true;
 }
 
-void regraA(QLineEdit* edit) { edit->installEventFilter(new FiltroTecla(edit, &AceitaRegraA)); }
-void regraB(QLineEdit* edit) { edit->installEventFilter(new FiltroTecla(edit, &AceitaRegraB)); }
+void regraA(QLineEdit* edit) {
+    edit->installEventFilter(new FiltroTecla(edit, &AceitaRegraA));
+}
+void regraB(QLineEdit* edit) {
+    edit->installEventFilter(new FiltroTecla(edit, &AceitaRegraB));
+}
 
 void virgulaDecimal(QLineEdit* edit) {
     if (edit->property(kPropriedadeFiltro).toBool()) return;

@@ -20,7 +20,9 @@ namespace {
 const QString kChaveRecentes = QStringLiteral("arquivosRecentes");
 const QString kChavePasta = QStringLiteral("ultimaPasta");
 
-QString caminhoLimpo(const QString& c) { return QDir::cleanPath(QFileInfo(c).absoluteFilePath()); }
+QString caminhoLimpo(const QString& c) {
+    return QDir::cleanPath(QFileInfo(c).absoluteFilePath());
+}
 
 void gravarRecentes(const QStringList& lista);
 
@@ -42,9 +44,8 @@ void preencherRecentes(QMenu* menu) {
     const QStringList lista = arquivosRecentes();
     for (int i = 0; i < lista.size(); ++i) {
         const QFileInfo f(lista[i]);
-        QAction* a = menu->addAction(QStringLiteral("&%1  %2  (%3)")
-                                         .arg(i + 1)
-                                         .arg(f.fileName(), QDir::toNativeSeparators(f.path())));
+        QAction* a = menu->addAction(
+            QStringLiteral("&%1  %2  (%3)").arg(i + 1).arg(f.fileName(), QDir::toNativeSeparators(f.path())));
         a->setObjectName(QStringLiteral("MMI_Recente%1").arg(i + 1));
         conectar(a, [i] { abrirRecente(i); });
     }
@@ -82,14 +83,16 @@ bool salvarEm(const QString& caminho) {
 
 void construirMenuArquivo(QMenu* menu) {
     novaAcao(menu, "MMI_Novo", QStringLiteral("&Novo"), QKeySequence(Qt::CTRL | Qt::Key_N), &MMI_NovoClick);
-    novaAcao(menu, "MMI_Abrir", QStringLiteral("&Abrir…"), QKeySequence(Qt::CTRL | Qt::Key_O), &MMI_AbrirClick);
+    novaAcao(menu, "MMI_Abrir", QStringLiteral("&Abrir…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+             &MMI_AbrirClick);
     QMenu* recentes = menu->addMenu(QStringLiteral("Arquivos &recentes"));
     recentes->setObjectName(QStringLiteral("MNI_Recentes"));
     preencherRecentes(recentes);
     menu->addSeparator();
-    novaAcao(menu, "MMI_Salvar", QStringLiteral("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S), &MMI_SalvarClick);
-    novaAcao(menu, "MMI_SalvarComo", QStringLiteral("Salvar &como…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-             &MMI_SalvarComoClick);
+    novaAcao(menu, "MMI_Salvar", QStringLiteral("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             &MMI_SalvarClick);
+    novaAcao(menu, "MMI_SalvarComo", QStringLiteral("Salvar &como…"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MMI_SalvarComoClick);
     menu->addSeparator();
     novaAcao(menu, "MMI_Sair", QStringLiteral("Sa&ir"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MMI_SairClick);
 }
@@ -104,9 +107,9 @@ QString escolherArquivo(bool salvar) {
     if (app().headless) {
         caminho = salvar ? nomeArquivoSalvar() : nomeArquivoAbrir();
     } else {
-        QFileDialog d(app().principal, salvar ? QStringLiteral("Salvar projeto") : QStringLiteral("Abrir projeto"),
-                      pastaInicial(),
-                      QStringLiteral("Projetos Vantora (*.vnt);;Todos os arquivos (*)"));
+        QFileDialog d(app().principal,
+                      salvar ? QStringLiteral("Salvar projeto") : QStringLiteral("Abrir projeto"),
+                      pastaInicial(), QStringLiteral("Projetos Vantora (*.vnt);;Todos os arquivos (*)"));
         d.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         d.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         // The dialog appends the suffix itself and then asks before overwriting that name.
@@ -121,10 +124,14 @@ QString escolherArquivo(bool salvar) {
 
 bool podeDescartarAlteracoes() {
     if (!modificado()) return true;
-    switch (app().mensagens->perguntarSalvar(QStringLiteral("Salvar alterações em %1?").arg(nomeDocumento()))) {
-        case Resposta::Salvar: return salvarDocumento();
-        case Resposta::Descartar: return true;
-        case Resposta::Cancelar: break;
+    switch (
+        app().mensagens->perguntarSalvar(QStringLiteral("Salvar alterações em %1?").arg(nomeDocumento()))) {
+        case Resposta::Salvar:
+            return salvarDocumento();
+        case Resposta::Descartar:
+            return true;
+        case Resposta::Cancelar:
+            break;
     }
     return false;
 }
@@ -165,7 +172,9 @@ void MMI_NovoClick() {
     recriarJanelas();
 }
 
-void MMI_SalvarComoClick() { salvarDocumentoComo(); }
+void MMI_SalvarComoClick() {
+    salvarDocumentoComo();
+}
 
 void MMI_SairClick() {
     if (app().principal) app().principal->close();
@@ -194,8 +203,9 @@ void abrirRecente(int indice) {
     if (!QFileInfo(c).isFile()) {
         l.removeAt(indice);
         gravarRecentes(l);
-        mensagem(QStringLiteral("O arquivo \"%1\" não existe mais e foi retirado da lista de arquivos recentes.")
-                     .arg(QDir::toNativeSeparators(c)));
+        mensagem(
+            QStringLiteral("O arquivo \"%1\" não existe mais e foi retirado da lista de arquivos recentes.")
+                .arg(QDir::toNativeSeparators(c)));
         return;
     }
     if (!podeDescartarAlteracoes()) return;
