@@ -32,6 +32,8 @@ QString textoGuiaRapido() {
         "fissuras (<i>Fissuração</i>).</li>"
         "<li><b>Flecha e transversal</b>: flecha com fluência (<i>Flecha</i>) e estribos "
         "(<i>Transversal</i>).</li>"
+        "<li><b>Resumo</b>: a situação de cada passo (atualizado, desatualizado, não calculado ou falhou) e "
+        "cada verificação com valor, limite, utilização e OK / NÃO OK.</li>"
         "</ol>"
         "<p>Cada passo usa os resultados dos anteriores: ao mudar um dado, refaça os passos a partir dele. "
         "<b>F5</b> (<i>Calcular tudo</i>) refaz todos os passos na ordem.</p>"
