@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTimer>
@@ -136,7 +137,13 @@ void MNI_CalcularTudoClick() {
 }
 
 void construirMenuCalcular(QMainWindow* janela) {
-    auto* menu = janela->menuBar()->addMenu(QStringLiteral("Calcular"));
+    // Between the editing menus and the help menu, where a user looks for it.
+    QMenuBar* barra = janela->menuBar();
+    QAction* ajuda = nullptr;
+    for (QAction* a : barra->actions())
+        if (a->menu() && a->menu()->objectName() == QLatin1String("MNI_Sobre")) ajuda = a;
+    auto* menu = new QMenu(QStringLiteral("&Calcular"), barra);
+    barra->insertMenu(ajuda, menu);
     menu->setObjectName(QStringLiteral("MNI_Calcular"));
     QAction* tudo = menu->addAction(QStringLiteral("Calcular tudo"));
     tudo->setObjectName(QStringLiteral("MNI_CalcularTudo"));
