@@ -137,7 +137,8 @@ TEST(CadeiaMateriais, ToppingRowsBeforeTheCastingAreLeftWithOneMessage) {
     const Caso casos[] = {
         {"45", "60", "75", "", true},
         {"30", "60", "75",
-         "Datas inconsistentes: a capa é concretada aos 30 dias, mas a data de Paredes não é posterior a essa "
+         "Datas inconsistentes: a capa é concretada aos 30 dias, mas a data de Paredes não é posterior a "
+         "essa "
          "data. Corrija as datas; o concreto moldado in loco dessa linha não foi calculado.",
          false},
         {"10", "20", "30",

@@ -21,8 +21,8 @@ using tTextos = std::vector<std::pair<std::string, std::string>>;
 struct tCaso {
     const char* dump;
     int32_t forma;
-    tTextos principal;  // typed before "Datas e coeficientes"
-    tTextos datas;      // typed into the open load-ages dialog
+    tTextos principal;                // typed before "Datas e coeficientes"
+    tTextos datas;                    // typed into the open load-ages dialog
     std::vector<std::string> vistos;  // dump lines the step must have shown, among others
 };
 
@@ -112,8 +112,8 @@ const tCaso kCasos[] = {
       {"EDB_psi1", "0.6"},
       {"EDB_psi2", "0.4"}},
      {{"FRM_DatasCoef.EDB_DLaje", "20"}, {"FRM_DatasCoef.EDB_DPerda", "90"}},
-     {"SGR_Dimens[1,1]", "SGR_Dimens[1,3]", "CHL_Ap", "CHL_ApUtil", "CHL_Vazio2", "CHL_Serv4", "LBL_Combinacao2",
-      "LBL_LTracao5", "LBL_RGama1", "MMO_RProtensao#0", "MMO_RProtensao#4"}},
+     {"SGR_Dimens[1,1]", "SGR_Dimens[1,3]", "CHL_Ap", "CHL_ApUtil", "CHL_Vazio2", "CHL_Serv4",
+      "LBL_Combinacao2", "LBL_LTracao5", "LBL_RGama1", "MMO_RProtensao#0", "MMO_RProtensao#4"}},
 };
 
 TEST(CadeiaPreDim, ShowsWhatTheReviewedDumpsShow) {
@@ -166,7 +166,8 @@ TEST(CadeiaPreDim, StopsWithAMessageBeforeTheDrawing) {
         EXPECT_EQ(m.tela.mensagens, std::vector<std::string>{c.mensagem});
         EXPECT_EQ(m.st.DesenhosSecao, 0);
         EXPECT_EQ(m.tela.alterados.count("SGR_Dimens[1,1]"), 0u);
-        EXPECT_EQ(m.estados[static_cast<std::size_t>(Passo::PreDimensionamento)].situacao, SituacaoPasso::Parou);
+        EXPECT_EQ(m.estados[static_cast<std::size_t>(Passo::PreDimensionamento)].situacao,
+                  SituacaoPasso::Parou);
     }
 }
 

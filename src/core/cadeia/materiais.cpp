@@ -22,7 +22,8 @@ void AvisarDatasCapa(tTela& t, const std::vector<std::string>& linhas, int32_t i
     if (linhas.empty()) return;
     const bool uma = linhas.size() == 1;
     std::string lista = linhas.front();
-    for (std::size_t i = 1; i < linhas.size(); ++i) lista += (i + 1 == linhas.size() ? " e " : ", ") + linhas[i];
+    for (std::size_t i = 1; i < linhas.size(); ++i)
+        lista += (i + 1 == linhas.size() ? " e " : ", ") + linhas[i];
     t.Mensagem("Datas inconsistentes: a capa é concretada aos " + std::to_string(idadeCapa) + " dias, mas " +
                (uma ? "a data de " : "as datas de ") + lista + (uma ? " não é" : " não são") + " posterior" +
                (uma ? "" : "es") + " a essa data. Corrija as datas; o concreto moldado in loco " +
@@ -33,12 +34,14 @@ void AvisarDatasCapa(tTela& t, const std::vector<std::string>& linhas, int32_t i
 
 void ReacaoAtivarEdDados(tModelo& m) {
     const tParametros& p = m.st.Parametros;
-    for (const tCampoParametro& c : CamposParametros()) m.tela.Escrever(kEdDados + c.nome, TextoParametro(p, c));
+    for (const tCampoParametro& c : CamposParametros())
+        m.tela.Escrever(kEdDados + c.nome, TextoParametro(p, c));
 }
 
 void ReacaoConfirmarEdDados(tModelo& m) {
     tParametros& p = m.st.Parametros;
-    for (const tCampoParametro& c : CamposParametros()) GravarParametro(p, c, m.tela.Texto(kEdDados + c.nome));
+    for (const tCampoParametro& c : CamposParametros())
+        GravarParametro(p, c, m.tela.Texto(kEdDados + c.nome));
 }
 
 void ReacaoPadraoEdDados(tModelo& m) {

@@ -135,7 +135,8 @@ bool PassoPreDimensionar(tModelo& m) {
 
     // 19-22. Admissible intervals of the seven conditions.
     const tGraficoAp intervalos = IntervalosAp(CondicoesPreDim(st), elu.ap);
-    for (int i = 0; i < intervalos.mensagensExcentricidadeInferior; ++i) t.Mensagem(kMsgExcentricidadeInferior);
+    for (int i = 0; i < intervalos.mensagensExcentricidadeInferior; ++i)
+        t.Mensagem(kMsgExcentricidadeInferior);
     if (intervalos.excentricidadeAlta) t.Mensagem(kMsgExcentricidadeAlta);
     EscreverGraficoAp(t, intervalos, elu.ap, nullptr);
     return true;

@@ -124,8 +124,8 @@ void EntradasDerivadasSecao(tModelo& m) {
         const char* campo;
         const std::string& texto;
     } campos[] = {
-        {"CBX_PP", "EDB_PP", d.pp},       {"CBX_PMUar", "EDB_PMUAr", d.pmuAr},
-        {"CBX_PMAc", "EDB_PMAc", d.pmAc}, {"CBX_ILUar1", "EDB_ILUAr", d.ilUAr},
+        {"CBX_PP", "EDB_PP", d.pp},        {"CBX_PMUar", "EDB_PMUAr", d.pmuAr},
+        {"CBX_PMAc", "EDB_PMAc", d.pmAc},  {"CBX_ILUar1", "EDB_ILUAr", d.ilUAr},
         {"CBX_ILAc1", "EDB_ILAc", d.ilAc},
     };
     for (const auto& c : campos)

@@ -81,7 +81,8 @@ void definirItens(QComboBox* c, const QStringList& itens, const std::string& atu
     c->setCurrentIndex(c->findText(qs(atual), Qt::MatchExactly));  // -1: nothing chosen
 }
 
-// CBB_TAco and CBB_DBarra offer the catalogue's items for the chosen kind and class.
+}  // namespace
+
 void mostrarCatalogo() {
     const int32_t tipo = IndiceTipoBarra(textoModelo("CBB_TBarra"));
     const std::string classe = textoModelo("CBB_TAco");
@@ -96,8 +97,6 @@ void mostrarCatalogo() {
     definirItens(cbb("CBB_DBarra"), diametros, textoModelo("CBB_DBarra"));
 }
 
-// LBX_Linha shows the model's captions; lines are added or removed at the end, so the
-// selected line stays where it was.
 void mostrarLegendas() {
     const std::vector<std::string>& legendas = app().modelo.legendas;
     const int n = static_cast<int>(legendas.size());
@@ -108,8 +107,6 @@ void mostrarLegendas() {
         if (g_lista->item(i)->text() != t) g_lista->item(i)->setText(t);
     }
 }
-
-}  // namespace
 
 const tCamadas& camadas() {
     return app().modelo.camadas;

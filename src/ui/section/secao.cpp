@@ -81,7 +81,11 @@ void BBT_Click(int tipo) {
     StringGrid* g = grid(QStringLiteral("SGR_Dimensao"));
     if (g->currentItem() && g->currentItem()->text() == QLatin1String("-")) g->setCurrentItem(nullptr);
     g->viewport()->update();
-    const QString figura = nomeFigura(tipo);
+    mostrarFormaSecao();
+}
+
+void mostrarFormaSecao() {
+    const QString figura = nomeFigura(app().modelo.tipoSecao);
     mostrarFigura("IMG_Secao", figura);
     mostrarFigura("IMG_SecaoArm", figura + QStringLiteral("-ARM"));
 }

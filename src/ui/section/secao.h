@@ -20,6 +20,8 @@ struct tDesenhoSecao {
 const tDesenhoSecao& desenhoSecao();
 
 void BBT_Click(int tipoSecao);  // the four shape buttons (1 rectangular .. 4 ledges)
+// The two pictures of the model's shape (IMG_Secao, IMG_SecaoArm).
+void mostrarFormaSecao();
 void SGR_DimensaoEditado(int c, int r);
 bool SGR_DimensaoPodeSelecionar(int c, int r);
 void CBX_CompostaClick();
