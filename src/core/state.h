@@ -61,8 +61,7 @@ struct tDatasCoef {
 tDatasCoef DatasCoefPadrao();
 
 struct ProjectState {
-    // Section and geometry (m unless noted)
-    int32_t TipoSecao = 0;  // 0 none, 1 rectangular, 2 I, 3 T, 4 ledges
+    // Section and geometry (m unless noted); the shape is tModelo::tipoSecao
     Real B1 = 0, B2 = 0, B3 = 0;
     Real H1 = 0, H2 = 0, H3 = 0, H4 = 0, H5 = 0;
     Real AlturaSimples = 0, AlturaComposta = 0;
@@ -107,10 +106,9 @@ struct ProjectState {
     Real AreaBarra = 0;  // cm²
     int32_t ContLinhaAp = 0, ContLinhaAs = 0;
 
-    // Drawing
-    Real EscalaDesenho = 0;  // px/m
-    int32_t DeslocDesenho = 0;
-    tPointsInt PontosDesenho;
+    // Counted up where a step draws the section anew at a scale that fits (the view
+    // redraws the picture when it changes; the pixels are the view's).
+    int32_t DesenhosSecao = 0;
 
     // Cracking
     tFissuracao Fissuras;

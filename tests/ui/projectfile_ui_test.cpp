@@ -57,7 +57,7 @@ QStringList erros() {
 QStringList retrato() {
     QStringList r = linhasControles();
     const ProjectState& st = app().st;
-    r << QStringLiteral("TipoSecao=%1 ContLinhaAp=%2 ContLinhaAs=%3").arg(st.TipoSecao).arg(st.ContLinhaAp).arg(st.ContLinhaAs);
+    r << QStringLiteral("TipoSecao=%1 ContLinhaAp=%2 ContLinhaAs=%3").arg(app().modelo.tipoSecao).arg(st.ContLinhaAp).arg(st.ContLinhaAs);
     for (const tDados& d : camadas())
         r << QStringLiteral("camada %1 %2 %3 %4 %5 %6 %7 %8 %9")
                  .arg(d.nBarras).arg(d.posicao).arg(d.tipo).arg(d.indiceAco).arg(qs(d.aco), qs(d.diametro))
@@ -242,9 +242,9 @@ private slots:
         const QString arquivo = tmp.filePath(QStringLiteral("sem_forma.vnt"));
         gravar(arquivo, l.join('\n'));
         button("BBT_Aba")->click();
-        QCOMPARE(app().st.TipoSecao, 4);
+        QCOMPARE(app().modelo.tipoSecao, 4);
         abrirProjeto(arquivo);
-        QCOMPARE(app().st.TipoSecao, 4);
+        QCOMPARE(app().modelo.tipoSecao, 4);
         QCOMPARE(grid("SGR_Dimensao")->cell(1, 4), QStringLiteral("-"));  // the ledge shape's marker
     }
 

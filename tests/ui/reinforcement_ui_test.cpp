@@ -8,7 +8,9 @@
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
+#include "app/ponte.h"
 #include "app/stringgrid.h"
+#include "cadeia/secao.h"
 #include "reinforcement/armadura.h"
 #include "section/secao.h"
 #include "testsupport.h"
@@ -71,7 +73,7 @@ void secaoDesenhada() {
     grid(QStringLiteral("SGR_Dimensao"))->setCell(1, 1, QStringLiteral("20"));
     grid(QStringLiteral("SGR_Dimensao"))->setCell(2, 1, QStringLiteral("50"));
     executar([] {
-        PassoSecao();
+        rodar([](tModelo& m) { PassoSecao(m); });
         DesenharSecaoCompleta();
     });
 }

@@ -10,7 +10,9 @@
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
+#include "app/ponte.h"
 #include "app/stringgrid.h"
+#include "cadeia/secao.h"
 #include "reinforcement/armadura.h"
 #include "section/secao.h"
 #include "testsupport.h"
@@ -70,7 +72,7 @@ class SectionUiTest : public QObject {
         QFETCH(QString, colH);
         button(QStringLiteral("BBT_I"))->click();  // some other shape first
         button(botao)->click();
-        QCOMPARE(app().st.TipoSecao, tipo);
+        QCOMPARE(app().modelo.tipoSecao, tipo);
         QCOMPARE(marcas(1), colB);
         QCOMPARE(marcas(2), colH);
         // A "-" cell is grey and cannot be selected; a used one can.
@@ -149,7 +151,7 @@ class SectionUiTest : public QObject {
     void withoutAShapeTheGeometryStepRefuses() {
         teste::limparMensagens();
         bool ok = true;
-        executar([&] { ok = PassoGeometria(); });
+        executar([&] { rodar([&](tModelo& m) { ok = PassoGeometria(m); }); });
         QVERIFY(!ok);
         QCOMPARE(teste::mensagensGravadas().size(), 1);
         QVERIFY(teste::mensagensGravadas()[0].startsWith(QStringLiteral("MSG\tEscolha a forma da seção")));
@@ -161,7 +163,7 @@ class SectionUiTest : public QObject {
         edit(QStringLiteral("EDB_fck"))->setText(QStringLiteral("40"));
         teste::limparMensagens();
         bool ok = false;
-        executar([&] { ok = PassoGeometria(); });
+        executar([&] { rodar([&](tModelo& m) { ok = PassoGeometria(m); }); });
         QCOMPARE(teste::mensagensGravadas(), QStringList());
         QVERIFY(ok);
         const QStringList esperado = {"0.100", "0.00208", "0.00833", "0.00833", "0.250", "0.250"};
@@ -195,7 +197,7 @@ class SectionUiTest : public QObject {
         app().st.HCapa = 0.05L;
         app().st.Bf = 1;
         bool ok = false;
-        executar([&] { ok = PassoGeometria(); });
+        executar([&] { rodar([&](tModelo& m) { ok = PassoGeometria(m); }); });
         QVERIFY(ok);
         QCOMPARE(edit(QStringLiteral("EDB_PP"))->text(), QStringLiteral("3"));
         QCOMPARE(edit(QStringLiteral("EDB_rEcEp"))->text(), QStringLiteral("0.8"));
@@ -226,29 +228,29 @@ class SectionUiTest : public QObject {
             edit(QStringLiteral("EDB_fck"))->setText(QString::fromLatin1(c.fck));
             app().st.FckCapa = c.fckCapa;
             teste::limparMensagens();
-            executar([] { PassoGeometria(); });
+            executar([] { rodar([](tModelo& m) { PassoGeometria(m); }); });
             QCOMPARE(teste::mensagensGravadas(), QStringList{QString::fromUtf8(c.erro)});
             QCOMPARE(grid(QStringLiteral("SGR_Geom1"))->cell(1, 0), QString());
         }
         // Topping C30 on a C40 beam: 5600·√30 / 5600·√40.
         check(QStringLiteral("CBX_EcEp"))->setChecked(false);
         edit(QStringLiteral("EDB_fck"))->setText(QStringLiteral("40"));
-        executar([] { PassoGeometria(); });
+        executar([] { rodar([](tModelo& m) { PassoGeometria(m); }); });
         QCOMPARE(edit(QStringLiteral("EDB_rEcEp"))->text(), QStringLiteral("0.87"));
     }
 
     void fullDrawingOfTheRectangle() {
         retangulo20x50();
         executar([] {
-            PassoGeometria();
+            rodar([](tModelo& m) { PassoGeometria(m); });
             DesenharSecaoCompleta();
         });
-        const ProjectState& st = app().st;
-        QVERIFY(qAbs(double(st.EscalaDesenho) - 308.0) < 1e-9);
-        QCOMPARE(st.DeslocDesenho, 0);
-        QCOMPARE(st.PontosDesenho.size(), size_t(4));
-        QCOMPARE(st.PontosDesenho[0].x, 3);
-        QCOMPARE(st.PontosDesenho[0].y, 156);
+        const tDesenhoSecao& d = desenhoSecao();
+        QVERIFY(qAbs(double(d.escala) - 308.0) < 1e-9);
+        QCOMPARE(d.desloc, 0);
+        QCOMPARE(d.pontos.size(), size_t(4));
+        QCOMPARE(d.pontos[0].x, 3);
+        QCOMPARE(d.pontos[0].y, 156);
         QCOMPARE(pixel("IMG_Secao2", 3, 156), QColor(Qt::black).rgb());   // outline corner
         QCOMPARE(pixel("IMG_Secao2", 30, 80), corFaceBotao().rgb());      // inside
         QCOMPARE(pixel("IMG_Secao2", 100, 80), QColor(Qt::white).rgb());  // outside

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "cadeia/predim.h"
 #include "controles.h"
 #include "flexure/flexao.h"
 #include "handlers.h"
@@ -173,7 +174,7 @@ QWidget* grupoCarregamento(QWidget* aba) {
 
     auto* caa = new QComboBox(g);
     caa->setObjectName(QStringLiteral("CBB_CAA"));
-    caa->addItems({QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")});
+    for (const char* item : kItensClasseAgressividade) caa->addItem(QString::fromLatin1(item));
     caa->setCurrentIndex(0);
     caa->setToolTip(QStringLiteral("Classe de agressividade ambiental"));
     campo(QStringLiteral("Classe de agressividade:"), caa);

@@ -13,9 +13,10 @@
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
+#include "app/ponte.h"
 #include "app/regras.h"
+#include "cadeia/materiais.h"
 #include "materials/campos.h"
-#include "materials/idades.h"
 #include "materials/materiais.h"
 
 namespace vantora::ui {
@@ -160,145 +161,21 @@ FRM_DatasCoef::FRM_DatasCoef(QWidget* parent) : Dialogo(QStringLiteral("FRM_Data
     lay->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QLineEdit* FRM_DatasCoef::campo(const char* nome) const {
-    return findChild<QLineEdit*>(QString::fromLatin1(nome));
-}
-
-Real FRM_DatasCoef::num(const char* nome) const {
-    return LerNumero(campo(nome)->text().toStdString());
-}
-
-int32_t FRM_DatasCoef::idade(const char* nome) const {
-    return LerInteiro(campo(nome)->text().toStdString());
-}
-
 void FRM_DatasCoef::ativar() {
-    const tDatasCoef& d = app().st.Datas;
-    for (const tCampoData& c : CamposDatasCoef())
-        if (!c.copiado) campo(c.nome)->setText(QString::fromStdString(TextoData(d, c)));
+    rodar(&ReacaoAtivarDatasCoef);
 }
-
-namespace {
-
-// The one message for topping rows dated on or before the topping's casting.
-void avisarDatasCapa(const QStringList& linhas, int32_t idadeCapa) {
-    if (linhas.isEmpty()) return;
-    const bool uma = linhas.size() == 1;
-    QString lista = linhas.join(QStringLiteral(", "));
-    if (!uma) lista.replace(lista.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" e "));
-    mensagem(QStringLiteral("Datas inconsistentes: a capa é concretada aos %1 dias, mas %2 %3 %4 "
-                            "posterior%5 a essa data. Corrija as datas; o concreto moldado in loco "
-                            "%6 não foi calculado.")
-                 .arg(idadeCapa)
-                 .arg(uma ? QStringLiteral("a data de") : QStringLiteral("as datas de"), lista,
-                      uma ? QStringLiteral("não é") : QStringLiteral("não são"),
-                      uma ? QString() : QStringLiteral("es"),
-                      uma ? QStringLiteral("dessa linha") : QStringLiteral("dessas linhas")));
-}
-
-QString fmt1(Real v) {
-    return QString::fromStdString(Fmt1(v));
-}
-QString inteiro(Real v) {
-    return QString::fromStdString(FormatarInteiro(v));
-}
-
-}  // namespace
 
 void FRM_DatasCoef::BTN_CalcFcjClick() {
-    tEntradaConcretoIdades e;
-    e.DLaje = idade("EDB_DLaje");
-    e.DCapa = idade("EDB_DCapa");
-    e.DParede = idade("EDB_DParede");
-    e.DRevest = idade("EDB_DRevest");
-    e.DAcid = idade("EDB_DAcid");
-    e.cimentoPreMoldado = cimentoPM_->currentText().toStdString();
-    e.cimentoInLoco = cimentoIL_->currentText().toStdString();
-    e.s = app().st.Parametros.S;
-    e.fckPreMoldado = num("EDB_DfcPerda");
-    e.fc1PreMoldado = num("EDB_DfcPP");
-    e.fckInLoco = num("EDB_DfcPerda1");
-    const tConcretoIdades r = CalcularConcretoIdades(e);
-
-    campo("EDB_DfcLaje")->setText(fmt1(r.fcLaje));
-    campo("EDB_DfcCapa")->setText(fmt1(r.fcCapa));
-    campo("EDB_DfcParede")->setText(fmt1(r.fcParede));
-    campo("EDB_DfcRevest")->setText(fmt1(r.fcRevest));
-    campo("EDB_DfcAcid")->setText(fmt1(r.fcAcid));
-    QStringList faltam;
-    const struct {
-        const std::optional<Real>& fc;
-        const char* nome;
-        const char* rotulo;
-    } capa[] = {{r.fcParede1, "EDB_DfcParede1", "Paredes"},
-                {r.fcRevest1, "EDB_DfcRevest1", "Revestimento"},
-                {r.fcAcid1, "EDB_DfcAcid1", "Acidental"}};
-    for (const auto& c : capa) {
-        if (c.fc)
-            campo(c.nome)->setText(fmt1(*c.fc));
-        else
-            faltam << QString::fromUtf8(c.rotulo);
-    }
-    avisarDatasCapa(faltam, e.DCapa);
+    rodar(&ReacaoCalcularConcretoIdades);
 }
 
 void FRM_DatasCoef::BTN_CalcEcClick() {
-    tEntradaModulosIdades e;
-    e.DPP = idade("EDB_DPP");
-    e.DLaje = idade("EDB_DLaje");
-    e.DCapa = idade("EDB_DCapa");
-    e.DParede = idade("EDB_DParede");
-    e.DRevest = idade("EDB_DRevest");
-    e.DAcid = idade("EDB_DAcid");
-    e.DPerda = idade("EDB_DPerda");
-    e.alfaE = app().st.Parametros.EDAlfaE;
-    e.fckPreMoldado = num("EDB_DfcPerda");
-    e.fcPP = num("EDB_DfcPP");
-    e.fcLaje = num("EDB_DfcLaje");
-    e.fcCapa = num("EDB_DfcCapa");
-    e.fcParede = num("EDB_DfcParede");
-    e.fcRevest = num("EDB_DfcRevest");
-    e.fcAcid = num("EDB_DfcAcid");
-    e.fckInLoco = num("EDB_DfcPerda1");
-    e.fcParede1 = num("EDB_DfcParede1");
-    e.fcRevest1 = num("EDB_DfcRevest1");
-    e.fcAcid1 = num("EDB_DfcAcid1");
-    const tModulosIdades r = CalcularModulosIdades(e);
-
-    auto escreve = [this](const char* sufixo, const tModulos& m) {
-        campo(("EDB_DEci" + std::string(sufixo)).c_str())->setText(inteiro(m.eci));
-        campo(("EDB_DEcs" + std::string(sufixo)).c_str())->setText(inteiro(m.ecs));
-    };
-    escreve("PP", r.PP);
-    escreve("Laje", r.Laje);
-    escreve("Capa", r.Capa);
-    escreve("Parede", r.Parede);
-    escreve("Revest", r.Revest);
-    escreve("Acid", r.Acid);
-    escreve("Perda", r.Perda);
-    QStringList faltam;
-    const struct {
-        const std::optional<tModulos>& m;
-        const char* sufixo;
-        const char* rotulo;
-    } capa[] = {{r.Parede1, "Parede1", "Paredes"},
-                {r.Revest1, "Revest1", "Revestimento"},
-                {r.Acid1, "Acid1", "Acidental"},
-                {r.Perda1, "Perda1", "Perda"}};
-    for (const auto& c : capa) {
-        if (c.m)
-            escreve(c.sufixo, *c.m);
-        else
-            faltam << QString::fromUtf8(c.rotulo);
-    }
-    avisarDatasCapa(faltam, e.DCapa);
+    rodar(&ReacaoCalcularModulosIdades);
 }
 
 void FRM_DatasCoef::BTN_DTOkClick() {
-    // Convert everything first: a text that does not convert commits nothing.
-    tDatasCoef d = app().st.Datas;
-    for (const tCampoData& c : CamposDatasCoef()) GravarData(d, c, campo(c.nome)->text().toStdString());
-    app().st.Datas = d;
+    // A text that does not convert commits nothing; the dialog then stays open.
+    rodar(&ReacaoConfirmarDatasCoef);
     fechar();
 }
 
@@ -307,38 +184,25 @@ void FRM_DatasCoef::BTN_DTCancelClick() {
 }
 
 void FRM_DatasCoef::BTN_DTDefaultClick() {
-    for (const tCampoData& c : CamposDatasCoef())
-        if (!c.copiado) campo(c.nome)->setText(QString::fromUtf8(c.padrao));
+    rodar(&ReacaoPadraoDatasCoef);
 }
-
-namespace {
-
-// Opening: the strengths given in the main window and in the composite-section dialog.
-void copiarResistencias() {
-    FRM_DatasCoef* d = app().datasCoef;
-    d->findChild<QLineEdit*>(QStringLiteral("EDB_DfcPP"))->setText(edit(QStringLiteral("EDB_fckj"))->text());
-    d->findChild<QLineEdit*>(QStringLiteral("EDB_DfcPerda"))
-        ->setText(edit(QStringLiteral("EDB_fck"))->text());
-    d->findChild<QLineEdit*>(QStringLiteral("EDB_DfcPerda1"))
-        ->setText(edit(QStringLiteral("FRM_SComposta.EDB_fckCapa"))->text());
-}
-
-}  // namespace
 
 void BTN_DataCoefClick() {
-    copiarResistencias();
+    rodar(&ReacaoCopiarResistencias);
     app().datasCoef->abrirModal();
 }
 
 void confirmarDatasCoef(bool calcular) {
-    copiarResistencias();
-    FRM_DatasCoef* d = app().datasCoef;
-    d->ativar();  // what an opening shows, without showing it
-    if (calcular) {
-        d->BTN_CalcFcjClick();
-        d->BTN_CalcEcClick();
-    }
-    d->BTN_DTOkClick();
+    rodar([calcular](tModelo& m) {
+        ReacaoCopiarResistencias(m);
+        ReacaoAtivarDatasCoef(m);  // what an opening shows, without showing it
+        if (calcular) {
+            ReacaoCalcularConcretoIdades(m);
+            ReacaoCalcularModulosIdades(m);
+        }
+        ReacaoConfirmarDatasCoef(m);
+    });
+    app().datasCoef->fechar();
 }
 
 }  // namespace vantora::ui

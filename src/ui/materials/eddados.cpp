@@ -13,7 +13,9 @@
 
 #include "app/app.h"
 #include "app/handlers.h"
+#include "app/ponte.h"
 #include "app/regras.h"
+#include "cadeia/materiais.h"
 #include "materials/campos.h"
 #include "materials/materiais.h"
 
@@ -298,22 +300,14 @@ FRM_EdDados::FRM_EdDados(QWidget* parent) : Dialogo(QStringLiteral("FRM_EdDados"
     lay->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QLineEdit* FRM_EdDados::campo(const char* nome) const {
-    return findChild<QLineEdit*>(QString::fromLatin1(nome));
-}
-
 void FRM_EdDados::ativar() {
-    const tParametros& p = app().st.Parametros;
-    for (const tCampoParametro& c : CamposParametros())
-        campo(c.nome)->setText(QString::fromStdString(TextoParametro(p, c)));
+    rodar(&ReacaoAtivarEdDados);
 }
 
 void FRM_EdDados::BTN_EDOkClick() {
-    // One edit after the other: at the first text that does not convert the error box
-    // shows, the edits before it stay committed and the dialog stays open.
-    tParametros& p = app().st.Parametros;
-    for (const tCampoParametro& c : CamposParametros())
-        GravarParametro(p, c, campo(c.nome)->text().toStdString());
+    // At the first text that does not convert the error box shows, the edits before it
+    // stay committed and the dialog stays open.
+    rodar(&ReacaoConfirmarEdDados);
     fechar();
 }
 
@@ -322,8 +316,7 @@ void FRM_EdDados::BTN_EDCanClick() {
 }
 
 void FRM_EdDados::BTN_EDDefClick() {
-    for (const tCampoParametro& c : CamposParametros()) campo(c.nome)->setText(QString::fromUtf8(c.padrao));
-    ajusteFlecha_->setChecked(true);
+    rodar(&ReacaoPadraoEdDados);
 }
 
 void MenuItem1Click() {

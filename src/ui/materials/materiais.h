@@ -1,6 +1,7 @@
 #pragma once
 // The load-ages dialog (FRM_DatasCoef) and the design-parameters dialog (FRM_EdDados).
-// Their committed values live in app().st.Datas and app().st.Parametros.
+// Their committed values live in app().st.Datas and app().st.Parametros; what their
+// buttons do runs in the core (cadeia/materiais.h).
 #include <QString>
 
 #include "app/dialogo.h"
@@ -27,9 +28,6 @@ class FRM_DatasCoef : public Dialogo {
     void BTN_DTDefaultClick();  // initial texts back, nothing committed
 
    private:
-    QLineEdit* campo(const char* nome) const;
-    Real num(const char* nome) const;
-    int32_t idade(const char* nome) const;
     QComboBox* cimentoPM_ = nullptr;
     QComboBox* cimentoIL_ = nullptr;
 };
@@ -47,7 +45,6 @@ class FRM_EdDados : public Dialogo {
     void BTN_EDDefClick();  // default texts and the tick; nothing committed
 
    private:
-    QLineEdit* campo(const char* nome) const;
     QCheckBox* ajusteFlecha_ = nullptr;
 };
 

@@ -60,7 +60,7 @@ tArquivoProjeto coletarProjeto() {
             default: break;  // titles and counts come from the table and the lists
         }
     }
-    p.tipoSecao = app().st.TipoSecao;
+    p.tipoSecao = app().modelo.tipoSecao;
     const tCamadas& cs = camadas();
     QListWidget* lbx = lista(QStringLiteral("LBX_Linha"));
     for (std::size_t i = 0; i < cs.size(); ++i) {

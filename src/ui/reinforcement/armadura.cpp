@@ -14,9 +14,10 @@
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
+#include "app/ponte.h"
 #include "app/regras.h"
+#include "cadeia/armadura.h"
 #include "flexure/flexao.h"
-#include "reinforcement/camadas.h"
 #include "reinforcement/catalogo.h"
 #include "section/secao.h"
 
@@ -25,11 +26,6 @@ namespace vantora::ui {
 namespace {
 
 QPointer<QListWidget> g_lista;
-
-const QString kCamposFaltando = QStringLiteral("Há campos a serem preenchidos!");
-const QString kOutraAtiva = QStringLiteral(
-    "A armadura ativa selecionada é diferente da existente. O programa trabalha com o princípio de que "
-    "apenas um tipo de armadura ativa será utilizado.");
 
 QLineEdit* novoEdit(QWidget* pai, const char* nome, int largura = 70) {
     auto* e = new QLineEdit(pai);
@@ -66,175 +62,123 @@ QComboBox* cbb(const char* nome) {
     return combo(QString::fromLatin1(nome));
 }
 
-// The required-input test of adding and editing.
-bool camposPreenchidos() {
-    for (const char* n : {"EDB_NBarra", "EDB_Xa", "EDB_Ya", "EDB_Xb", "EDB_Yb"})
-        if (edit(QString::fromLatin1(n))->text().isEmpty()) return false;
-    for (const char* n : {"CBB_PBarra", "CBB_TBarra", "CBB_TAco", "CBB_DBarra"})
-        if (cbb(n)->currentIndex() < 0) return false;
-    return true;
+// A text as the model holds it ("" when absent).
+std::string textoModelo(const char* nome) {
+    const auto& textos = app().modelo.tela.textos;
+    const auto it = textos.find(nome);
+    return it == textos.end() ? std::string() : it->second;
 }
 
-std::string diametroSelecionado() {
-    return DiametroSemSufixo(ss(cbb("CBB_DBarra")->currentText()));
-}
-
-// A layer from the inputs; every conversion happens before anything changes.
-tDados camadaDasEntradas() {
-    tDados d;
-    d.nBarras = lerInt(QStringLiteral("EDB_NBarra"));
-    d.posicao = cbb("CBB_PBarra")->currentIndex();
-    d.tipo = cbb("CBB_TBarra")->currentIndex();
-    d.indiceAco = cbb("CBB_TAco")->currentIndex();
-    d.indiceDiametro = cbb("CBB_DBarra")->currentIndex();
-    d.aco = ss(cbb("CBB_TAco")->currentText());
-    d.diametro = diametroSelecionado();
-    d.areaBarra = app().st.AreaBarra;
-    d.xa = lerNum(QStringLiteral("EDB_Xa"));
-    d.ya = lerNum(QStringLiteral("EDB_Ya"));
-    d.xb = lerNum(QStringLiteral("EDB_Xb"));
-    d.yb = lerNum(QStringLiteral("EDB_Yb"));
-    return d;
-}
-
-void renumerar() {
-    const tNumeracao n = RenumerarCamadas(app().modelo.camadas);
-    for (int i = 0; i < g_lista->count(); ++i) {
-        const std::string& t = n.textos[static_cast<size_t>(i)];
-        if (!t.empty()) g_lista->item(i)->setText(qs(t));
+// The items of a catalogue combo and its choice; the items are replaced only when they
+// differ, so that an unchanged list keeps its state.
+void definirItens(QComboBox* c, const QStringList& itens, const std::string& atual) {
+    QStringList antes;
+    for (int i = 0; i < c->count(); ++i) antes << c->itemText(i);
+    if (antes != itens) {
+        c->clear();
+        c->addItems(itens);
     }
-    app().st.ContLinhaAp = n.contLinhaAp;
-    app().st.ContLinhaAs = n.contLinhaAs;
-}
-
-void preencherCombo(QComboBox* c, const QStringList& itens) {
-    c->clear();
-    c->addItems(itens);
-    c->setCurrentIndex(-1);  // nothing chosen yet
+    c->setCurrentIndex(c->findText(qs(atual), Qt::MatchExactly));  // -1: nothing chosen
 }
 
 }  // namespace
+
+void mostrarCatalogo() {
+    const int32_t tipo = IndiceTipoBarra(textoModelo("CBB_TBarra"));
+    const std::string classe = textoModelo("CBB_TAco");
+    QStringList classes;
+    for (const auto& c : ClassesAco(tipo)) classes << qs(c);
+    QComboBox* aco = cbb("CBB_TAco");
+    definirItens(aco, classes, classe);
+    aco->setToolTip(qs(DicaClasseAco(tipo)));  // an empty hint is not shown
+    QStringList diametros;
+    if (const auto* lista = DiametrosAco(tipo, classe))
+        for (const auto& d : *lista) diametros << QString::fromUtf8(d.texto);
+    definirItens(cbb("CBB_DBarra"), diametros, textoModelo("CBB_DBarra"));
+}
+
+void mostrarLegendas() {
+    const std::vector<std::string>& legendas = app().modelo.legendas;
+    const int n = static_cast<int>(legendas.size());
+    while (g_lista->count() > n) delete g_lista->takeItem(g_lista->count() - 1);
+    while (g_lista->count() < n) g_lista->addItem(QString());
+    for (int i = 0; i < n; ++i) {
+        const QString t = qs(legendas[static_cast<std::size_t>(i)]);
+        if (g_lista->item(i)->text() != t) g_lista->item(i)->setText(t);
+    }
+}
 
 const tCamadas& camadas() {
     return app().modelo.camadas;
 }
 
 void liberarCamadas() {
-    app().modelo.camadas.clear();
+    EsvaziarCamadas(app().modelo);
     if (g_lista) g_lista->clear();
 }
 
 void adicionarCamada(const tDados& camada, const QString& texto) {
-    app().modelo.camadas.push_back(camada);
-    g_lista->addItem(texto);
+    IncluirCamada(app().modelo, camada, ss(texto));
+    mostrarLegendas();
 }
 
 void CBB_TBarraChange() {
-    QComboBox* aco = cbb("CBB_TAco");
-    cbb("CBB_DBarra")->clear();
-    aco->clear();
-    const int tipo = cbb("CBB_TBarra")->currentIndex();
-    QStringList classes;
-    for (const auto& c : ClassesAco(tipo)) classes << qs(c);
-    preencherCombo(aco, classes);
-    aco->setToolTip(qs(DicaClasseAco(tipo)));  // an empty hint is not shown
+    rodar(&ReacaoTipoBarra);
+    mostrarCatalogo();
 }
 
 void CBB_TAcoChange() {
-    const auto* lista = DiametrosAco(cbb("CBB_TBarra")->currentIndex(), ss(cbb("CBB_TAco")->currentText()));
-    if (!lista) return;
-    QStringList itens;
-    for (const auto& d : *lista) itens << QString::fromUtf8(d.texto);
-    preencherCombo(cbb("CBB_DBarra"), itens);
+    rodar(&ReacaoClasseAco);
+    mostrarCatalogo();
 }
 
 void CBB_DBarraChange() {
-    const auto* lista = DiametrosAco(cbb("CBB_TBarra")->currentIndex(), ss(cbb("CBB_TAco")->currentText()));
-    const int i = cbb("CBB_DBarra")->currentIndex();
-    if (!lista || i < 0 || i >= static_cast<int>(lista->size())) return;
-    app().st.AreaBarra = (*lista)[static_cast<size_t>(i)].area;
+    rodar(&ReacaoDiametroBarra);
 }
 
 void TBX_AddClick() {
-    if (!camposPreenchidos()) {
-        mensagem(kCamposFaltando);
-        return;
-    }
-    CBB_DBarraChange();
-    const int tipo = cbb("CBB_TBarra")->currentIndex();
-    if (tipo == 1 && ConflitoArmaduraAtiva(app().modelo.camadas, diametroSelecionado())) {
-        mensagem(kOutraAtiva);
-        return;
-    }
-    const tDados d = camadaDasEntradas();
-    ProjectState& st = app().st;
-    if (tipo == 1) {
-        adicionarCamada(d, qs(TextoLinhaCamada(1, st.ContLinhaAp++)));
-    } else if (tipo == 2) {
-        adicionarCamada(d, qs(TextoLinhaCamada(2, st.ContLinhaAs++)));
-    }
-    DesenharArmaduraSobre();
+    bool ok = false;
+    rodar([&ok](tModelo& m) { ok = ReacaoAdicionarCamada(m); });
+    mostrarLegendas();
+    if (ok) DesenharArmaduraSobre();
 }
 
 void TBX_EditClick() {
-    if (!camposPreenchidos()) {
-        mensagem(kCamposFaltando);
-        return;
-    }
-    CBB_DBarraChange();
     const int linha = g_lista->currentRow();
-    // The edited layer itself may change its diameter; every other prestressing layer must
-    // already use the chosen one.
-    if (cbb("CBB_TBarra")->currentIndex() == 1 &&
-        ConflitoEdicaoArmaduraAtiva(app().modelo.camadas, diametroSelecionado(), linha)) {
-        mensagem(kOutraAtiva);
-        return;
-    }
-    if (linha >= 0 && linha < static_cast<int>(app().modelo.camadas.size())) {
-        app().modelo.camadas[static_cast<size_t>(linha)] = camadaDasEntradas();
-        renumerar();
-    }
-    RedesenharSecao();
+    bool ok = false;
+    rodar([&ok, linha](tModelo& m) { ok = ReacaoEditarCamada(m, linha); });
+    mostrarLegendas();
+    if (ok) RedesenharSecao();
 }
 
 void TBX_ExcluirClick() {
     const int linha = g_lista->currentRow();
-    if (linha < 0 || linha >= static_cast<int>(app().modelo.camadas.size())) return;
-    app().modelo.camadas.erase(app().modelo.camadas.begin() + linha);
-    delete g_lista->takeItem(linha);
+    bool ok = false;
+    rodar([&ok, linha](tModelo& m) { ok = ReacaoExcluirCamada(m, linha); });
+    if (!ok) return;
+    mostrarLegendas();
     g_lista->setCurrentRow(-1);
-    renumerar();
     RedesenharSecao();
 }
 
 void LBX_LinhaClick() {
     const int linha = g_lista->currentRow();
-    if (linha < 0 || linha >= static_cast<int>(app().modelo.camadas.size())) return;
-    const tDados d = app().modelo.camadas[static_cast<size_t>(linha)];  // a copy: the reactions below run
-    escrever(QStringLiteral("EDB_NBarra"), std::to_string(d.nBarras));
-    cbb("CBB_PBarra")->setCurrentIndex(d.posicao);
-    cbb("CBB_TBarra")->setCurrentIndex(d.tipo);
-    CBB_TBarraChange();
-    cbb("CBB_TAco")->setCurrentIndex(d.indiceAco);
-    CBB_TAcoChange();
-    cbb("CBB_DBarra")->setCurrentIndex(d.indiceDiametro);  // AreaBarra stays as it is
-    escrever(QStringLiteral("EDB_Xa"), FormatarGeral(d.xa));
-    escrever(QStringLiteral("EDB_Ya"), FormatarGeral(d.ya));
-    escrever(QStringLiteral("EDB_Xb"), FormatarGeral(d.xb));
-    escrever(QStringLiteral("EDB_Yb"), FormatarGeral(d.yb));
+    rodar([linha](tModelo& m) { ReacaoSelecionarCamada(m, linha); });
+    mostrarCatalogo();
 }
 
 void construirGrupoArmadura(QWidget* grupo) {
-    app().modelo.camadas.clear();
+    EsvaziarCamadas(app().modelo);
     auto* lay = new QVBoxLayout(grupo);
 
     auto* entradas = new QGridLayout;
     auto rotulo = [grupo](const char* t) { return new QLabel(QString::fromUtf8(t), grupo); };
     auto* nBarra = novoEdit(grupo, "EDB_NBarra");
-    auto* pBarra =
-        novoCombo(grupo, "CBB_PBarra", {QString(), QStringLiteral("Positivo"), QStringLiteral("Negativo")});
-    auto* tBarra =
-        novoCombo(grupo, "CBB_TBarra", {QString(), QStringLiteral("Ativa"), QStringLiteral("Passiva")});
+    QStringList posicoes, tipos;
+    for (const char* p : kItensPosicaoBarra) posicoes << QString::fromLatin1(p);
+    for (const char* t : kItensTipoBarra) tipos << QString::fromLatin1(t);
+    auto* pBarra = novoCombo(grupo, "CBB_PBarra", posicoes);
+    auto* tBarra = novoCombo(grupo, "CBB_TBarra", tipos);
     auto* tAco = novoCombo(grupo, "CBB_TAco");
     auto* dBarra = novoCombo(grupo, "CBB_DBarra");
     pBarra->setCurrentIndex(0);

@@ -1,6 +1,7 @@
 #pragma once
-// Group "Armadura de flexão": steel catalogue combos, layer inputs, the layer list with its
-// layer records, the section drawing, the strand stresses and BTN_Dimensionar.
+// Group "Armadura de flexão": steel catalogue combos, layer inputs, the layer list (model
+// data: app().modelo.camadas and .legendas; the operations run in the core, cadeia/armadura.h),
+// the section drawing, the strand stresses and BTN_Dimensionar.
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,12 @@ const tCamadas& camadas();
 void liberarCamadas();
 // Appends a line with its layer record (project opening: the caption comes from the file).
 void adicionarCamada(const tDados& camada, const QString& texto);
+
+// Views of the model: CBB_TAco and CBB_DBarra offer the catalogue's items for the chosen
+// kind and class, with the model's choice; LBX_Linha shows the model's captions (lines are
+// added or removed at the end, so the selected line stays where it was).
+void mostrarCatalogo();
+void mostrarLegendas();
 
 // Catalogue reactions (user choices; setting an item from code does not run them).
 void CBB_TBarraChange();

@@ -12,8 +12,10 @@
 
 #include "app/app.h"
 #include "app/handlers.h"
+#include "app/ponte.h"
 #include "app/recursos.h"
 #include "app/regras.h"
+#include "cadeia/secao.h"
 
 namespace vantora::ui {
 
@@ -25,11 +27,6 @@ QLineEdit* novoEdit(QWidget* pai, const char* nome) {
     e->setFixedWidth(80);
     regraB(e);
     return e;
-}
-
-// Reading rule on one of this dialog's edits.
-Real ler(QDialog* d, const char* nome) {
-    return LerNumero(d->findChild<QLineEdit*>(QString::fromLatin1(nome))->text().toStdString());
 }
 
 }  // namespace
@@ -110,20 +107,8 @@ void FRM_SComposta::RBT_VCentralClick() {
 }
 
 void FRM_SComposta::BTN_OkClick() {
-    // In this order, so that a text that does not convert stops after the values before it
-    // were stored (the dialog then stays open).
-    ProjectState& st = app().st;
-    if (lateral_->isChecked()) {
-        st.LLaje = ler(this, "EDB_lLaje") / 100;
-        st.TipoViga = 1;
-    } else if (central_->isChecked()) {
-        st.LLaje = ler(this, "EDB_lLaje") * 2 / 100;  // slabs bear on both sides
-        st.TipoViga = 2;
-    }
-    st.HCapa = ler(this, "EDB_hCapa") / 100;
-    st.HLaje = ler(this, "EDB_hLaje") / 100;
-    st.FckCapa = ler(this, "EDB_fckCapa");
-    st.Bf = ler(this, "EDB_Bf");
+    // A text that does not convert stops the commit; the dialog then stays open.
+    rodar(&ReacaoConfirmarComposta);
     fechar();
 }
 

@@ -1,28 +1,33 @@
 #pragma once
-// Section shapes, dimension grid, geometry step of the pre-dimensioning, composite option
-// and the to-scale drawing of the precast section with its layers (IMG_Secao2).
+// Section shapes, dimension grid and composite option (their reactions run in the core,
+// cadeia/secao.h), and the to-scale drawing of the precast section with its layers
+// (IMG_Secao2).
 #include <QPainter>
 #include <QRect>
 #include <QString>
 
+#include "records.h"
+
 namespace vantora::ui {
 
+// Pixel state of the section picture: the scale and offset of the last full drawing, kept
+// so that later layer edits draw at the same scale, and the outline in pixels.
+struct tDesenhoSecao {
+    Real escala = 0;  // px/m
+    int32_t desloc = 0;
+    tPointsInt pontos;
+};
+const tDesenhoSecao& desenhoSecao();
+
 void BBT_Click(int tipoSecao);  // the four shape buttons (1 rectangular .. 4 ledges)
+// The two pictures of the model's shape (IMG_Secao, IMG_SecaoArm).
+void mostrarFormaSecao();
 void SGR_DimensaoEditado(int c, int r);
 bool SGR_DimensaoPodeSelecionar(int c, int r);
 void CBX_CompostaClick();
 void BTN_DadosSCompostaClick();
-
-// Geometry step of the pre-dimensioning: modular ratio (EDB_rEcEp), section properties into
-// the project state, grids SGR_Geom1/SGR_Geom2. False (after a message) when no shape was
-// chosen: the pre-dimensioning stops.
-bool PassoSecao();
-// Derived inputs EDB_PP, EDB_PMUAr, EDB_PMAc, EDB_ILUAr, EDB_ILAc from the last geometry,
-// each only while its check box is not ticked. The pre-dimensioning writes them after its
-// required-field checks.
-void EntradasDerivadasSecao();
-// PassoSecao followed by EntradasDerivadasSecao.
-bool PassoGeometria();
+// The property grids are as wide as their texts.
+void ajustarGradesGeometria();
 
 // Full drawing of the section and its layers with a new scale (end of the pre-dimensioning).
 void DesenharSecaoCompleta();
@@ -33,7 +38,8 @@ void DesenharArmaduraSobre();
 
 // Shape pictures by resource name; false when the name is not a section picture.
 bool desenharRecursoSecao(const QString& nome, QPainter& p, QRect r);
-// Builds the first tab's section controls' behaviour once the controls exist.
+// Builds the first tab's section controls' behaviour once the controls exist; forgets the
+// scale of an earlier drawing.
 void prepararGeometria();
 
 }  // namespace vantora::ui

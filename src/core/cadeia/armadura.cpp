@@ -1,0 +1,209 @@
+#include "cadeia/armadura.h"
+
+#include "reinforcement/camadas.h"
+#include "reinforcement/catalogo.h"
+
+namespace vantora {
+
+namespace {
+
+template <std::size_t N>
+int32_t Indice(const std::array<const char*, N>& itens, const std::string& texto) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (texto == itens[i]) return static_cast<int32_t>(i);
+    return -1;
+}
+
+template <std::size_t N>
+std::string Item(const std::array<const char*, N>& itens, int32_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < N ? itens[static_cast<std::size_t>(i)] : "";
+}
+
+struct tEscolhas {
+    int32_t posicao, tipo, aco, diametro;
+};
+
+tEscolhas Escolhas(const tTela& t) {
+    tEscolhas e;
+    e.posicao = IndicePosicaoBarra(t.Texto("CBB_PBarra"));
+    e.tipo = IndiceTipoBarra(t.Texto("CBB_TBarra"));
+    e.aco = IndiceClasseAco(e.tipo, t.Texto("CBB_TAco"));
+    e.diametro = IndiceDiametroAco(e.tipo, t.Texto("CBB_TAco"), t.Texto("CBB_DBarra"));
+    return e;
+}
+
+// The required-input test of adding and editing.
+bool CamposPreenchidos(const tTela& t) {
+    for (const char* n : {"EDB_NBarra", "EDB_Xa", "EDB_Ya", "EDB_Xb", "EDB_Yb"})
+        if (t.Texto(n).empty()) return false;
+    const tEscolhas e = Escolhas(t);
+    return e.posicao >= 0 && e.tipo >= 0 && e.aco >= 0 && e.diametro >= 0;
+}
+
+std::string DiametroEscolhido(const tTela& t) {
+    return DiametroSemSufixo(t.Texto("CBB_DBarra"));
+}
+
+// A layer from the inputs; every conversion happens before anything changes.
+tDados CamadaDasEntradas(const tModelo& m) {
+    const tTela& t = m.tela;
+    const tEscolhas e = Escolhas(t);
+    tDados d;
+    d.nBarras = t.Int("EDB_NBarra");
+    d.posicao = e.posicao;
+    d.tipo = e.tipo;
+    d.indiceAco = e.aco;
+    d.indiceDiametro = e.diametro;
+    d.aco = t.Texto("CBB_TAco");
+    d.diametro = DiametroEscolhido(t);
+    d.areaBarra = m.st.AreaBarra;
+    d.xa = t.Num("EDB_Xa");
+    d.ya = t.Num("EDB_Ya");
+    d.xb = t.Num("EDB_Xb");
+    d.yb = t.Num("EDB_Yb");
+    return d;
+}
+
+void Renumerar(tModelo& m) {
+    const tNumeracao n = RenumerarCamadas(m.camadas);
+    for (std::size_t i = 0; i < m.legendas.size() && i < n.textos.size(); ++i)
+        if (!n.textos[i].empty()) m.legendas[i] = n.textos[i];
+    m.st.ContLinhaAp = n.contLinhaAp;
+    m.st.ContLinhaAs = n.contLinhaAs;
+    m.EscreverLegendas();
+}
+
+bool LinhaValida(const tModelo& m, int linha) {
+    return linha >= 0 && linha < static_cast<int>(m.camadas.size());
+}
+
+}  // namespace
+
+int32_t IndicePosicaoBarra(const std::string& texto) {
+    return Indice(kItensPosicaoBarra, texto);
+}
+
+int32_t IndiceTipoBarra(const std::string& texto) {
+    return Indice(kItensTipoBarra, texto);
+}
+
+int32_t IndiceClasseAco(int32_t tipo, const std::string& classe) {
+    const std::vector<std::string>& classes = ClassesAco(tipo);
+    for (std::size_t i = 0; i < classes.size(); ++i)
+        if (classes[i] == classe) return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t IndiceDiametroAco(int32_t tipo, const std::string& classe, const std::string& diametro) {
+    const std::vector<tItemDiametro>* lista = DiametrosAco(tipo, classe);
+    if (!lista) return -1;
+    for (std::size_t i = 0; i < lista->size(); ++i)
+        if (diametro == (*lista)[i].texto) return static_cast<int32_t>(i);
+    return -1;
+}
+
+void EsvaziarCamadas(tModelo& m) {
+    m.camadas.clear();
+    m.legendas.clear();
+    m.EscreverLegendas();
+}
+
+void IncluirCamada(tModelo& m, const tDados& camada, std::string legenda) {
+    m.camadas.push_back(camada);
+    m.legendas.push_back(std::move(legenda));
+    m.EscreverLegendas();
+}
+
+void ReacaoTipoBarra(tModelo& m) {
+    m.tela.Escrever("CBB_DBarra", "");
+    m.tela.Escrever("CBB_TAco", "");
+}
+
+void ReacaoClasseAco(tModelo& m) {
+    const tTela& t = m.tela;
+    if (!DiametrosAco(IndiceTipoBarra(t.Texto("CBB_TBarra")), t.Texto("CBB_TAco"))) return;
+    m.tela.Escrever("CBB_DBarra", "");
+}
+
+void ReacaoDiametroBarra(tModelo& m) {
+    const tTela& t = m.tela;
+    const int32_t tipo = IndiceTipoBarra(t.Texto("CBB_TBarra"));
+    const std::vector<tItemDiametro>* lista = DiametrosAco(tipo, t.Texto("CBB_TAco"));
+    const int32_t i = IndiceDiametroAco(tipo, t.Texto("CBB_TAco"), t.Texto("CBB_DBarra"));
+    if (!lista || i < 0) return;
+    m.st.AreaBarra = (*lista)[static_cast<std::size_t>(i)].area;
+}
+
+bool ReacaoAdicionarCamada(tModelo& m) {
+    tTela& t = m.tela;
+    if (!CamposPreenchidos(t)) {
+        t.Mensagem(kMsgCamposFaltando);
+        return false;
+    }
+    ReacaoDiametroBarra(m);
+    const int32_t tipo = IndiceTipoBarra(t.Texto("CBB_TBarra"));
+    if (tipo == 1 && ConflitoArmaduraAtiva(m.camadas, DiametroEscolhido(t))) {
+        t.Mensagem(kMsgOutraAtiva);
+        return false;
+    }
+    const tDados d = CamadaDasEntradas(m);
+    ProjectState& st = m.st;
+    if (tipo == 1)
+        IncluirCamada(m, d, TextoLinhaCamada(1, st.ContLinhaAp++));
+    else if (tipo == 2)
+        IncluirCamada(m, d, TextoLinhaCamada(2, st.ContLinhaAs++));
+    return true;
+}
+
+bool ReacaoEditarCamada(tModelo& m, int linha) {
+    tTela& t = m.tela;
+    if (!CamposPreenchidos(t)) {
+        t.Mensagem(kMsgCamposFaltando);
+        return false;
+    }
+    ReacaoDiametroBarra(m);
+    // The edited layer itself may change its diameter; every other prestressing layer must
+    // already use the chosen one.
+    if (IndiceTipoBarra(t.Texto("CBB_TBarra")) == 1 &&
+        ConflitoEdicaoArmaduraAtiva(m.camadas, DiametroEscolhido(t), linha)) {
+        t.Mensagem(kMsgOutraAtiva);
+        return false;
+    }
+    if (LinhaValida(m, linha)) {
+        m.camadas[static_cast<std::size_t>(linha)] = CamadaDasEntradas(m);
+        Renumerar(m);
+    }
+    return true;
+}
+
+bool ReacaoExcluirCamada(tModelo& m, int linha) {
+    if (!LinhaValida(m, linha)) return false;
+    m.camadas.erase(m.camadas.begin() + linha);
+    if (linha < static_cast<int>(m.legendas.size())) m.legendas.erase(m.legendas.begin() + linha);
+    Renumerar(m);
+    return true;
+}
+
+void ReacaoSelecionarCamada(tModelo& m, int linha) {
+    if (!LinhaValida(m, linha)) return;
+    const tDados d = m.camadas[static_cast<std::size_t>(linha)];
+    tTela& t = m.tela;
+    t.Escrever("EDB_NBarra", std::to_string(d.nBarras));
+    t.Escrever("CBB_PBarra", Item(kItensPosicaoBarra, d.posicao));
+    t.Escrever("CBB_TBarra", Item(kItensTipoBarra, d.tipo));
+    ReacaoTipoBarra(m);
+    const std::vector<std::string>& classes = ClassesAco(d.tipo);
+    t.Escrever("CBB_TAco", d.indiceAco >= 0 && static_cast<std::size_t>(d.indiceAco) < classes.size()
+                               ? classes[static_cast<std::size_t>(d.indiceAco)]
+                               : std::string());
+    ReacaoClasseAco(m);
+    const std::vector<tItemDiametro>* lista = DiametrosAco(d.tipo, t.Texto("CBB_TAco"));
+    if (lista && d.indiceDiametro >= 0 && static_cast<std::size_t>(d.indiceDiametro) < lista->size())
+        t.Escrever("CBB_DBarra", (*lista)[static_cast<std::size_t>(d.indiceDiametro)].texto);
+    t.Escrever("EDB_Xa", FormatarGeral(d.xa));
+    t.Escrever("EDB_Ya", FormatarGeral(d.ya));
+    t.Escrever("EDB_Xb", FormatarGeral(d.xb));
+    t.Escrever("EDB_Yb", FormatarGeral(d.yb));
+}
+
+}  // namespace vantora

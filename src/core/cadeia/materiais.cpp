@@ -1,0 +1,171 @@
+#include "cadeia/materiais.h"
+
+#include <optional>
+#include <vector>
+
+#include "materials/campos.h"
+#include "materials/idades.h"
+
+namespace vantora {
+
+namespace {
+
+const std::string kEdDados = "FRM_EdDados.";
+const std::string kDatas = "FRM_DatasCoef.";
+
+std::string NomeDatas(const std::string& campo) {
+    return kDatas + campo;
+}
+
+// The one message for topping rows dated on or before the topping's casting.
+void AvisarDatasCapa(tTela& t, const std::vector<std::string>& linhas, int32_t idadeCapa) {
+    if (linhas.empty()) return;
+    const bool uma = linhas.size() == 1;
+    std::string lista = linhas.front();
+    for (std::size_t i = 1; i < linhas.size(); ++i)
+        lista += (i + 1 == linhas.size() ? " e " : ", ") + linhas[i];
+    t.Mensagem("Datas inconsistentes: a capa é concretada aos " + std::to_string(idadeCapa) + " dias, mas " +
+               (uma ? "a data de " : "as datas de ") + lista + (uma ? " não é" : " não são") + " posterior" +
+               (uma ? "" : "es") + " a essa data. Corrija as datas; o concreto moldado in loco " +
+               (uma ? "dessa linha" : "dessas linhas") + " não foi calculado.");
+}
+
+}  // namespace
+
+void ReacaoAtivarEdDados(tModelo& m) {
+    const tParametros& p = m.st.Parametros;
+    for (const tCampoParametro& c : CamposParametros())
+        m.tela.Escrever(kEdDados + c.nome, TextoParametro(p, c));
+}
+
+void ReacaoConfirmarEdDados(tModelo& m) {
+    tParametros& p = m.st.Parametros;
+    for (const tCampoParametro& c : CamposParametros())
+        GravarParametro(p, c, m.tela.Texto(kEdDados + c.nome));
+}
+
+void ReacaoPadraoEdDados(tModelo& m) {
+    for (const tCampoParametro& c : CamposParametros()) m.tela.Escrever(kEdDados + c.nome, c.padrao);
+    m.tela.Marcar(kEdDados + "CBX_AjusteFlecha", true);
+}
+
+void ReacaoCopiarResistencias(tModelo& m) {
+    tTela& t = m.tela;
+    t.Escrever(NomeDatas("EDB_DfcPP"), t.Texto("EDB_fckj"));
+    t.Escrever(NomeDatas("EDB_DfcPerda"), t.Texto("EDB_fck"));
+    t.Escrever(NomeDatas("EDB_DfcPerda1"), t.Texto("FRM_SComposta.EDB_fckCapa"));
+}
+
+void ReacaoAtivarDatasCoef(tModelo& m) {
+    const tDatasCoef& d = m.st.Datas;
+    for (const tCampoData& c : CamposDatasCoef())
+        if (!c.copiado) m.tela.Escrever(NomeDatas(c.nome), TextoData(d, c));
+}
+
+void ReacaoCalcularConcretoIdades(tModelo& m) {
+    tTela& t = m.tela;
+    const auto idade = [&t](const char* n) { return t.Int(NomeDatas(n)); };
+    const auto num = [&t](const char* n) { return t.Num(NomeDatas(n)); };
+    tEntradaConcretoIdades e;
+    e.DLaje = idade("EDB_DLaje");
+    e.DCapa = idade("EDB_DCapa");
+    e.DParede = idade("EDB_DParede");
+    e.DRevest = idade("EDB_DRevest");
+    e.DAcid = idade("EDB_DAcid");
+    e.cimentoPreMoldado = t.Texto(NomeDatas("CBX_PMCimento"));
+    e.cimentoInLoco = t.Texto(NomeDatas("CBX_ILCimento"));
+    e.s = m.st.Parametros.S;
+    e.fckPreMoldado = num("EDB_DfcPerda");
+    e.fc1PreMoldado = num("EDB_DfcPP");
+    e.fckInLoco = num("EDB_DfcPerda1");
+    const tConcretoIdades r = CalcularConcretoIdades(e);
+
+    t.Escrever(NomeDatas("EDB_DfcLaje"), Fmt1(r.fcLaje));
+    t.Escrever(NomeDatas("EDB_DfcCapa"), Fmt1(r.fcCapa));
+    t.Escrever(NomeDatas("EDB_DfcParede"), Fmt1(r.fcParede));
+    t.Escrever(NomeDatas("EDB_DfcRevest"), Fmt1(r.fcRevest));
+    t.Escrever(NomeDatas("EDB_DfcAcid"), Fmt1(r.fcAcid));
+    std::vector<std::string> faltam;
+    const struct {
+        const std::optional<Real>& fc;
+        const char* nome;
+        const char* rotulo;
+    } capa[] = {{r.fcParede1, "EDB_DfcParede1", "Paredes"},
+                {r.fcRevest1, "EDB_DfcRevest1", "Revestimento"},
+                {r.fcAcid1, "EDB_DfcAcid1", "Acidental"}};
+    for (const auto& c : capa) {
+        if (c.fc)
+            t.Escrever(NomeDatas(c.nome), Fmt1(*c.fc));
+        else
+            faltam.push_back(c.rotulo);
+    }
+    AvisarDatasCapa(t, faltam, e.DCapa);
+}
+
+void ReacaoCalcularModulosIdades(tModelo& m) {
+    tTela& t = m.tela;
+    const auto idade = [&t](const char* n) { return t.Int(NomeDatas(n)); };
+    const auto num = [&t](const char* n) { return t.Num(NomeDatas(n)); };
+    tEntradaModulosIdades e;
+    e.DPP = idade("EDB_DPP");
+    e.DLaje = idade("EDB_DLaje");
+    e.DCapa = idade("EDB_DCapa");
+    e.DParede = idade("EDB_DParede");
+    e.DRevest = idade("EDB_DRevest");
+    e.DAcid = idade("EDB_DAcid");
+    e.DPerda = idade("EDB_DPerda");
+    e.alfaE = m.st.Parametros.EDAlfaE;
+    e.fckPreMoldado = num("EDB_DfcPerda");
+    e.fcPP = num("EDB_DfcPP");
+    e.fcLaje = num("EDB_DfcLaje");
+    e.fcCapa = num("EDB_DfcCapa");
+    e.fcParede = num("EDB_DfcParede");
+    e.fcRevest = num("EDB_DfcRevest");
+    e.fcAcid = num("EDB_DfcAcid");
+    e.fckInLoco = num("EDB_DfcPerda1");
+    e.fcParede1 = num("EDB_DfcParede1");
+    e.fcRevest1 = num("EDB_DfcRevest1");
+    e.fcAcid1 = num("EDB_DfcAcid1");
+    const tModulosIdades r = CalcularModulosIdades(e);
+
+    const auto escreve = [&t](const std::string& sufixo, const tModulos& mod) {
+        t.Escrever(NomeDatas("EDB_DEci" + sufixo), FormatarInteiro(mod.eci));
+        t.Escrever(NomeDatas("EDB_DEcs" + sufixo), FormatarInteiro(mod.ecs));
+    };
+    escreve("PP", r.PP);
+    escreve("Laje", r.Laje);
+    escreve("Capa", r.Capa);
+    escreve("Parede", r.Parede);
+    escreve("Revest", r.Revest);
+    escreve("Acid", r.Acid);
+    escreve("Perda", r.Perda);
+    std::vector<std::string> faltam;
+    const struct {
+        const std::optional<tModulos>& mod;
+        const char* sufixo;
+        const char* rotulo;
+    } capa[] = {{r.Parede1, "Parede1", "Paredes"},
+                {r.Revest1, "Revest1", "Revestimento"},
+                {r.Acid1, "Acid1", "Acidental"},
+                {r.Perda1, "Perda1", "Perda"}};
+    for (const auto& c : capa) {
+        if (c.mod)
+            escreve(c.sufixo, *c.mod);
+        else
+            faltam.push_back(c.rotulo);
+    }
+    AvisarDatasCapa(t, faltam, e.DCapa);
+}
+
+void ReacaoConfirmarDatasCoef(tModelo& m) {
+    tDatasCoef d = m.st.Datas;
+    for (const tCampoData& c : CamposDatasCoef()) GravarData(d, c, m.tela.Texto(NomeDatas(c.nome)));
+    m.st.Datas = d;
+}
+
+void ReacaoPadraoDatasCoef(tModelo& m) {
+    for (const tCampoData& c : CamposDatasCoef())
+        if (!c.copiado) m.tela.Escrever(NomeDatas(c.nome), c.padrao);
+}
+
+}  // namespace vantora

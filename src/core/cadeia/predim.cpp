@@ -1,0 +1,145 @@
+#include "cadeia/predim.h"
+
+#include "cadeia/graficos.h"
+#include "cadeia/secao.h"
+#include "flexure/predimensionamento.h"
+
+namespace vantora {
+
+namespace {
+
+int32_t IndiceClasse(const std::string& texto) {
+    for (std::size_t i = 0; i < kItensClasseAgressividade.size(); ++i)
+        if (texto == kItensClasseAgressividade[i]) return static_cast<int32_t>(i);
+    return -1;
+}
+
+// Memo, combination factors, service tension limits, labels and series titles.
+void AplicarClasse(tTela& t, ProjectState& st) {
+    const int32_t indice = IndiceClasse(t.Texto("CBB_CAA"));
+    // ψ3 is read first, then ψ2 and ψ1: of several bad texts, the last field's is reported.
+    const Real psi3 = t.Num("EDB_psi3");
+    const Real psi2 = t.Num("EDB_psi2");
+    const Real psi1 = t.Num("EDB_psi1");
+    const tClasseAmbiental c =
+        ClasseAmbiental(indice, psi1, psi2, psi3, st.Parametros.EDTFiss, st.Parametros.EDTDesc, st.Fctm);
+    t.EscreverMemo("MMO_RProtensao", c.memo);
+    st.PsiComb1 = c.psiComb1;
+    st.PsiComb2 = c.psiComb2;
+    st.LimiteTracaoComb1 = c.limiteTracaoComb1;
+    st.LimiteTracaoComb2 = c.limiteTracaoComb2;
+    t.Escrever("LBL_Combinacao1", c.combinacao13);
+    t.Escrever("LBL_Combinacao3", c.combinacao13);
+    t.Escrever("LBL_Combinacao2", c.combinacao24);
+    t.Escrever("LBL_Combinacao4", c.combinacao24);
+    const char* series[4] = {"CHL_Serv1", "CHL_Serv2", "CHL_Serv3", "CHL_Serv4"};
+    for (std::size_t i = 0; i < 4; ++i) t.TituloSerie(series[i], c.titulosServico[i]);
+    t.Escrever("LBL_LTracao1", c.tracao13);
+    t.Escrever("LBL_LTracao3", c.tracao13);
+    t.Escrever("LBL_LTracao2", c.tracao24);
+    t.Escrever("LBL_LTracao4", c.tracao24);
+}
+
+}  // namespace
+
+bool PassoPreDimensionar(tModelo& m) {
+    tTela& t = m.tela;
+    ProjectState& st = m.st;
+
+    // 1. Strengths and span.
+    st.Fckj = t.Num("EDB_fckj");
+    st.Fctmj = ResistenciaTracaoLimite(st.Fckj);
+    st.Fck = t.Num("EDB_fck");
+    st.Fctm = ResistenciaTracaoLimite(st.Fck);
+    st.Vao = t.Num("EDB_vao");
+
+    // 2. Modular ratio and section properties.
+    if (!PassoSecao(m)) return false;
+
+    // 3-4. Required inputs.
+    for (const char* n : {"EDB_vao", "EDB_fckj", "EDB_fck", "EDB_psi1", "EDB_psi2"})
+        if (t.Texto(n).empty()) {
+            t.Mensagem(kMsgCamposObrigatorios);
+            return false;
+        }
+    const std::string& eciPerda = t.Texto("FRM_DatasCoef.EDB_DEciPerda");
+    if (eciPerda.empty() || eciPerda == "0") {
+        t.Mensagem(kMsgVerifiqueDatas);
+        return false;
+    }
+
+    // 5-6. Concrete of the parts and the derived inputs of the losses tab.
+    PreencherMateriaisConcretos(st.Concretos, st.Parametros, st.Datas, st.Fck, st.FckCapa);
+    EntradasDerivadasSecao(m);
+    if (!t.Marcado("CBX_AlfaP1")) t.Escrever("EDB_AlfaP1", Fmt0(Div(st.Parametros.EDEp, st.Datas.DEciPP)));
+    if (!t.Marcado("CBX_AlfaP2")) t.Escrever("EDB_AlfaP2", Fmt0(Div(st.Parametros.EDEp, st.Datas.DEciPerda)));
+
+    // 7. The section is drawn anew, with its layers, at a scale that fits.
+    ++st.DesenhosSecao;
+
+    // 8-10. Loads, moments at the sections and the design moment at mid-span.
+    st.CargaPP = t.Num("EDB_PP");
+    st.CargaLaje = t.Num("EDB_Laje");
+    st.CargaCapa = t.Num("EDB_Capa");
+    st.CargaParede = t.Num("EDB_Parede");
+    st.CargaRevest = t.Num("EDB_Revestimento");
+    st.CargaQmax = t.Num("EDB_qmax");
+    st.CargaQmin = t.Num("EDB_qmin");
+    st.CargaG1 = st.CargaLaje + st.CargaPP + st.CargaCapa;
+    st.CargaG2 = st.CargaRevest + st.CargaParede;
+    st.MomPP = MomentosSecoes(st.CargaPP, st.Vao);
+    st.MomLaje = MomentosSecoes(st.CargaLaje, st.Vao);
+    st.MomCapa = MomentosSecoes(st.CargaCapa, st.Vao);
+    st.MomParede = MomentosSecoes(st.CargaParede, st.Vao);
+    st.MomRevest = MomentosSecoes(st.CargaRevest, st.Vao);
+    st.MomQmax = MomentosSecoes(st.CargaQmax, st.Vao);
+    st.MomQmin = MomentosSecoes(st.CargaQmin, st.Vao);
+    st.MomG1 = MomentosSecoes(st.CargaG1, st.Vao);
+    st.MomG2 = MomentosSecoes(st.CargaG2, st.Vao);
+    st.MdMeioVao = MomentoCalculoMeioVao(st.Datas, st.MomPP, st.MomLaje, st.MomCapa, st.MomParede,
+                                         st.MomRevest, st.MomQmax);
+
+    // 11-13. Environmental class, ψ labels and the stress limits.
+    AplicarClasse(t, st);
+    for (const char* n : {"LBL_RGama", "LBL_RGama2"}) t.Escrever(n, FormatarGeral(st.PsiComb1));
+    for (const char* n : {"LBL_RGama1", "LBL_RGama3"}) t.Escrever(n, FormatarGeral(st.PsiComb2));
+    const tLimitesTensao lim = LimitesTensao(st.Parametros, st.Fckj, st.Fctmj, st.Fck);
+    st.LimiteCompVazio = lim.compVazio;
+    st.LimiteTracaoVazio = lim.tracaoVazio;
+    st.LimiteCompServico = lim.compServico;
+    for (const char* n : {"LBL_LComp1", "LBL_LComp2", "LBL_LComp3", "LBL_LComp4"})
+        t.Escrever(n, TextoLimiteCompressao(st.LimiteCompServico));
+    t.Escrever("LBL_LComp5", TextoLimiteCompressao(st.LimiteCompVazio));
+    t.Escrever("LBL_LTracao5", TextoLimiteTracao(st.LimiteTracaoVazio));
+
+    // 14-17. Area at the ultimate limit state; the trials go to the M x LN chart.
+    std::vector<tPontoLN> pontos;
+    tPreDimELU elu;
+    try {
+        elu = PreDimensionamentoELU(st, pontos);
+    } catch (...) {
+        EscreverPontosLN(t, pontos);
+        throw;
+    }
+    EscreverPontosLN(t, pontos);
+    if (!elu.ok()) {
+        t.Mensagem(MensagemFalhaLN(elu.falha));
+        return false;
+    }
+
+    // 18. Column 1 of SGR_Dimens.
+    const std::string g = "SGR_Dimens";
+    t.EscreverCelula(g, 1, 1, Fmt2(elu.ap));
+    t.EscreverCelula(g, 1, 2, Fmt2(elu.d));
+    t.EscreverCelula(g, 1, 3, Fmt2(Div(st.ResultadoLN.y, elu.d)));
+
+    // 19-22. Admissible intervals of the seven conditions.
+    const tGraficoAp intervalos = IntervalosAp(CondicoesPreDim(st), elu.ap);
+    for (int i = 0; i < intervalos.mensagensExcentricidadeInferior; ++i)
+        t.Mensagem(kMsgExcentricidadeInferior);
+    if (intervalos.excentricidadeAlta) t.Mensagem(kMsgExcentricidadeAlta);
+    EscreverGraficoAp(t, intervalos, elu.ap, nullptr);
+    return true;
+}
+
+}  // namespace vantora

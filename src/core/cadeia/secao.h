@@ -1,0 +1,35 @@
+#pragma once
+// The section on a model: the shape buttons, the dimension grid, the composite option and
+// its dialog, and the geometry step the pre-dimensioning starts with.
+#include <cstdint>
+
+#include "projeto/modelo.h"
+
+namespace vantora {
+
+// A shape button (1 BBT_Retangular, 2 BBT_I, 3 BBT_T, 4 BBT_Aba): the cells of
+// SGR_Dimensao the shape does not use show "-", values typed in used cells stay.
+void ReacaoFormaSecao(tModelo& m, int32_t tipo);
+// A cell of SGR_Dimensao was typed in: a text that is no number >= 0 is cleared with a
+// message.
+void ReacaoDimensaoEditada(tModelo& m, int c, int r);
+// CBX_Composta: unticking it forgets the composite data (the dialog's fields and the
+// committed values). Enabling the "Dados" button is the window's business.
+void ReacaoComposta(tModelo& m);
+// FRM_SComposta.BTN_Ok: commits the dialog's fields in order; a text that does not convert
+// stops there (ConversionError) with the values before it committed.
+void ReacaoConfirmarComposta(tModelo& m);
+
+// Geometry step of the pre-dimensioning: modular ratio (EDB_rEcEp), section properties
+// into m.st, grids SGR_Geom1/SGR_Geom2. False (after a message) when no shape was chosen.
+bool PassoSecao(tModelo& m);
+// Derived inputs EDB_PP, EDB_PMUAr, EDB_PMAc, EDB_ILUAr, EDB_ILAc from the last geometry,
+// each only while its tick box (typed by hand) is not ticked.
+void EntradasDerivadasSecao(tModelo& m);
+// PassoSecao followed by EntradasDerivadasSecao.
+bool PassoGeometria(tModelo& m);
+
+inline constexpr const char* kMsgEscolhaForma =
+    "Escolha a forma da seção (retangular, I, T ou com abas) antes de pré-dimensionar.";
+
+}  // namespace vantora

@@ -1,0 +1,166 @@
+// The two parameter dialogs on a model: openings, Ok, Default and the age calculations.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "cadeia/materiais.h"
+#include "materials/campos.h"
+
+namespace vantora {
+namespace {
+
+std::string Texto(const tModelo& m, const std::string& nome) {
+    auto it = m.tela.textos.find(nome);
+    return it == m.tela.textos.end() ? "<ausente>" : it->second;
+}
+
+tModelo Inicial() {
+    tModelo m;
+    m.st.AplicarValoresIniciais();
+    return m;
+}
+
+// The load-ages dialog as the window opens it, with the cements it starts with.
+tModelo DatasAbertas(const char* fckj, const char* fck, const char* fckCapa) {
+    tModelo m = Inicial();
+    m.tela.textos["EDB_fckj"] = fckj;
+    m.tela.textos["EDB_fck"] = fck;
+    m.tela.textos["FRM_SComposta.EDB_fckCapa"] = fckCapa;
+    m.tela.textos["FRM_DatasCoef.CBX_PMCimento"] = "Rápido";
+    m.tela.textos["FRM_DatasCoef.CBX_ILCimento"] = "Normal";
+    ReacaoCopiarResistencias(m);
+    ReacaoAtivarDatasCoef(m);
+    return m;
+}
+
+TEST(CadeiaMateriais, EdDadosOpensWithTheCommittedValuesAndCommitsUpToABadText) {
+    tModelo m = Inicial();
+    m.st.Parametros.EDxd = 0.5L;
+    ReacaoAtivarEdDados(m);
+    EXPECT_EQ(Texto(m, "FRM_EdDados.EDB_EDxd"), "0.5");
+    EXPECT_EQ(Texto(m, "FRM_EdDados.EDB_TInf"), "10000");
+    EXPECT_EQ(Texto(m, "FRM_EdDados.EDB_EDEp"), "200000");
+
+    // Every field before the bad one is committed, the bad one and those after it are not.
+    const auto& campos = CamposParametros();
+    const std::size_t ruim = 20;
+    ASSERT_LT(ruim + 1, campos.size());
+    for (const tCampoParametro& c : campos) m.tela.textos[std::string("FRM_EdDados.") + c.nome] = "7";
+    m.tela.textos[std::string("FRM_EdDados.") + campos[ruim].nome] = "-";
+    EXPECT_THROW(ReacaoConfirmarEdDados(m), ConversionError);
+    const tParametros padrao = ParametrosPadrao();
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        tParametros p = m.st.Parametros;
+        tParametros q = padrao;
+        const Real valor = campos[i].real ? *campos[i].real(p) : Real(*campos[i].inteiro(p));
+        const Real antes = campos[i].real ? *campos[i].real(q) : Real(*campos[i].inteiro(q));
+        EXPECT_EQ(valor, i < ruim ? Real(7) : (campos[i].nome == std::string("EDB_EDxd") ? 0.5L : antes))
+            << campos[i].nome;
+    }
+}
+
+TEST(CadeiaMateriais, DefaultsAreTextsOnly) {
+    tModelo m = Inicial();
+    m.tela.textos["FRM_EdDados.CBX_AjusteFlecha"] = "N ch";
+    m.st.Parametros.Wk = 0.3L;
+    ReacaoPadraoEdDados(m);
+    EXPECT_EQ(Texto(m, "FRM_EdDados.EDB_Wk"), CampoParametro("EDB_Wk").padrao);
+    EXPECT_EQ(Texto(m, "FRM_EdDados.CBX_AjusteFlecha"), "Ch");
+    EXPECT_EQ(m.st.Parametros.Wk, 0.3L);
+
+    m.tela.textos["FRM_DatasCoef.EDB_DfcPP"] = "25";
+    m.tela.textos["FRM_DatasCoef.EDB_DLaje"] = "99";
+    ReacaoPadraoDatasCoef(m);
+    EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DLaje"), CampoData("EDB_DLaje").padrao);
+    EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DfcPP"), "25");  // copied from the main window
+}
+
+TEST(CadeiaMateriais, OpeningCopiesTheStrengthsAndOkCommitsAllOrNothing) {
+    tModelo m = DatasAbertas("30", "40", "");
+    EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DfcPP"), "30");
+    EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DfcPerda"), "40");
+    EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DfcPerda1"), "");
+    EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DLaje"), "15");
+    ReacaoCalcularConcretoIdades(m);
+    ReacaoCalcularModulosIdades(m);
+    ReacaoConfirmarDatasCoef(m);
+    const tDatasCoef d = m.st.Datas;
+    EXPECT_EQ(d.DfcPP, 30);
+    EXPECT_EQ(d.DfcPerda, 40);
+    EXPECT_EQ(d.DLaje, 15);
+    EXPECT_EQ(d.DEciPerda, ConverterNumero(Texto(m, "FRM_DatasCoef.EDB_DEciPerda")));
+
+    m.tela.textos["FRM_DatasCoef.EDB_DAcid"] = "75";
+    m.tela.textos["FRM_DatasCoef.EDB_DPerda"] = "x";
+    m.tela.textos["FRM_DatasCoef.EDB_DLaje"] = "20";
+    try {
+        ReacaoConfirmarDatasCoef(m);
+        ADD_FAILURE() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.text(), "x");
+    }
+    EXPECT_EQ(m.st.Datas.DLaje, 15);  // nothing committed
+}
+
+// The reviewed dump of the same clicks through the windows: fck 40, fck,j 25, topping 30.
+TEST(CadeiaMateriais, AgesAndModuliAsTheReviewedDumpShowsThem) {
+    tModelo m = DatasAbertas("25", "40", "30");
+    ReacaoCalcularConcretoIdades(m);
+    ReacaoCalcularModulosIdades(m);
+    ReacaoConfirmarDatasCoef(m);
+    ReacaoCopiarResistencias(m);  // opened again: what was committed shows
+    ReacaoAtivarDatasCoef(m);
+    std::ifstream f(std::string(VANTORA_TEST_DATA) + "/materials_datascoef.dump");
+    ASSERT_TRUE(f) << "materials_datascoef.dump";
+    std::string linha;
+    int comparadas = 0;
+    while (std::getline(f, linha)) {
+        const auto tab = linha.find('\t');
+        if (tab == std::string::npos || linha.rfind("FRM_DatasCoef.", 0) != 0) continue;
+        const std::string nome = linha.substr(0, tab);
+        EXPECT_EQ(Texto(m, nome), linha.substr(tab + 1)) << nome;
+        ++comparadas;
+    }
+    EXPECT_GT(comparadas, 30);
+    EXPECT_TRUE(m.tela.mensagens.empty());
+    EXPECT_EQ(m.st.Datas.DEciPerda1, ConverterNumero(Texto(m, "FRM_DatasCoef.EDB_DEciPerda1")));
+}
+
+TEST(CadeiaMateriais, ToppingRowsBeforeTheCastingAreLeftWithOneMessage) {
+    struct Caso {
+        const char* dParede;
+        const char* dRevest;
+        const char* dAcid;
+        const char* mensagem;  // "" none
+        bool paredeCalculada;
+    };
+    const Caso casos[] = {
+        {"45", "60", "75", "", true},
+        {"30", "60", "75",
+         "Datas inconsistentes: a capa é concretada aos 30 dias, mas a data de Paredes não é posterior a "
+         "essa "
+         "data. Corrija as datas; o concreto moldado in loco dessa linha não foi calculado.",
+         false},
+        {"10", "20", "30",
+         "Datas inconsistentes: a capa é concretada aos 30 dias, mas as datas de Paredes, Revestimento e "
+         "Acidental não são posteriores a essa data. Corrija as datas; o concreto moldado in loco dessas "
+         "linhas não foi calculado.",
+         false},
+    };
+    for (const Caso& c : casos) {
+        tModelo m = DatasAbertas("30", "40", "30");
+        m.tela.textos["FRM_DatasCoef.EDB_DParede"] = c.dParede;
+        m.tela.textos["FRM_DatasCoef.EDB_DRevest"] = c.dRevest;
+        m.tela.textos["FRM_DatasCoef.EDB_DAcid"] = c.dAcid;
+        m.tela.textos["FRM_DatasCoef.EDB_DfcParede1"] = "antes";
+        ReacaoCalcularConcretoIdades(m);
+        const std::vector<std::string> esperado =
+            *c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{};
+        EXPECT_EQ(m.tela.mensagens, esperado) << c.dParede;
+        // A topping row dated too early keeps its text; a later one is computed.
+        EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DfcParede1") != "antes", c.paredeCalculada) << c.dParede;
+    }
+}
+
+}  // namespace
+}  // namespace vantora
