@@ -68,7 +68,7 @@ QStringList retrato() {
     // What the file holds outside the controls: the shape and the crack list, which
     // "Corrigir" edits in place.
     const ProjectState& st = app().st;
-    r << QString::number(st.TipoSecao);
+    r << QString::number(app().modelo.tipoSecao);
     const auto n = [](Real v) { return QString::number(static_cast<double>(v), 'g', 17); };
     for (const tFissura& f : st.Fissuras)
         r << QStringList{n(f.a), n(f.b), n(f.c), n(f.d), n(f.wk1), n(f.wk2), n(f.taxaR)}.join(
