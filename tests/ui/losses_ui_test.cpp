@@ -87,6 +87,8 @@ void vigaReferencia() {
     d.DfcLaje = 37;
     d.DfcCapa = d.DfcParede = d.DfcRevest = d.DfcAcid = d.DfcPerda = 40;
     camada(6, 1, 5);
+    st.DReal = 0.55L;
+    st.DLinhaReal = 0;
     grid(QStringLiteral("SGR_Dimens"))->setCell(3, 2, QStringLiteral("0.55"));
     grid(QStringLiteral("SGR_Dimens"))->setCell(3, 3, QStringLiteral("0"));
 
