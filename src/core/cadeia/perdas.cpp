@@ -8,7 +8,8 @@ namespace vantora {
 namespace {
 
 const char* const SufixosIdades[5] = {"laje", "capa", "parede", "revest", "acid"};
-const char* const SufixosRigidez[NumIdadesRigidez] = {"PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"};
+const char* const SufixosRigidez[NumIdadesRigidez] = {"PP",     "Laje", "Capa", "Parede",
+                                                      "Revest", "Acid", "Perda"};
 const char* const SufixosFluencia[8] = {"Prot", "PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"};
 
 tEntradaPerdas LerEntrada(const tModelo& m) {
@@ -16,7 +17,8 @@ tEntradaPerdas LerEntrada(const tModelo& m) {
     const ProjectState& st = m.st;
     tEntradaPerdas e;
     e.camadas = m.Camadas();
-    for (int k = 0; k < 4; ++k) e.isoladas[static_cast<std::size_t>(k)] = t.Int("EDB_S" + std::to_string(k + 1));
+    for (int k = 0; k < 4; ++k)
+        e.isoladas[static_cast<std::size_t>(k)] = t.Int("EDB_S" + std::to_string(k + 1));
     e.areaBarraAnterior = st.AreaBarra;
     e.Vao = st.Vao;
     e.Lpi = t.Num("EDB_LRegularizacaoI");
@@ -144,7 +146,8 @@ tEntradaRigidez LerEntradaRigidez(const tModelo& m, const tResultadoPerdas& r, c
     g.Lpi = e.Lpi;
     g.Lps = e.Lps;
     g.Vao = e.Vao;
-    g.momentosS5 = {st.MomPP[5], st.MomLaje[5], st.MomCapa[5], st.MomParede[5], st.MomRevest[5], st.MomQmax[5]};
+    g.momentosS5 = {st.MomPP[5],     st.MomLaje[5],   st.MomCapa[5],
+                    st.MomParede[5], st.MomRevest[5], st.MomQmax[5]};
     const tDatasCoef& d = st.Datas;
     g.fckj = {d.DfcPP, d.DfcLaje, d.DfcCapa, d.DfcParede, d.DfcRevest, d.DfcAcid, d.DfcPerda};
     g.eb = r.eb;

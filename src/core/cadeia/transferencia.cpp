@@ -42,13 +42,15 @@ bool PassoTransferencia(tModelo& m) {
     const Real perdaI = direto("EDB_PerdaIniI");
     const Real sigmaI = direto("EDB_TensaoIniI") * (1 - perdaI / 100);
     const Real gamaC = st.Parametros.EDGamaC;
-    const Real lpi = ComprimentoRegularizacao(tipo, st.Fckj, phi, gamaC, sigmaI, eta1, eta2, st.AlturaSimples);
+    const Real lpi =
+        ComprimentoRegularizacao(tipo, st.Fckj, phi, gamaC, sigmaI, eta1, eta2, st.AlturaSimples);
     t.Escrever("EDB_LRegularizacaoI", Fmt2(lpi));
 
     if (apSup > 0) {
         const Real perdaS = t.Num("EDB_PerdaIniS");
         const Real sigmaS = t.Num("EDB_TensaoIniS") * (1 - perdaS / 100);
-        const Real lps = ComprimentoRegularizacao(tipo, st.Fckj, phi, gamaC, sigmaS, eta1, eta2, st.AlturaSimples);
+        const Real lps =
+            ComprimentoRegularizacao(tipo, st.Fckj, phi, gamaC, sigmaS, eta1, eta2, st.AlturaSimples);
         t.Escrever("EDB_LRegularizacaoS", Fmt2(lps));
     }
     return true;
