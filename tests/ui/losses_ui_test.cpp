@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "app/app.h"
 #include "app/handlers.h"
+#include "app/ponte.h"
 #include "app/stringgrid.h"
 #include "flexure/longitudinal.h"
 #include "losses/perdas.h"
@@ -146,6 +148,27 @@ class LossesUiTest : public QObject {
         check("CBX_S1")->click();
         QCOMPARE(texto(QStringLiteral("EDB_S1")), QString());
         QVERIFY(!check("CBX_S2")->isEnabled());
+    }
+
+    // An untick put on the box by the bridge (the model's texts onto the controls) clears the
+    // chain on the model itself: the model's texts not yet put back keep their new values.
+    void debondingUntickFromTheModelKeepsItsOtherTexts() {
+        check("CBX_S1")->click();
+        check("CBX_S2")->click();
+        texto("EDB_S1", "4");
+        texto("EDB_S2", "3");
+        texto("EDB_PMSlump", "7");
+        tModelo& m = app().modelo;
+        carregarTela(m);
+        m.tela.Marcar("CBX_S1", false);
+        m.tela.Escrever("EDB_PMSlump", "9");  // put back after CBX_S1
+        aplicarTela(m.tela);
+        QCOMPARE(texto(QStringLiteral("EDB_PMSlump")), QStringLiteral("9"));
+        QVERIFY(!check("CBX_S2")->isChecked());
+        QVERIFY(!check("CBX_S2")->isEnabled());
+        QCOMPARE(texto(QStringLiteral("EDB_S1")), QString());
+        QCOMPARE(texto(QStringLiteral("EDB_S2")), QString());
+        QCOMPARE(m.tela.textos["EDB_S2"], std::string());
     }
 
     void keyUpRulesOfTheLossFields() {

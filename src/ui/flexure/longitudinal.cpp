@@ -43,7 +43,17 @@ void encadearIsolamento(int k, bool marcado) {
     struct Fim {
         ~Fim() { reagindo = false; }
     } fim;
-    rodar([k, marcado](tModelo& m) { ReacaoIsolamento(m, k, marcado); });
+    // When the model already holds this tick, the change is the bridge putting the model's
+    // texts on the controls: reloading the model from half-updated controls would lose the
+    // texts not yet put back, so the reaction runs on the model as it stands.
+    tModelo& m = app().modelo;
+    const auto it = m.tela.textos.find(ss(check(QStringLiteral("CBX_S%1").arg(k))->objectName()));
+    if (it != m.tela.textos.end() && LerMarca(it->second) == marcado) {
+        ReacaoIsolamento(m, k, marcado);
+        aplicarTela(m.tela);
+        return;
+    }
+    rodar([k, marcado](tModelo& mod) { ReacaoIsolamento(mod, k, marcado); });
 }
 
 QLineEdit* novoEdit(QWidget* pai, const QString& nome, const QString& dica = QString()) {
