@@ -132,8 +132,8 @@ TEST(PassoPerdas, ReferenceBeamShowsItsLossesAndKeepsTheTransferMoments) {
     for (const auto& c : celulas) EXPECT_EQ(Celula(m, c.grade, c.c, c.r), c.texto) << c.grade << c.c << c.r;
     const char* campos[][2] = {
         {"EDB_PTImedI5", "8.2"},   {"EDB_PTDifI5", "29.9"},  {"EDB_PTDifI1", "35.5"},
-        {"EDB_DPprotI", "3"},      {"EDB_DPppI", "8"},       {"EDB_DPlajeI", "18"},
-        {"EDB_DPacidI", "20"},     {"EDB_PTImedS5", ""},     {"EDB_DPprotS", ""},
+        {"EDB_DPprotI", "2.5"},    {"EDB_DPppI", "8.2"},     {"EDB_DPlajeI", "18.0"},
+        {"EDB_DPacidI", "20.0"},   {"EDB_PTImedS5", ""},     {"EDB_DPprotS", ""},
         {"EDB_FluProt", "3.282"},  {"EDB_FluLaje", "2.177"}, {"EDB_FluPerda", "1.500"},
         {"EDB_ImPP", "0.0054000"}, {"LBL_Fissura1", "N"},
     };
@@ -165,6 +165,29 @@ TEST(PassoPerdas, DepthIsTakenAsDisplayed) {
     EXPECT_EQ(inercias(0.5549L), exibido);
     EXPECT_EQ(inercias(0.5451L), exibido);
     EXPECT_NE(inercias(0.5449L), exibido);
+}
+
+// αp,i and αp,f are read as typed, so 6.52 is used as 6.52 (Ep = 200 000 over Eci = 30 672 MPa):
+// the elastic shortening (79.96 MPa at αp,i = 7) and the creep loss (148.15 MPa at αp,f = 6)
+// at mid-span are proportional to them.
+TEST(PassoPerdas, RatiosOfModuliAreUsedAsTyped) {
+    const struct {
+        const char *alfaI, *alfaF, *grade;
+        int linha;
+        const char* texto;
+    } casos[] = {
+        {"7", "6", "SGR_PerInfIni", 3, "80"},
+        {"6.52", "6", "SGR_PerInfIni", 3, "74"},  // 79.96·6.52/7 = 74.48
+        {"7", "6", "SGR_PerInfDif", 1, "148"},
+        {"7", "6.52", "SGR_PerInfDif", 1, "161"},  // 148.15·6.52/6 = 160.99
+    };
+    for (const auto& c : casos) {
+        tModelo m = Viga();
+        m.tela.textos["EDB_AlfaP1"] = c.alfaI;
+        m.tela.textos["EDB_AlfaP2"] = c.alfaF;
+        ASSERT_TRUE(PassoPerdas(m));
+        EXPECT_EQ(Celula(m, c.grade, 5, c.linha), c.texto) << c.alfaI << ' ' << c.alfaF;
+    }
 }
 
 TEST(PassoPerdas, TransferLengthBeyondHalfTheSpanStopsBeforeWriting) {

@@ -108,7 +108,7 @@ void EscreverPercentuais(tTela& t, const tResultadoPerdas& r, bool inferior) {
     }
     const tPerdasIdade& q = inferior ? r.idadeB : r.idadeT;
     const auto campo = [&](const char* sufixo, Real v) {
-        t.Escrever("EDB_DP" + std::string(sufixo) + s, vazio ? std::string() : FormatarInteiro(v));
+        t.Escrever("EDB_DP" + std::string(sufixo) + s, vazio ? std::string() : Fmt1(v));
     };
     campo("prot", q.prot);
     campo("pp", q.pp);
