@@ -100,6 +100,7 @@ struct ProjectState {
     Real PsiComb1 = 0, PsiComb2 = 0;
     tResultadoLN ResultadoLN;
     Real SigmaPd = 0;  // kN/cm²
+    Real DReal = 0, DLinhaReal = 0;  // m: effective depths of the last completed bending design
     // ApPreDim lives in ResultadoLN.apSol
 
     // Reinforcement

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "app/app.h"
 #include "app/handlers.h"
+#include "app/ponte.h"
 #include "app/stringgrid.h"
 #include "flexure/longitudinal.h"
 #include "losses/perdas.h"
@@ -87,6 +89,8 @@ void vigaReferencia() {
     d.DfcLaje = 37;
     d.DfcCapa = d.DfcParede = d.DfcRevest = d.DfcAcid = d.DfcPerda = 40;
     camada(6, 1, 5);
+    st.DReal = 0.55L;
+    st.DLinhaReal = 0;
     grid(QStringLiteral("SGR_Dimens"))->setCell(3, 2, QStringLiteral("0.55"));
     grid(QStringLiteral("SGR_Dimens"))->setCell(3, 3, QStringLiteral("0"));
 
@@ -144,6 +148,27 @@ class LossesUiTest : public QObject {
         check("CBX_S1")->click();
         QCOMPARE(texto(QStringLiteral("EDB_S1")), QString());
         QVERIFY(!check("CBX_S2")->isEnabled());
+    }
+
+    // An untick put on the box by the bridge (the model's texts onto the controls) clears the
+    // chain on the model itself: the model's texts not yet put back keep their new values.
+    void debondingUntickFromTheModelKeepsItsOtherTexts() {
+        check("CBX_S1")->click();
+        check("CBX_S2")->click();
+        texto("EDB_S1", "4");
+        texto("EDB_S2", "3");
+        texto("EDB_PMSlump", "7");
+        tModelo& m = app().modelo;
+        carregarTela(m);
+        m.tela.Marcar("CBX_S1", false);
+        m.tela.Escrever("EDB_PMSlump", "9");  // put back after CBX_S1
+        aplicarTela(m.tela);
+        QCOMPARE(texto(QStringLiteral("EDB_PMSlump")), QStringLiteral("9"));
+        QVERIFY(!check("CBX_S2")->isChecked());
+        QVERIFY(!check("CBX_S2")->isEnabled());
+        QCOMPARE(texto(QStringLiteral("EDB_S1")), QString());
+        QCOMPARE(texto(QStringLiteral("EDB_S2")), QString());
+        QCOMPARE(m.tela.textos["EDB_S2"], std::string());
     }
 
     void keyUpRulesOfTheLossFields() {
@@ -231,10 +256,10 @@ class LossesUiTest : public QObject {
         QCOMPARE(texto(QStringLiteral("EDB_PTImedI5")), QStringLiteral("8.2"));
         QCOMPARE(texto(QStringLiteral("EDB_PTDifI5")), QStringLiteral("29.9"));
         QCOMPARE(texto(QStringLiteral("EDB_PTDifI1")), QStringLiteral("35.5"));
-        // Per load age at mid-span, whole per cent.
-        const char* dp[][2] = {{"EDB_DPprotI", "3"},  {"EDB_DPppI", "8"},      {"EDB_DPlajeI", "18"},
-                               {"EDB_DPcapaI", "19"}, {"EDB_DPparedeI", "20"}, {"EDB_DPrevestI", "20"},
-                               {"EDB_DPacidI", "20"}};
+        // Per load age at mid-span, per cent with one decimal (2.513, 8.225, 18.012, ...).
+        const char* dp[][2] = {{"EDB_DPprotI", "2.5"},  {"EDB_DPppI", "8.2"},      {"EDB_DPlajeI", "18.0"},
+                               {"EDB_DPcapaI", "19.2"}, {"EDB_DPparedeI", "19.6"}, {"EDB_DPrevestI", "19.9"},
+                               {"EDB_DPacidI", "20.0"}};
         for (auto& c : dp) QCOMPARE(texto(QLatin1String(c[0])), QLatin1String(c[1]));
         QCOMPARE(texto(QStringLiteral("EDB_FluProt")), QStringLiteral("3.282"));
         QCOMPARE(texto(QStringLiteral("EDB_FluLaje")), QStringLiteral("2.177"));
@@ -273,7 +298,7 @@ class LossesUiTest : public QObject {
         QCOMPARE(celula("SGR_PerSupDif", 5, 3), QStringLiteral("296"));  // 296.27
         QCOMPARE(celula("SGR_PerInfIni", 5, 3), QStringLiteral("69"));   // 69.26
         QCOMPARE(texto(QStringLiteral("EDB_PTDifS5")), QStringLiteral("22.8"));
-        QCOMPARE(texto(QStringLiteral("EDB_DPacidS")), QStringLiteral("11"));  // 10.66
+        QCOMPARE(texto(QStringLiteral("EDB_DPacidS")), QStringLiteral("10.7"));  // 10.66
     }
 
     void gridCellsRoundHalfToEven() {
@@ -293,7 +318,7 @@ class LossesUiTest : public QObject {
         QCOMPARE(mensagensGravadas(),
                  QStringList{QStringLiteral("MSG\tO comprimento da pista deve ser maior que zero!")});
         QCOMPARE(celula("SGR_PerInfIni", 5, 1), QStringLiteral("0"));
-        QCOMPARE(texto(QStringLiteral("EDB_DPppI")), QStringLiteral("7"));
+        QCOMPARE(texto(QStringLiteral("EDB_DPppI")), QStringLiteral("7.5"));
 
         limparMensagens();
         grid(QStringLiteral("SGR_PerInfIni"))->setCell(5, 1, QStringLiteral("x"));

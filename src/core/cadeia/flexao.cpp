@@ -40,6 +40,8 @@ bool PassoDimensionar(tModelo& m) {
         return false;
     }
 
+    st.DReal = dm.d;
+    st.DLinhaReal = dm.dLinha;
     const std::string g = "SGR_Dimens";
     t.EscreverCelula(g, 3, 1, Fmt2(dm.apSol));
     t.EscreverCelula(g, 3, 2, Fmt2(dm.d));

@@ -11,38 +11,49 @@
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
+#include "app/ponte.h"
 #include "app/regras.h"
-#include "flexure/transferencia.h"
-#include "reinforcement/armadura.h"
-#include "reinforcement/camadas.h"
+#include "cadeia/transferencia.h"
 
 namespace vantora::ui {
 
 namespace {
-
-const QString MsgSemLiberacao = QStringLiteral("Escolha um tipo de liberação do dispositivo");
-// Without an active layer there is no strand diameter to compute a length from.
-const QString MsgSemCordoalha =
-    QStringLiteral("Não há camada de armadura ativa: adicione as cordoalhas antes de calcular Lp.");
 
 QString dicaCheck(int k) {
     return QStringLiteral("Se houver cabos isolados até a seção S%1, marque esta opção").arg(k);
 }
 const QString DicaEdit = QStringLiteral("Indique o número de cabos a serem isolados");
 
-// Ticking CBX_Sk enables EDB_Sk and the next box; unticking unticks the next box (so the
-// rest of the chain clears) and empties and disables EDB_Sk.
+// Ticking CBX_Sk enables EDB_Sk and the next box; unticking disables them. What unticking
+// does to the data (the counts emptied, the next boxes unticked) is the core's reaction.
 void encadearIsolamento(int k, bool marcado) {
     QLineEdit* e = edit(QStringLiteral("EDB_S%1").arg(k));
     e->setEnabled(marcado);
     e->setToolTip(marcado ? DicaEdit : QString());
-    if (!marcado) e->clear();
     if (k < 4) {
         QCheckBox* proximo = check(QStringLiteral("CBX_S%1").arg(k + 1));
-        if (!marcado) proximo->setChecked(false);
         proximo->setEnabled(marcado);
         proximo->setToolTip(marcado ? dicaCheck(k + 1) : QString());
     }
+    // The reaction's own unticks come back here as toggles of the next boxes: they only
+    // need the enabling above.
+    static bool reagindo = false;
+    if (reagindo) return;
+    reagindo = true;
+    struct Fim {
+        ~Fim() { reagindo = false; }
+    } fim;
+    // When the model already holds this tick, the change is the bridge putting the model's
+    // texts on the controls: reloading the model from half-updated controls would lose the
+    // texts not yet put back, so the reaction runs on the model as it stands.
+    tModelo& m = app().modelo;
+    const auto it = m.tela.textos.find(ss(check(QStringLiteral("CBX_S%1").arg(k))->objectName()));
+    if (it != m.tela.textos.end() && LerMarca(it->second) == marcado) {
+        ReacaoIsolamento(m, k, marcado);
+        aplicarTela(m.tela);
+        return;
+    }
+    rodar([k, marcado](tModelo& mod) { ReacaoIsolamento(mod, k, marcado); });
 }
 
 QLineEdit* novoEdit(QWidget* pai, const QString& nome, const QString& dica = QString()) {
@@ -79,7 +90,7 @@ void construirGrupoLongitudinal(QWidget* grupo) {
     }
     auto* liberacao = new QComboBox(grupo);
     liberacao->setObjectName(QStringLiteral("CBX_TLiberacao1"));
-    liberacao->addItems({QString(), QStringLiteral("Gradual"), QStringLiteral("Não gradual")});
+    for (const std::string& item : kItensLiberacao) liberacao->addItem(qs(item));
     liberacao->setToolTip(QStringLiteral("Tipo de liberação do\ndispositivo de tração"));
     auto* eta1 =
         novoEdit(grupo, QStringLiteral("EDB_Eta1"),
@@ -109,45 +120,8 @@ void construirGrupoLongitudinal(QWidget* grupo) {
     lay->setColumnStretch(4, 1);  // keep the fields together at the left
 }
 
-// Transfer lengths of the bottom strands and, when there are top strands, of the top ones,
-// with the diameter of the last active layer.
 void BTN_LpClick() {
-    const ProjectState& st = app().st;
-    const tCamadas& lista = camadas();
-    const tDados* ultima = nullptr;
-    for (const tDados& d : lista)
-        if (d.tipo == 1) ultima = &d;
-
-    const int tipo = combo(QStringLiteral("CBX_TLiberacao1"))->currentIndex();
-    if (tipo <= 0) {
-        mensagem(MsgSemLiberacao);
-        return;
-    }
-    if (!ultima) {
-        mensagem(MsgSemCordoalha);
-        return;
-    }
-    const Real phi = ConverterNumero(ultima->diametro) / 1000;  // mm -> m
-    const Real apSup = AreaAtivaCamadas(lista).second;
-
-    // Bottom strands: these four fields are converted as they stand (an empty one fails).
-    auto direto = [](const char* nome) { return ConverterNumero(ss(edit(QLatin1String(nome))->text())); };
-    const Real eta1 = direto("EDB_Eta1");
-    const Real eta2 = direto("EDB_Eta2");
-    const Real perdaI = direto("EDB_PerdaIniI");
-    const Real sigmaI = direto("EDB_TensaoIniI") * (1 - perdaI / 100);
-    const Real gamaC = st.Parametros.EDGamaC;
-    const Real lpi =
-        ComprimentoRegularizacao(tipo, st.Fckj, phi, gamaC, sigmaI, eta1, eta2, st.AlturaSimples);
-    escrever(QStringLiteral("EDB_LRegularizacaoI"), Fmt2(lpi));
-
-    if (apSup > 0) {
-        const Real perdaS = lerNum(QStringLiteral("EDB_PerdaIniS"));
-        const Real sigmaS = lerNum(QStringLiteral("EDB_TensaoIniS")) * (1 - perdaS / 100);
-        const Real lps =
-            ComprimentoRegularizacao(tipo, st.Fckj, phi, gamaC, sigmaS, eta1, eta2, st.AlturaSimples);
-        escrever(QStringLiteral("EDB_LRegularizacaoS"), Fmt2(lps));
-    }
+    rodar(&PassoTransferencia);
 }
 
 }  // namespace vantora::ui

@@ -1,0 +1,28 @@
+#pragma once
+// The group "Longitudinal" on a model: "Calcular Lp" and the debonded-strand ticks.
+#include <array>
+#include <string>
+
+#include "projeto/modelo.h"
+
+namespace vantora {
+
+// Items of the release-type list CBX_TLiberacao1, by index (LiberacaoGradual, ...).
+inline const std::array<std::string, 3> kItensLiberacao = {"", "Gradual", "Não gradual"};
+
+inline const std::string kMsgSemLiberacao = "Escolha um tipo de liberação do dispositivo";
+// Without an active layer there is no strand diameter to compute a length from.
+inline const std::string kMsgSemCordoalha =
+    "Não há camada de armadura ativa: adicione as cordoalhas antes de calcular Lp.";
+
+// "Calcular Lp": transfer lengths of the bottom strands (EDB_LRegularizacaoI) and, when there
+// are top strands, of the top ones (EDB_LRegularizacaoS), with the diameter of the last
+// active layer. False when no release type is chosen or there is no active layer.
+bool PassoTransferencia(tModelo& m);
+
+// Tick CBX_Sk (k = 1..4) changed. Unticking empties the count EDB_Sk and unticks CBX_Sk+1;
+// when that box was ticked the same happens to it, and so on (a section can only be
+// debonded up to a nearer one). Ticking changes no data: the windows enable the count.
+void ReacaoIsolamento(tModelo& m, int k, bool marcado);
+
+}  // namespace vantora
