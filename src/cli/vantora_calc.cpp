@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "cadeia/abertura.h"
+#include "cadeia/resumo.h"
 #include "numbers.h"
 #include "projeto/inicial.h"
 #include "projeto/listagem.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    EscreverResumo(m);  // the Resumo tab, as the windows show it after an open
     if (json) {
         std::cout << DocumentoJson(m, mensagens);
     } else {

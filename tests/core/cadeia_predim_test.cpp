@@ -180,7 +180,7 @@ TEST(CadeiaPreDim, ABadLoadFailsAfterTheSectionAndItsDerivedInputs) {
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.text(), "1..5");
     }
-    EXPECT_EQ(m.tela.textos["EDB_PP"], "2.5");
+    EXPECT_EQ(m.tela.textos["EDB_PP"], "2.50");
     EXPECT_EQ(m.tela.textos["SGR_Geom1[1,0]"], "0.100");
     EXPECT_EQ(m.st.DesenhosSecao, 1);  // the section was drawn before the loads were read
     EXPECT_EQ(m.tela.alterados.count("MMO_RProtensao"), 0u);
@@ -200,6 +200,30 @@ TEST(CadeiaPreDim, OfSeveralBadCombinationFactorsTheLastFieldShows) {
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.text(), "c");
     }
+}
+
+}  // namespace
+}  // namespace vantora
+
+namespace vantora {
+namespace {
+
+// αp = Ep / Eci shows two decimals, as it is used: 200 000 / 30 672 = 6.52 (a whole number
+// made it 7, +7.4 %). A ticked Manual box keeps the user's value.
+TEST(CadeiaPreDim, ModularRatiosOfTheLossesKeepTwoDecimals) {
+    tModelo m = Preparar(kCasos[0]);
+    m.tela.textos["FRM_DatasCoef.EDB_DEciPP"] = "30672";
+    m.tela.textos["FRM_DatasCoef.EDB_DEciPerda"] = "35418";
+    ReacaoConfirmarDatasCoef(m);
+    m.st.Parametros.EDEp = 200000;
+    m.tela.textos["CBX_AlfaP2"] = "Ch";
+    m.tela.textos["EDB_AlfaP2"] = "6";
+    ASSERT_TRUE(RodarPasso(m, Passo::PreDimensionamento, &PassoPreDimensionar));
+    EXPECT_EQ(m.tela.textos["EDB_AlfaP1"], "6.52");
+    EXPECT_EQ(m.tela.textos["EDB_AlfaP2"], "6");
+    m.tela.textos["CBX_AlfaP2"] = "N ch";
+    ASSERT_TRUE(RodarPasso(m, Passo::PreDimensionamento, &PassoPreDimensionar));
+    EXPECT_EQ(m.tela.textos["EDB_AlfaP2"], "5.65");  // 200 000 / 35 418
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST(CadeiaSecao, RectangleFillsTheGridsTheStateAndTheDerivedInputs) {
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(Texto(m, tTela::NomeCelula(g, celulas[i][0], celulas[i][1])), esperado[i]) << g << i;
     EXPECT_EQ(Texto(m, "EDB_rEcEp"), "1.0");  // no topping concrete
-    EXPECT_EQ(Texto(m, "EDB_PP"), "2.5");     // 25 kN/m3 x 0.1 m2
+    EXPECT_EQ(Texto(m, "EDB_PP"), "2.50");    // 25 kN/m3 x 0.1 m2
     EXPECT_EQ(Texto(m, "EDB_PMUAr"), "120");
     EXPECT_EQ(Texto(m, "EDB_PMAc"), "1000");
     EXPECT_EQ(m.st.B1, 0.2L);
@@ -171,6 +171,33 @@ TEST(CadeiaSecao, ModularRatioFaults) {
     digitado.tela.textos["CBX_EcEp"] = "Ch";
     digitado.tela.textos["EDB_rEcEp"] = "";
     EXPECT_THROW(PassoSecao(digitado), ConversionError);
+}
+
+}  // namespace
+}  // namespace vantora
+
+namespace vantora {
+namespace {
+
+// The self-weight keeps two decimals: 25 kN/m³ × 0.045 m² = 1.125 kN/m shows "1.13" (half
+// away from zero), not the 1.1 of one decimal, 2.2 % on the unsafe side; the loads then use
+// what the field shows.
+TEST(CadeiaSecao, SelfWeightKeepsTheHundredths) {
+    const struct {
+        const char* b;
+        const char* h;
+        const char* pp;
+    } casos[] = {{"15", "30", "1.13"}, {"20", "75", "3.75"}, {"20", "50", "2.50"}};
+    for (const auto& c : casos) {
+        tModelo m;
+        m.st.AplicarValoresIniciais();
+        ReacaoFormaSecao(m, 1);
+        m.tela.textos[tTela::NomeCelula("SGR_Dimensao", 1, 1)] = c.b;
+        m.tela.textos[tTela::NomeCelula("SGR_Dimensao", 2, 1)] = c.h;
+        m.tela.textos["EDB_fck"] = "40";
+        ASSERT_TRUE(PassoGeometria(m));
+        EXPECT_EQ(m.tela.textos["EDB_PP"], c.pp) << c.b << " x " << c.h;
+    }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(Geometria, RectangleTwentyByFifty) {
     EXPECT_EQ(TextosGeomComposta(g), simples);
 
     const tEntradasDerivadas d = EntradasDerivadas(g.areaSimples, g.perimetroAr, g.areaInLoco, 0);
-    EXPECT_EQ(d.pp, "2.5");
+    EXPECT_EQ(d.pp, "2.50");
     EXPECT_EQ(d.pmuAr, "120");
     EXPECT_EQ(d.pmAc, "1000");
     EXPECT_EQ(d.ilUAr, "0");

@@ -175,13 +175,14 @@ class FlexureUiTest : public QObject {
         clicar(QStringLiteral("BTN_PreDim"));
         QCOMPARE(mensagensGravadas(), QStringList());
         const ProjectState& st = app().st;
-        QCOMPARE(edit(QStringLiteral("EDB_PP"))->text(), QStringLiteral("2.5"));
+        QCOMPARE(edit(QStringLiteral("EDB_PP"))->text(), QStringLiteral("2.50"));  // two decimals
         QVERIFY(std::fabs(static_cast<double>(st.MomPP[5]) - 31.25) < 1e-9);
         QVERIFY(std::fabs(static_cast<double>(st.MomQmax[3]) - 105) < 1e-9);
         QVERIFY(std::fabs(static_cast<double>(st.MdMeioVao) - 218.75) < 1e-9);
-        // EDB_AlfaP1 = 200000/28000 = 7.14, EDB_AlfaP2 = 200000/35000 = 5.71.
-        QCOMPARE(edit(QStringLiteral("EDB_AlfaP1"))->text(), QStringLiteral("7"));
-        QCOMPARE(edit(QStringLiteral("EDB_AlfaP2"))->text(), QStringLiteral("6"));
+        // EDB_AlfaP1 = 200000/28000 = 7.14, EDB_AlfaP2 = 200000/35000 = 5.71, with the two
+        // decimals the losses use (whole numbers made them 7 and 6).
+        QCOMPARE(edit(QStringLiteral("EDB_AlfaP1"))->text(), QStringLiteral("7.14"));
+        QCOMPARE(edit(QStringLiteral("EDB_AlfaP2"))->text(), QStringLiteral("5.71"));
 
         // Class II: memo, ψ labels, limits (−0.3·40^(2/3) = −3.5088 MPa), titles.
         const QString memoTexto = memo(QStringLiteral("MMO_RProtensao"))->toPlainText();

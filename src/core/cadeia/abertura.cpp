@@ -2,17 +2,30 @@
 
 #include <stdexcept>
 
+#include "cadeia/armadura.h"
 #include "cadeia/execucao.h"
 #include "cadeia/flexao.h"
+#include "cadeia/materiais.h"
+#include "cadeia/perdas.h"
+#include "cadeia/predim.h"
+#include "cadeia/secao.h"
+#include "cadeia/transferencia.h"
+#include "cadeia/transversal.h"
+#include "cadeia/verificacoes.h"
 
 namespace vantora {
 
 namespace {
 
-// A tick set as a click would set it: the box's reaction runs when it has one.
+// A tick set as the windows set it: a change runs the box's reaction, when it has one
+// (the composite tick forgets the composite data; a debonding tick left unticked empties its
+// count and unticks the next ones). The other ticks are only read by the steps.
 void Marcar(tModelo& m, const std::string& nome, bool marcado) {
     if (m.tela.textos[nome] == TextoMarca(marcado)) return;
     m.tela.Marcar(nome, marcado);
+    if (nome == "CBX_Composta") ReacaoComposta(m);
+    for (int k = 1; k <= 4; ++k)
+        if (nome == "CBX_S" + std::to_string(k)) ReacaoIsolamento(m, k, marcado);
 }
 
 void AplicarLinha(tModelo& m, const tLinhaFixa& f, const std::string& valor) {
@@ -41,10 +54,7 @@ void AplicarFixas(tModelo& m, const tArquivoProjeto& p, int de, int ate) {
         }
         AplicarLinha(m, f, p.valor(b));
         for (const char* botao : f.cliques) Clicar(m, botao);
-        if (f.esvaziaCamadas) {
-            m.camadas.clear();
-            m.legendas.clear();
-        }
+        if (f.esvaziaCamadas) EsvaziarCamadas(m);
     }
 }
 
@@ -52,11 +62,35 @@ tClique passo(Passo p, bool (*f)(tModelo&)) {
     return [p, f](tModelo& m) { RodarPasso(m, p, f); };
 }
 
+tClique forma(int32_t tipo) {
+    return [tipo](tModelo& m) { ReacaoFormaSecao(m, tipo); };
+}
+
 }  // namespace
+
+bool ListarFissurasDoArquivo(tModelo& m) {
+    ReacaoFissErros(m);
+    return true;
+}
 
 const std::map<std::string, tClique>& CliquesDaAbertura() {
     static const std::map<std::string, tClique> cliques = {
+        {"BBT_Retangular", forma(1)},
+        {"BBT_I", forma(2)},
+        {"BBT_T", forma(3)},
+        {"BBT_Aba", forma(4)},
+        {"FRM_EdDados.BTN_EDOk", &ReacaoConfirmarEdDados},
+        {"FRM_DatasCoef.BTN_DTOk", &ReacaoConfirmarDatasCoef},
+        {"FRM_SComposta.BTN_Ok", &ReacaoConfirmarComposta},
+        {"BTN_PreDim", passo(Passo::PreDimensionamento, &PassoPreDimensionar)},
         {"BTN_Dimensionar", passo(Passo::Dimensionamento, &PassoDimensionar)},
+        {"BTN_CalcPerdas", passo(Passo::Perdas, &PassoPerdas)},
+        {"BTN_Verificar1", passo(Passo::Tensoes, &PassoVerificar)},
+        {"BTN_CalcFlecha", passo(Passo::Flecha, &PassoFlecha)},
+        {"BTN_Transversal", passo(Passo::Transversal, &PassoTransversal)},
+        {"BTN_Fissuracao", passo(Passo::Fissuracao, &PassoFissuracao)},
+        // The open lists the crack list the file holds: the check's result as it was saved.
+        {"BTN_FissErros", passo(Passo::Fissuracao, &ListarFissurasDoArquivo)},
     };
     return cliques;
 }
@@ -72,8 +106,7 @@ void AbrirNoModelo(tModelo& m, const tArquivoProjeto& p) {
     AplicarFixas(m, p, 1, kLinhaContagemCamadas);
     int32_t ativas = 0, passivas = 0;
     for (const tCamadaArquivo& c : p.camadas) {
-        m.camadas.push_back(c.dados);
-        m.legendas.push_back(c.legenda);
+        IncluirCamada(m, c.dados, c.legenda);
         if (c.dados.tipo == 1) ++ativas;
         if (c.dados.tipo == 2) ++passivas;
     }
@@ -89,7 +122,7 @@ void AbrirNoModelo(tModelo& m, const tArquivoProjeto& p) {
 
 void CalcularTudo(tModelo& m) {
     for (const char* b : {"BTN_PreDim", "BTN_Dimensionar", "BTN_CalcPerdas", "BTN_Verificar1", "BTN_CalcFlecha",
-                          "BTN_Transversal", "BTN_FissErros"})
+                          "BTN_Transversal", "BTN_Fissuracao"})
         Clicar(m, b);
 }
 

@@ -20,6 +20,10 @@ void Clicar(tModelo& m, const std::string& botao);
 
 void AbrirNoModelo(tModelo& m, const tArquivoProjeto& p);
 
+// The open's last click: the crack list the file holds is listed as the crack check's
+// result, as it was saved (run as Passo::Fissuracao, so the check counts as current).
+bool ListarFissurasDoArquivo(tModelo& m);
+
 // The whole chain in the order opening a project runs it, on the model as it is.
 void CalcularTudo(tModelo& m);
 

@@ -71,8 +71,8 @@ bool PassoPreDimensionar(tModelo& m) {
     // 5-6. Concrete of the parts and the derived inputs of the losses tab.
     PreencherMateriaisConcretos(st.Concretos, st.Parametros, st.Datas, st.Fck, st.FckCapa);
     EntradasDerivadasSecao(m);
-    if (!t.Marcado("CBX_AlfaP1")) t.Escrever("EDB_AlfaP1", Fmt0(Div(st.Parametros.EDEp, st.Datas.DEciPP)));
-    if (!t.Marcado("CBX_AlfaP2")) t.Escrever("EDB_AlfaP2", Fmt0(Div(st.Parametros.EDEp, st.Datas.DEciPerda)));
+    if (!t.Marcado("CBX_AlfaP1")) t.Escrever("EDB_AlfaP1", Fmt2(Div(st.Parametros.EDEp, st.Datas.DEciPP)));
+    if (!t.Marcado("CBX_AlfaP2")) t.Escrever("EDB_AlfaP2", Fmt2(Div(st.Parametros.EDEp, st.Datas.DEciPerda)));
 
     // 7. The section is drawn anew, with its layers, at a scale that fits.
     ++st.DesenhosSecao;

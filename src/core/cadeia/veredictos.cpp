@@ -110,7 +110,8 @@ std::vector<tVeredicto> Veredictos(const tModelo& m) {
             Real pior = -1;
             std::size_t barra = 0;
             for (std::size_t i = 0; i < st.Fissuras.size(); ++i) {
-                const Real w = std::min(st.Fissuras[i].wk1, st.Fissuras[i].wk2);
+                // A negative width (a list saved before bars without tension got zero) is no crack.
+                const Real w = std::max<Real>(0, std::min(st.Fissuras[i].wk1, st.Fissuras[i].wk2));
                 if (w > pior) {
                     pior = w;
                     barra = i + 1;

@@ -301,7 +301,7 @@ tTextosGeom TextosGeomComposta(const tGeometria& g) {
 
 tEntradasDerivadas EntradasDerivadas(Real areaSimples, Real perimetroAr, Real areaInLoco, Real bf) {
     tEntradasDerivadas r;
-    r.pp = Fmt1(25 * areaSimples);  // 25 kN/m³, reinforced concrete
+    r.pp = Fmt2(25 * areaSimples);  // 25 kN/m³, reinforced concrete
     r.pmuAr = FormatarInteiro(100 * perimetroAr);
     r.pmAc = FormatarInteiro(10000 * areaSimples);
     r.ilUAr = FormatarInteiro(100 * bf);

@@ -16,6 +16,8 @@
 #include "app/dump.h"
 #include "app/handlers.h"
 #include "app/janela_principal.h"
+#include "app/ponte.h"
+#include "cadeia/abertura.h"
 #include "app/stringgrid.h"
 #include "projectfile/menu_arquivo.h"
 #include "projectfile/projeto.h"
@@ -174,7 +176,7 @@ void aplicarProjeto(const tArquivoProjeto& p) {
         aplicarFixas(vigia, p, kLinhaContagemCamadas + 1, kLinhasFixas);
         // The crack list is not recomputed, so corrections made by hand survive.
         app().st.Fissuras = p.fissuras;
-        clicar(vigia, kCliqueAposFissuras);
+        passo(vigia, [] { rodar(Passo::Fissuracao, &ListarFissurasDoArquivo); });  // kCliqueAposFissuras
         auto* abas = controle<QTabWidget>(QStringLiteral("PGC_Abas"));
         abas->setCurrentWidget(widget(QStringLiteral("TBS_GeCaFi")));
     } catch (const Interrompido&) {
