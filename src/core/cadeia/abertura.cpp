@@ -120,6 +120,30 @@ void AbrirNoModelo(tModelo& m, const tArquivoProjeto& p) {
     Clicar(m, kCliqueAposFissuras);
 }
 
+tArquivoProjeto ProjetoDoModelo(const tModelo& m) {
+    tArquivoProjeto p;
+    const auto texto = [&m](const char* nome) {
+        auto it = m.tela.textos.find(nome);
+        return it == m.tela.textos.end() ? std::string() : it->second;
+    };
+    for (const tLinhaFixa& f : LinhasFixas()) {
+        std::string& v = p.valor(f.linha);
+        switch (f.tipo) {
+            case TipoLinha::Marca: v = TextoMarca(LerMarca(texto(f.controle))); break;
+            case TipoLinha::Texto:
+            case TipoLinha::TextoCombo:
+            case TipoLinha::Celula: v = texto(f.controle); break;
+            case TipoLinha::Escolha: v = LerMarca(texto(f.controle)) ? f.textoEscolha : f.outroTexto; break;
+            default: break;  // titles and counts come from the table and the lists
+        }
+    }
+    p.tipoSecao = m.tipoSecao;
+    for (std::size_t i = 0; i < m.camadas.size(); ++i)
+        p.camadas.push_back({i < m.legendas.size() ? m.legendas[i] : std::string(), m.camadas[i]});
+    p.fissuras = m.st.Fissuras;
+    return p;
+}
+
 void CalcularTudo(tModelo& m) {
     for (const char* b : {"BTN_PreDim", "BTN_Dimensionar", "BTN_CalcPerdas", "BTN_Verificar1", "BTN_CalcFlecha",
                           "BTN_Transversal", "BTN_Fissuracao"})

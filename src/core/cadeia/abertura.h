@@ -24,6 +24,9 @@ void AbrirNoModelo(tModelo& m, const tArquivoProjeto& p);
 // result, as it was saved (run as Passo::Fissuracao, so the check counts as current).
 bool ListarFissurasDoArquivo(tModelo& m);
 
+// The project file of the model as it stands (what "Salvar" writes).
+tArquivoProjeto ProjetoDoModelo(const tModelo& m);
+
 // The whole chain in the order opening a project runs it, on the model as it is.
 void CalcularTudo(tModelo& m);
 

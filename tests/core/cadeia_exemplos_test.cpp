@@ -1,0 +1,82 @@
+// Each example opened in the core alone, without windows: no message, every step current, and
+// every line of its reviewed golden dump (tests/data/example_*.dump) shown by the model.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "cadeia/abertura.h"
+#include "cadeia/resumo.h"
+#include "projeto/inicial.h"
+#include "projeto/listagem.h"
+
+namespace vantora {
+namespace {
+
+std::string Ler(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+tModelo Abrir(const std::string& texto) {
+    const tLeituraProjeto r = LerArquivoProjeto(texto);
+    EXPECT_TRUE(r.ok) << r.erro.Mensagem();
+    tModelo m = ModeloInicial();
+    AbrirNoModelo(m, r.projeto);
+    EscreverResumo(m);
+    return m;
+}
+
+const char* const kExemplos[] = {"viga_retangular", "viga_i_composta", "viga_t_classe3", "viga_aba"};
+
+TEST(CadeiaExemplos, EveryStepRunsAndShowsTheReviewedResults) {
+    for (const char* e : kExemplos) {
+        SCOPED_TRACE(e);
+        tModelo m = Abrir(Ler(std::string(VANTORA_EXEMPLOS) + "/" + e + ".vnt"));
+        EXPECT_TRUE(m.tela.mensagens.empty());
+        for (int p = 0; p < kNumPassos; ++p)
+            EXPECT_EQ(EstadoDoPasso(m, static_cast<Passo>(p)), EstadoExibido::Atualizado)
+                << NomePasso(static_cast<Passo>(p));
+        const std::vector<std::string> linhas = LinhasModelo(m);
+        const std::set<std::string> mostradas(linhas.begin(), linhas.end());
+        std::ifstream golden(std::string(VANTORA_TEST_DATA) + "/example_" + e + ".dump");
+        std::string l;
+        int conferidas = 0;
+        while (std::getline(golden, l)) {
+            if (l.empty() || l.rfind("MSG\t", 0) == 0 || l.rfind("ERROR\t", 0) == 0) continue;
+            if (l.rfind("FRM_PTracao\t", 0) == 0) continue;  // the window title
+            EXPECT_TRUE(mostradas.count(l)) << l;
+            ++conferidas;
+        }
+        EXPECT_GT(conferidas, 0);
+    }
+}
+
+// After an input changes, the steps that read it and every step after them are out of date;
+// the whole chain makes them current again, with the results of opening the changed project.
+TEST(CadeiaExemplos, AChangedSpanMakesTheChainStaleUntilItRunsAgain) {
+    const std::string texto = Ler(std::string(VANTORA_EXEMPLOS) + "/viga_i_composta.vnt");
+    tModelo m = Abrir(texto);
+    m.tela.Escrever("EDB_vao", "24");
+    for (int p = 0; p < kNumPassos; ++p)
+        EXPECT_EQ(EstadoDoPasso(m, static_cast<Passo>(p)), EstadoExibido::Desatualizado)
+            << NomePasso(static_cast<Passo>(p));
+    CalcularTudo(m);
+    for (int p = 0; p < kNumPassos; ++p)
+        EXPECT_EQ(EstadoDoPasso(m, static_cast<Passo>(p)), EstadoExibido::Atualizado)
+            << NomePasso(static_cast<Passo>(p));
+    EscreverResumo(m);
+    EXPECT_EQ(m.tela.Texto("LBL_RDS5"), "(12.0m)");  // mid-span of the new span
+
+    tModelo reaberto = Abrir(EscreverArquivoProjeto(ProjetoDoModelo(m)));
+    for (const char* nome : {"SGR_Dimens[3,1]", "SGR_Dimens[3,5]", "SGR_Dimens[3,6]", "EDB_PTDifI5",
+                             "SGR_TenVazio[4,1]", "SGR_TenQmax1[4,1]", "SGR_Flecha[3,8]", "SGR_Flecha[3,9]",
+                             "SGR_Estribo[3,0]", "SGR_Resumo[4,1]", "SGR_Resumo[4,5]"})
+        EXPECT_EQ(m.tela.Texto(nome), reaberto.tela.Texto(nome)) << nome;
+}
+
+}  // namespace
+}  // namespace vantora
