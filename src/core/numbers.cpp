@@ -215,20 +215,7 @@ std::string FormatarGeral(Real v) {
     return neg ? "-" + out : out;
 }
 
-Real Finito(Real v) {
-    if (!std::isfinite(v)) throw ArithmeticError("resultado não finito");
-    return v;
-}
-
-Real Div(Real a, Real b) {
-    if (b == 0) throw ArithmeticError("divisão por zero");
-    return Finito(a / b);
-}
-
-Real Raiz(Real v) {
-    if (v < 0) throw ArithmeticError("raiz quadrada de número negativo");
-    return Finito(std::sqrt(v));
-}
+void FalhaAritmetica(const char* causa) { throw ArithmeticError(causa); }
 
 Real Ln(Real v) {
     if (v <= 0) throw ArithmeticError("logaritmo de número não positivo");

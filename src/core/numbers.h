@@ -3,6 +3,7 @@
 // the key-up acceptance rules, display patterns, rounding and checked arithmetic.
 #include <cstdint>
 #include <stdexcept>
+#include <cmath>
 #include <string>
 
 namespace vantora {
@@ -65,10 +66,21 @@ std::string FormatarGeral(Real v);
 // a later step applies when it takes a displayed result rather than the full value.
 Real ArredondarComoExibido(Real v, int decimais);
 
-// Checked arithmetic: raise ArithmeticError where the fault happens.
-Real Finito(Real v);                 // non-finite -> error
-Real Div(Real a, Real b);            // b == 0 -> "divisão por zero"
-Real Raiz(Real v);                   // v < 0 -> error
+// Checked arithmetic: raise ArithmeticError where the fault happens. The three called in
+// the solvers' inner loops are inline; only the throw is out of line.
+[[noreturn]] void FalhaAritmetica(const char* causa);
+inline Real Finito(Real v) {  // non-finite -> error
+    if (!std::isfinite(v)) FalhaAritmetica("resultado não finito");
+    return v;
+}
+inline Real Div(Real a, Real b) {  // b == 0 -> "divisão por zero"
+    if (b == 0) FalhaAritmetica("divisão por zero");
+    return Finito(a / b);
+}
+inline Real Raiz(Real v) {  // v < 0 -> error
+    if (v < 0) FalhaAritmetica("raiz quadrada de número negativo");
+    return Finito(std::sqrt(v));
+}
 Real Ln(Real v);                     // v <= 0 -> error
 Real Expo(Real v);                   // overflow -> error
 Real Pot(Real base, Real expoente);  // negative base with fractional exponent, 0^negative -> error
