@@ -96,7 +96,8 @@ std::string MensagemCamadaInvalida(const tDados& d, std::size_t camadasNaLista) 
         return "A lista de armaduras já tem " + std::to_string(kMaxCamadas) +
                " linhas, o máximo que um arquivo de projeto guarda.";
     if (d.nBarras < 1 || d.nBarras > kMaxBarrasPorCamada)
-        return "N barras / linha deve ser um número inteiro de 1 a " + std::to_string(kMaxBarrasPorCamada) + ".";
+        return "N barras / linha deve ser um número inteiro de 1 a " + std::to_string(kMaxBarrasPorCamada) +
+               ".";
     if (d.posicao < 1 || d.posicao > 2) return "Posição: escolha Positivo ou Negativo.";
     if (d.tipo < 1 || d.tipo > 2) return "Tipo de armadura: escolha Ativa ou Passiva.";
     const std::vector<std::string>& classes = ClassesAco(d.tipo);
