@@ -10,8 +10,27 @@
 
 namespace vantora {
 
+namespace {
+
+// The text as an error message quotes it: at most 40 characters, cut at a character boundary.
+std::string Citacao(const std::string& s) {
+    constexpr size_t kMax = 40;
+    size_t fim = 0, caracteres = 0;
+    while (fim < s.size() && caracteres < kMax) {
+        ++fim;
+        while (fim < s.size() && (static_cast<unsigned char>(s[fim]) & 0xC0u) == 0x80u) ++fim;
+        ++caracteres;
+    }
+    return "\"" + s.substr(0, fim) + (fim < s.size() ? "…" : "") + "\"";
+}
+
+}  // namespace
+
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("\"" + text + "\" não é um número válido."), text_(text) {}
+    : std::runtime_error(Citacao(text) + " não é um número válido."), text_(text) {}
+
+ConversionError::ConversionError(const std::string& text, const std::string& intervalo)
+    : std::runtime_error(Citacao(text) + " está fora do intervalo " + intervalo + "."), text_(text) {}
 
 ArithmeticError::ArithmeticError(const std::string& cause)
     : std::runtime_error("Erro de cálculo: " + cause + ".") {}
@@ -76,7 +95,7 @@ Real ConverterNumero(const std::string& texto) {
     if (!EhNumero(s)) throw ConversionError(texto);
     errno = 0;
     Real v = std::strtold(s.c_str(), nullptr);
-    if (!std::isfinite(v)) throw ConversionError(texto);
+    if (!std::isfinite(v)) throw ConversionError(texto, "dos números (até cerca de 1E4932)");
     return v;
 }
 
@@ -91,7 +110,7 @@ int32_t ConverterInteiro(const std::string& texto) {
     long long v = std::strtoll(s.c_str(), nullptr, 10);
     if (errno == ERANGE || v > std::numeric_limits<int32_t>::max() ||
         v < std::numeric_limits<int32_t>::min())
-        throw ConversionError(texto);
+        throw ConversionError(texto, "dos inteiros (-2147483648 a 2147483647)");
     return static_cast<int32_t>(v);
 }
 

@@ -10,10 +10,14 @@ namespace vantora {
 
 using Real = long double;  // 80-bit extended on x86-64
 
-// A text that is not a number. what() is the Portuguese message for the error box.
+// A text that is not a number. what() is the Portuguese message for the error box; it quotes
+// at most 40 characters of the text (a long paste is cut with "…").
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const std::string& text);
+    // A well-formed number beyond what the type holds (an integer beyond int32, a real
+    // beyond the extended range): "fora do intervalo" rather than "não é um número".
+    ConversionError(const std::string& text, const std::string& intervalo);
     const std::string& text() const { return text_; }
 
 private:

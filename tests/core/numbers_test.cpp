@@ -32,6 +32,32 @@ TEST(ReadingRule, ConversionErrorNamesTheText) {
     }
 }
 
+// The message quotes at most 40 characters of a long paste, and a number beyond its type
+// says it is out of range rather than not a number.
+TEST(ReadingRule, ConversionMessagesQuoteShortlyAndNameTheRange) {
+    struct Case { std::string text; bool inteiro; std::string msg; };
+    const std::string cedilhas40 = [] { std::string s; for (int i = 0; i < 40; ++i) s += "ç"; return s; }();
+    const Case cases[] = {
+        {"abc", false, "\"abc\" não é um número válido."},
+        {std::string(40, 'x'), false, "\"" + std::string(40, 'x') + "\" não é um número válido."},
+        {std::string(10000, 'x'), false, "\"" + std::string(40, 'x') + "…\" não é um número válido."},
+        {cedilhas40 + "ç", false, "\"" + cedilhas40 + "…\" não é um número válido."},
+        {"99999999999", true, "\"99999999999\" está fora do intervalo dos inteiros (-2147483648 a 2147483647)."},
+        {"-2147483649", true, "\"-2147483649\" está fora do intervalo dos inteiros (-2147483648 a 2147483647)."},
+        {"1e99999", false, "\"1e99999\" está fora do intervalo dos números (até cerca de 1E4932)."},
+        {"1.5", true, "\"1.5\" não é um número válido."},
+    };
+    for (const auto& c : cases) {
+        try {
+            if (c.inteiro) LerInteiro(c.text); else LerNumero(c.text);
+            ADD_FAILURE() << c.text.substr(0, 50);
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.what(), c.msg);
+            EXPECT_EQ(e.text(), c.text) << "the whole text stays available";
+        }
+    }
+}
+
 TEST(ReadingRule, IntegersRefuseFractions) {
     EXPECT_EQ(LerInteiro(""), 0);
     EXPECT_EQ(LerInteiro("12"), 12);

@@ -146,3 +146,38 @@ TEST(ProjectFileTable, LinesAfterTheLayerCountShiftByThirteenPerLayer) {
     EXPECT_EQ(LinhaNoArquivo(143, 3), 182);
     EXPECT_EQ(LinhaNoArquivo(255, 2), 281);
 }
+
+// Whole-number edits are the ages of the load-ages dialog, the creep age of the design
+// parameters and the debonded strand counts; every other edit and cell holds a real.
+TEST(ProjectFileTable, IntegerEditsAreExactlyAgesAndDebondedCounts) {
+    std::set<int> inteiras;
+    for (const auto& l : LinhasFixas())
+        if ((l.tipo == TipoLinha::Texto || l.tipo == TipoLinha::Celula) && l.leitura == LeituraTexto::Inteiro)
+            inteiras.insert(l.linha);
+    const std::set<int> esperadas = {75, 91, 92, 93, 94, 95, 96, 97, 98, 153, 154, 155, 156};
+    EXPECT_EQ(inteiras, esperadas);
+}
+
+TEST(ProjectFileTable, ComboLinesCarryTheItemsOfTheirBox) {
+    struct Caso {
+        int linha;
+        std::vector<std::string> itens;
+    };
+    const Caso casos[] = {
+        {27, {"I", "II", "III", "IV"}},
+        {99, {"Lento", "Normal", "Rápido"}},
+        {121, {"Lento", "Normal", "Rápido"}},
+        {161, {"", "Gradual", "Não gradual"}},
+        {248, {"25", "50", "60"}},
+        {249, {"4,0", "5,5", "6,3", "8,0", "10,0", "12,5"}},
+    };
+    int combos = 0;
+    for (const auto& l : LinhasFixas()) combos += l.tipo == TipoLinha::TextoCombo;
+    EXPECT_EQ(combos, 6);
+    for (const Caso& c : casos) {
+        const tLinhaFixa& l = LinhaFixa(c.linha);
+        ASSERT_EQ(l.tipo, TipoLinha::TextoCombo) << c.linha;
+        ASSERT_NE(l.itens, nullptr) << c.linha;
+        EXPECT_EQ(*l.itens, c.itens) << c.linha;
+    }
+}

@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,6 +58,17 @@ tCamadaArquivo Camada(const char* legenda, int32_t n, int32_t pos, int32_t tipo,
     return c;
 }
 
+// An empty project as the windows would save it: ticks unticked, the first of each pair of
+// radio buttons, every edit, cell and combo box empty.
+tArquivoProjeto Vazio() {
+    tArquivoProjeto p;
+    for (const auto& f : LinhasFixas()) {
+        if (f.tipo == TipoLinha::Marca) p.valor(f.linha) = "N ch";
+        if (f.tipo == TipoLinha::Escolha) p.valor(f.linha) = f.textoEscolha;
+    }
+    return p;
+}
+
 // A project with texts in every fixed line, two layers and two crack bars.
 tArquivoProjeto Exemplo() {
     tArquivoProjeto p;
@@ -65,7 +79,9 @@ tArquivoProjeto Exemplo() {
             case TipoLinha::Escolha: v = f.textoEscolha; break;
             case TipoLinha::Texto:
             case TipoLinha::Celula:
-            case TipoLinha::TextoCombo: v = std::to_string(f.linha) + ".5"; break;
+                v = std::to_string(f.linha) + (f.leitura == LeituraTexto::Inteiro ? "" : ".5");
+                break;
+            case TipoLinha::TextoCombo: v = f.itens->back(); break;
             default: break;
         }
     }
@@ -140,7 +156,7 @@ void EsperarIguais(const tArquivoProjeto& x, const tArquivoProjeto& y) {
 }  // namespace
 
 TEST(ProjectFileWrite, ProjectWithoutLayersOrCracksHas255CrLfLines) {
-    tArquivoProjeto p;
+    const tArquivoProjeto p = Vazio();
     const std::string texto = EscreverArquivoProjeto(p);
     ASSERT_GE(texto.size(), 2u);
     EXPECT_EQ(texto.substr(texto.size() - 2), "\r\n");
@@ -186,13 +202,12 @@ TEST(ProjectFileRoundTrip, ReadingWhatWasWrittenGivesTheSameProject) {
     EXPECT_EQ(EscreverArquivoProjeto(r.projeto), texto);
 }
 
-TEST(ProjectFileRead, AcceptsLfEndsMissingFinalEndAndTrailingBlankLines) {
+TEST(ProjectFileRead, AcceptsLfEndsAndTrailingBlankLines) {
     const tArquivoProjeto p = Exemplo();
     const auto linhas = Dividir(EscreverArquivoProjeto(p), "\r\n");
     const std::string lf = Juntar(linhas, "\n");
-    const std::string semFim = lf.substr(0, lf.size() - 1);
     const std::string brancas = Juntar(linhas, "\r\n") + "\r\n\r\n";
-    for (const std::string& t : {lf, semFim, brancas}) {
+    for (const std::string& t : {lf, brancas}) {
         const tLeituraProjeto r = LerArquivoProjeto(t);
         ASSERT_TRUE(r.ok) << r.erro.Mensagem();
         EsperarIguais(p, r.projeto);
@@ -200,7 +215,7 @@ TEST(ProjectFileRead, AcceptsLfEndsMissingFinalEndAndTrailingBlankLines) {
 }
 
 TEST(ProjectFileRead, ShapeCodeZeroMeansNoShapeChosen) {
-    tArquivoProjeto p;
+    const tArquivoProjeto p = Vazio();
     const tLeituraProjeto r = LerArquivoProjeto(EscreverArquivoProjeto(p));
     ASSERT_TRUE(r.ok) << r.erro.Mensagem();
     EXPECT_EQ(r.projeto.tipoSecao, 0);
@@ -247,6 +262,45 @@ TEST(ProjectFileRead, MalformedFilesAreRefusedNamingTheLine) {
         {"bare CR inside a text", trocar(15, "1\r2"), 15, "caracteres de controle"},
         {"invalid UTF-8", trocar(15, "\xC3("), 15, "UTF-8"},
         {"overlong UTF-8", trocar(15, "\xC0\xAF"), 15, "UTF-8"},
+        // Fixed titles: a shifted or damaged file is caught at its first title.
+        {"first title", trocar(1, "*****Caracteristicas basicas*****"), 1, "título"},
+        {"title replaced by a number", trocar(31, "31.5"), 31, "título \"*****Editar - Dados*****\""},
+        {"line lost before a title", [](auto& l) { l.erase(l.begin() + 29); }, 30, "encontrado \"*****Editar"},
+        {"title after the layers", trocar(188, "lixo"), 188, "*****Perdas de protensão*****"},
+        // Ticks, radio choices and combo boxes take only their own words.
+        {"tick Talvez", trocar(3, "Talvez"), 3, "marcação de CBX_Composta"},
+        {"tick lower case", trocar(175, "ch"), 175, "\"Ch\" ou \"N ch\""},
+        {"tick empty", trocar(4, ""), 4, "CBX_PP"},
+        {"choice other text", trocar(135, "Lateral "), 135, "\"Lateral\" ou \"Central\""},
+        {"model choice", trocar(279, "Modelo 3"), 279, "\"Modelo I\" ou \"Modelo II\""},
+        {"environmental class XX", trocar(27, "XX"), 27, "\"I\", \"II\", \"III\", \"IV\" ou vazio"},
+        {"cement", trocar(99, "rapido"), 99, "CBX_PMCimento"},
+        {"release", trocar(187, "Gradual "), 187, "CBX_TLiberacao1"},
+        {"stirrup steel", trocar(274, "CA-50"), 274, "CBB_TAcoEstribo"},
+        {"stirrup diameter with a point", trocar(275, "6.3"), 275, "\"6,3\""},
+        // Number lines: what the reading rule refuses, or a finite but absurd magnitude.
+        {"span lixo", trocar(22, "lixo"), 22, "o texto de EDB_vao, um número"},
+        {"span 1e4000 (finite in long double)", trocar(22, "1e4000"), 22, "fora do intervalo de -1E15 a 1E15"},
+        {"span beyond the bound", trocar(22, "-1.000001e15"), 22, "fora do intervalo de -1E15 a 1E15"},
+        {"decimal comma", trocar(23, "1,5"), 23, "EDB_fckj"},
+        {"lone minus", trocar(16, "-"), 16, "EDB_Laje"},
+        {"bad grouping", trocar(24, "1 35.6"), 24, "\"1 35.6\""},
+        {"dialog number", trocar(41, "abc"), 41, "FRM_EdDados.EDB_EDGamaC"},
+        {"cell text", trocar(5, "trinta"), 5, "SGR_Dimensao[1,1]"},
+        {"cell beyond the bound", trocar(6, "1e16"), 6, "fora do intervalo de -1E15 a 1E15"},
+        {"age with a fraction", trocar(91, "7.5"), 91, "FRM_DatasCoef.EDB_DProt, um número inteiro"},
+        {"creep age in exponent form", trocar(75, "1e3"), 75, "FRM_EdDados.EDB_TInf, um número inteiro"},
+        {"debonded count with a fraction", trocar(179, "2.5"), 179, "EDB_S1, um número inteiro"},
+        {"debonded count beyond int", trocar(179, "99999999999"), 179, "EDB_S1"},
+        // Layers: caption, class and diameter are those the kind and the indexes name.
+        {"caption of the other kind", trocar(143, "As 1"), 143, "\"Ap n\""},
+        {"caption without number", trocar(143, "Ap"), 143, "legenda da camada 1"},
+        {"caption with leading zero", trocar(156, "As 01"), 156, "legenda da camada 2"},
+        {"class not of its index", trocar(148, "175"), 148, "\"190\""},
+        {"diameter with a comma", trocar(149, "12,7"), 149, "diâmetro da camada 1"},
+        {"diameter index of another diameter", trocar(150, "5"), 150, "o índice de \"9.5\""},
+        {"layer real beyond the bound", trocar(153, "2e15"), 153, "fora do intervalo de -1E15 a 1E15"},
+        {"crack real 1e4000", trocar(288, "1e4000"), 288, "fora do intervalo de -1E15 a 1E15"},
         {"last line missing", [](auto& l) { l.pop_back(); }, 307, "termina antes"},
         {"cut after 100 lines", [](auto& l) { l.resize(100); }, 101, "termina antes"},
         {"one line only", [](auto& l) { l.resize(1); }, 2, "termina antes"},
@@ -265,6 +319,48 @@ TEST(ProjectFileRead, MalformedFilesAreRefusedNamingTheLine) {
     }
 }
 
+// What the windows may legitimately hold opens: empty edits, ",", the program's own grouping,
+// the "-" of an unused cell, a combo box without a choice, the bound itself.
+TEST(ProjectFileRead, LegalTextsOfEveryKindOpen) {
+    const auto base = Dividir(EscreverArquivoProjeto(Exemplo()), "\r\n");  // N = 2, M = 2
+    struct Caso {
+        std::size_t linha;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {22, ""},         {22, ","},         {22, "1 355.6"},       {22, "-12 345"},   {22, "1e15"},
+        {22, "-1E15"},    {22, "+7"},        {22, ".5"},            {5, "-"},          {14, "-"},
+        {5, ""},          {27, ""},          {27, "IV"},            {99, "Lento"},     {187, ""},
+        {274, ""},        {275, "12,5"},     {91, "1 000"},         {91, ""},          {179, "-3"},
+        {3, "Ch"},        {3, "N ch"},       {135, "Central"},      {279, "Modelo II"}, {153, "-1e15"},
+    };
+    for (const Caso& c : casos) {
+        auto linhas = base;
+        linhas[c.linha - 1] = c.texto;
+        const tLeituraProjeto r = LerArquivoProjeto(Juntar(linhas, "\r\n"));
+        ASSERT_TRUE(r.ok) << c.linha << " \"" << c.texto << "\": " << r.erro.Mensagem();
+        if (c.linha <= 142 || c.linha >= 169)  // a fixed line: its text is kept as read
+            EXPECT_EQ(r.projeto.valor(static_cast<int>(c.linha > 142 ? c.linha - 26 : c.linha)), c.texto);
+    }
+}
+
+// A file that does not end with a line break was cut short: refused as incomplete even when
+// the cut falls inside the last number and leaves a number.
+TEST(ProjectFileRead, FileWithoutFinalLineBreakIsIncomplete) {
+    const std::string inteiro = EscreverArquivoProjeto(Exemplo());  // ends "123456789012.5\r\n"
+    const std::string casos[] = {
+        inteiro.substr(0, inteiro.size() - 2),  // only the final CR LF missing
+        inteiro.substr(0, inteiro.size() - 1),  // a CR without its LF
+        inteiro.substr(0, inteiro.size() - 6),  // cut inside the last number: "123456789012"
+    };
+    for (const std::string& t : casos) {
+        const tLeituraProjeto r = LerArquivoProjeto(t);
+        ASSERT_FALSE(r.ok);
+        EXPECT_EQ(r.erro.linha, 307);
+        EXPECT_NE(r.erro.Mensagem().find("incompleto"), std::string::npos) << r.erro.Mensagem();
+    }
+}
+
 TEST(ProjectFileRead, WholeFileFaultsAreRefusedQuickly) {
     struct Caso {
         const char* nome;
@@ -275,7 +371,7 @@ TEST(ProjectFileRead, WholeFileFaultsAreRefusedQuickly) {
     const Caso casos[] = {
         {"empty", "", 0, "vazio"},
         {"binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), 1, "controle"},
-        {"another kind of text", "# notas\r\nnada aqui\r\n", 2, "forma da seção"},
+        {"another kind of text", "# notas\r\nnada aqui\r\n", 1, "título"},
         {"too big", std::string(kTamanhoMaximoArquivo + 1, 'a'), 0, "grande demais"},
         {"millions of empty lines", std::string(kTamanhoMaximoArquivo, '\n'), 0, "linhas demais"},
     };
@@ -291,7 +387,7 @@ TEST(ProjectFileRead, WholeFileFaultsAreRefusedQuickly) {
 }
 
 TEST(ProjectFileRead, QuotedTextIsShortAndPrintable) {
-    auto linhas = Dividir(EscreverArquivoProjeto(tArquivoProjeto{}), "\r\n");
+    auto linhas = Dividir(EscreverArquivoProjeto(Vazio()), "\r\n");
     linhas[141] = std::string(200, 'x') + "\t";
     const tLeituraProjeto r = LerArquivoProjeto(Juntar(linhas, "\r\n"));
     ASSERT_FALSE(r.ok);
@@ -336,4 +432,32 @@ TEST(ProjectFileUtf8, ValidatorAgreesWithTheStandard) {
                           {"\xE0\x80\x80", false}, {"\xED\xA0\x80", false},   {"\xF4\x90\x80\x80", false},
                           {"\x80", false},         {"\xC1\xBF", false}};
     for (const Caso& c : casos) EXPECT_EQ(Utf8Valido(c.s), c.ok) << c.s;
+}
+
+// Every project the program ships or tests with still opens, and writing it again gives its
+// bytes back; the file with shape code 7 keeps being refused at line 2.
+TEST(ProjectFileRead, ShippedAndTestProjectsOpen) {
+    namespace fs = std::filesystem;
+    const fs::path raiz = VANTORA_SOURCE_DIR;
+    int abertos = 0;
+    for (const fs::path pasta : {raiz / "examples", raiz / "tests" / "data"}) {
+        for (const auto& e : fs::directory_iterator(pasta)) {
+            if (e.path().extension() != ".vnt") continue;
+            std::ifstream f(e.path(), std::ios::binary);
+            std::stringstream ss;
+            ss << f.rdbuf();
+            const std::string texto = ss.str();
+            const tLeituraProjeto r = LerArquivoProjeto(texto);
+            if (e.path().filename() == "projectfile_codigo_forma_invalido.vnt") {
+                ASSERT_FALSE(r.ok);
+                EXPECT_EQ(r.erro.linha, 2);
+                continue;
+            }
+            ASSERT_TRUE(r.ok) << e.path() << ": " << r.erro.Mensagem();
+            ++abertos;
+            if (texto.find('\r') != std::string::npos)  // the LF-only copy is written back with CR LF
+                EXPECT_EQ(EscreverArquivoProjeto(r.projeto), texto) << e.path();
+        }
+    }
+    EXPECT_GE(abertos, 5);  // the four examples and the LF copy
 }

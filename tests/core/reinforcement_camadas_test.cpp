@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "projectfile/projeto.h"
 #include "reinforcement/camadas.h"
 
 using namespace vantora;
@@ -110,4 +113,85 @@ TEST(Camadas, EditWithoutASelectedLineOnlyChecksTwoOrMoreStrandLayers) {
     EXPECT_FALSE(ConflitoEdicaoArmaduraAtiva(duas, "12.7", -1));
     EXPECT_TRUE(ConflitoEdicaoArmaduraAtiva(uma, "9.5", 1));   // passive turned into another strand
     EXPECT_FALSE(ConflitoEdicaoArmaduraAtiva(uma, "9.5", 0));  // the only strand layer itself
+}
+
+namespace {
+
+// A layer as the editor builds it: 9 strands CP 190 Ø 12.7 (item 6 of the catalogue).
+tDados CamadaDoEditor() {
+    tDados d;
+    d.nBarras = 9;
+    d.posicao = 1;
+    d.tipo = 1;
+    d.indiceAco = 1;
+    d.aco = "190";
+    d.indiceDiametro = 6;
+    d.diametro = "12.7";
+    d.areaBarra = 1.0L;
+    d.xa = 6;
+    d.ya = d.yb = 5;
+    d.xb = 54;
+    return d;
+}
+
+}  // namespace
+
+// The editor refuses what a project file cannot hold, naming the field by its caption; what
+// it accepts is written and read back whole.
+TEST(Camadas, EditorRefusesLayersTheFileCannotHold) {
+    struct Caso {
+        const char* nome;
+        void (*mudar)(tDados&);
+        std::size_t naLista;
+        const char* msg;  // "" = accepted
+    };
+    const Caso casos[] = {
+        {"the editor's layer", [](tDados&) {}, 1, ""},
+        {"one bar", [](tDados& d) { d.nBarras = 1; }, 1, ""},
+        {"the most bars a file holds", [](tDados& d) { d.nBarras = kMaxBarrasPorCamada; }, 1, ""},
+        {"the last layer a file holds", [](tDados&) {}, kMaxCamadas, ""},
+        {"passive bars CA 60 Ø 9.5 at the origin",
+         [](tDados& d) {
+             d.tipo = 2, d.indiceAco = 2, d.aco = "60", d.indiceDiametro = 5, d.diametro = "9.5";
+             d.areaBarra = 0.709L, d.xa = d.ya = d.yb = 0;
+         },
+         1, ""},
+        {"one layer too many", [](tDados&) {}, kMaxCamadas + 1, "o máximo que um arquivo de projeto guarda"},
+        {"no bar", [](tDados& d) { d.nBarras = 0; }, 1, "N barras / linha deve ser um número inteiro de 1 a 1000."},
+        {"negative bars", [](tDados& d) { d.nBarras = -5; }, 1, "N barras / linha"},
+        {"1001 bars", [](tDados& d) { d.nBarras = kMaxBarrasPorCamada + 1; }, 1, "de 1 a 1000"},
+        {"no position", [](tDados& d) { d.posicao = 0; }, 1, "Posição: escolha Positivo ou Negativo."},
+        {"no kind", [](tDados& d) { d.tipo = 0; }, 1, "Tipo de armadura:"},
+        {"class of another index", [](tDados& d) { d.aco = "175"; }, 1, "CP / CA"},
+        {"class index out of the list", [](tDados& d) { d.indiceAco = 2; }, 1, "CP / CA"},
+        {"diameter of another index", [](tDados& d) { d.indiceDiametro = 7; }, 1, "Diâmetro (mm)"},
+        {"diameter with its suffix", [](tDados& d) { d.diametro = "12.7 (7 fios)"; }, 1, "Diâmetro (mm)"},
+        {"negative Xa", [](tDados& d) { d.xa = -1; }, 1, "Xa (cm) deve ser um número de 0 a 1E15."},
+        {"negative Ya", [](tDados& d) { d.ya = -0.5L; }, 1, "Ya (cm)"},
+        {"absurd Xb", [](tDados& d) { d.xb = 1e16L; }, 1, "Xb (cm)"},
+        {"non-finite Yb", [](tDados& d) { d.yb = INFINITY; }, 1, "Yb (cm)"},
+        {"no bar area", [](tDados& d) { d.areaBarra = 0; }, 1, "área da barra"},
+    };
+    for (const Caso& c : casos) {
+        tDados d = CamadaDoEditor();
+        c.mudar(d);
+        const std::string msg = MensagemCamadaInvalida(d, c.naLista);
+        if (std::string(c.msg).empty()) {
+            EXPECT_EQ(msg, "") << c.nome;
+            // Accepted: a project holding it saves and opens again with the same layer.
+            tArquivoProjeto p;
+            for (const auto& f : LinhasFixas()) {
+                if (f.tipo == TipoLinha::Marca) p.valor(f.linha) = "N ch";
+                if (f.tipo == TipoLinha::Escolha) p.valor(f.linha) = f.textoEscolha;
+            }
+            p.camadas.push_back({TextoLinhaCamada(d.tipo, 1), d});
+            std::string texto;
+            ASSERT_NO_THROW(texto = EscreverArquivoProjeto(p)) << c.nome;
+            const tLeituraProjeto r = LerArquivoProjeto(texto);
+            ASSERT_TRUE(r.ok) << c.nome << ": " << r.erro.Mensagem();
+            EXPECT_EQ(r.projeto.camadas.at(0).dados.nBarras, d.nBarras) << c.nome;
+        } else {
+            EXPECT_NE(msg.find(c.msg), std::string::npos) << c.nome << ": " << msg;
+        }
+    }
 }

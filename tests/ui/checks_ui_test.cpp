@@ -203,11 +203,11 @@ class ChecksUiTest : public QObject {
         alma.h = 0.4L;
         st.Concretos = {tConcreto{}, tConcreto{}, topo, alma};
         st.InerciaSimples = 0.2L * 0.125L / 12;
-        st.YcgComposta = 0.25L;
+        st.AlturaComposta = 0.5L;
         st.LarguraInfCm = 20;
         st.Fck = 40;
         st.Datas.DEcsPerda = 30000;
-        for (int k = 1; k <= 5; ++k) st.MomQmax[k] = 200;
+        for (int k = 1; k <= 5; ++k) st.MomQmax[k] = 1000;  // well beyond decompression
         texto(QStringLiteral("EDB_psi1"), QStringLiteral("0.6"));
         grid(QStringLiteral("SGR_Dimens"))->setCell(3, 2, QStringLiteral("0.42"));
         grid(QStringLiteral("SGR_Dimens"))->setCell(3, 3, QStringLiteral("0.05"));
@@ -222,6 +222,21 @@ class ChecksUiTest : public QObject {
         clicar("BTN_FissCompleta");
         QCOMPARE(linhasMemo().size(), 9 * 12);
         QCOMPARE(linhasMemo().at(9), QStringLiteral("2-)"));
+
+        // The steel stress is measured from the stage-II neutral axis x of this section (d = 42,
+        // d' = 5 cm): the strands at 10 cm and the bars at 4 cm stand in the ratio of their
+        // distances below it, 50 − 10 − x to 50 − 4 − x, times Ep / Es.
+        const tEstadioII ii = LinhaNeutraEstadioII(st.Concretos, 42, 5, 10, 1, 1.6L, 0, 200000, 210000);
+        QVERIFY(ii.encontrada);
+        const tFissura& cordoalha = st.Fissuras[0];
+        const tFissura& barra = st.Fissuras[10];
+        QCOMPARE(static_cast<double>(cordoalha.y), 10.0);
+        QCOMPARE(static_cast<double>(barra.y), 4.0);
+        QVERIFY(cordoalha.sigmaS > 0 && barra.sigmaS > 0);
+        const Real razao = (40 - ii.x) / (46 - ii.x) * 200000 / 210000;
+        QVERIFY2(std::fabs(cordoalha.sigmaS / barra.sigmaS - razao) < 1e-12L,
+                 qPrintable(QString::number(static_cast<double>(cordoalha.sigmaS / barra.sigmaS)) + " vs " +
+                            QString::number(static_cast<double>(razao))));
     }
 
     void listasVaziasESemFalhas() {

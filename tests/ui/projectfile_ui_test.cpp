@@ -200,8 +200,8 @@ private slots:
         const QList<Caso> casos = {
             {"vazio", [&](const QString& c) { gravar(c, QByteArray()); }, "vazio"},
             {"binario", [&](const QString& c) { gravar(c, QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10) + bom); }, "Linha 1"},
-            {"outro tipo", [&](const QString& c) { gravar(c, "Notas da obra\r\nViga V1\r\n"); }, "Linha 2"},
-            {"truncado", [&](const QString& c) { gravar(c, bom.left(bom.size() / 2)); }, "termina antes"},
+            {"outro tipo", [&](const QString& c) { gravar(c, "Notas da obra\r\nViga V1\r\n"); }, "Linha 1"},
+            {"truncado", [&](const QString& c) { gravar(c, bom.left(bom.size() / 2)); }, "incompleto"},
             {"forma 7", [&](const QString& c) { gravar(c, trocar(2, "7")); }, "Linha 2"},
             {"camadas negativas", [&](const QString& c) { gravar(c, trocar(142, "-1")); }, "Linha 142"},
             {"camadas absurdas", [&](const QString& c) { gravar(c, trocar(142, "99999999")); }, "Linha 142"},
@@ -253,15 +253,15 @@ private slots:
     void calculationFaultStopsTheOpen() {
         QTemporaryDir tmp;
         QList<QByteArray> l = ler(pastaExemplos() + QStringLiteral("/viga_retangular.vnt")).split('\n');
-        l[21] = "dez\r";  // EDB_vao, read by the pre-dimensioning
-        const QString arquivo = tmp.filePath(QStringLiteral("vao.vnt"));
+        l[23] = "0\r";  // EDB_fck: a number the file may hold, a division by zero in the pre-dimensioning
+        const QString arquivo = tmp.filePath(QStringLiteral("fck.vnt"));
         gravar(arquivo, l.join('\n'));
         edit("EDB_LNeoprene")->setText(QStringLiteral("0.35"));
         auto* abas = controle<QTabWidget>(QStringLiteral("PGC_Abas"));
         abas->setCurrentIndex(2);
         QVERIFY(abrirProjeto(arquivo));
-        QCOMPARE(erros(), QStringList{QStringLiteral("ERROR\t\"dez\" não é um número válido.")});
-        QCOMPARE(edit("EDB_vao")->text(), QStringLiteral("dez"));
+        QCOMPARE(erros(), QStringList{QStringLiteral("ERROR\tErro de cálculo: divisão por zero.")});
+        QCOMPARE(edit("EDB_fck")->text(), QStringLiteral("0"));
         QCOMPARE(edit("FRM_EdDados.EDB_Wk")->text(), QStringLiteral("0.2"));
         QCOMPARE(lista("LBX_Linha")->count(), 2);          // layers come before BTN_PreDim
         QCOMPARE(edit("EDB_LNeoprene")->text(), QStringLiteral("0.35"));  // a later line: not applied

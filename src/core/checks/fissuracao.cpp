@@ -63,8 +63,7 @@ tFissuracao CalcularFissuras(const tCamadas& camadas, const tEntradaFissuras& e)
             // Steel stress of the cracked section: moment beyond decompression, lever arm from
             // the stage-II neutral axis down to the bar (m), αe = E / Ecs.
             const Real braco = (100 * e.AlturaComposta - f.y - e.XII) / 100;
-            const Real sigma =
-                Finito(Div(e.Mfreq - Mdec, e.InerciaII) * braco * Div(E, e.Ecs) / 1000);
+            const Real sigma = Finito(Div(e.Mfreq - Mdec, e.InerciaII) * braco * Div(E, e.Ecs) / 1000);
             // Only a section beyond decompression cracks, and there only the bars below the
             // axis are in tension; a negative moment times a negative arm is no tension.
             if (e.Mfreq - Mdec > 0 && sigma > 0) {

@@ -1,19 +1,46 @@
 // The table of the 255 fixed lines of a project file, in file order.
 #include "formato.h"
 
+#include <cstring>
 #include <stdexcept>
+
+#include "itens_combos.h"
+#include "materials/campos.h"
 
 namespace vantora {
 
 namespace {
+
+// Whole-number edits: the ages of the load-ages dialog, the creep age of the design
+// parameters and the debonded strand counts of the main window. Every other edit holds a real.
+LeituraTexto LeituraDoCampo(const char* controle) {
+    constexpr const char* kEdDados = "FRM_EdDados.";
+    constexpr const char* kDatas = "FRM_DatasCoef.";
+    if (std::strncmp(controle, kEdDados, std::strlen(kEdDados)) == 0)
+        return CampoParametro(controle + std::strlen(kEdDados)).inteiro ? LeituraTexto::Inteiro
+                                                                        : LeituraTexto::Numero;
+    if (std::strncmp(controle, kDatas, std::strlen(kDatas)) == 0)
+        return CampoData(controle + std::strlen(kDatas)).tipo == tTipoCampoData::Idade ? LeituraTexto::Inteiro
+                                                                                      : LeituraTexto::Numero;
+    for (const char* s : {"EDB_S1", "EDB_S2", "EDB_S3", "EDB_S4"})
+        if (std::strcmp(controle, s) == 0) return LeituraTexto::Inteiro;
+    return LeituraTexto::Numero;
+}
 
 class Tabela {
 public:
     void titulo(const char* texto) { add(TipoLinha::Titulo, texto); }
     void codigoSecao() { add(TipoLinha::CodigoSecao, "TipoSecao"); }
     void marca(const char* c) { add(TipoLinha::Marca, c); }
-    void texto(const char* c) { add(TipoLinha::Texto, c); }
-    void combo(const char* c) { add(TipoLinha::TextoCombo, c); }
+    void texto(const char* c) {
+        add(TipoLinha::Texto, c);
+        linhas.back().leitura = LeituraDoCampo(c);
+    }
+    void combo(const char* c) {
+        add(TipoLinha::TextoCombo, c);
+        linhas.back().itens = ItensCombo(c);
+        if (!linhas.back().itens) throw std::logic_error(std::string("caixa sem lista de itens: ") + c);
+    }
     void celula(const char* c) { add(TipoLinha::Celula, c); }
     void escolha(const char* c, const char* t, const char* outro, const char* outroT) {
         add(TipoLinha::Escolha, c);

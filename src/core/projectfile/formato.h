@@ -22,6 +22,12 @@ enum class TipoLinha {
     ContagemFissuras  // M, the number of elements of Fissuras (line 255 + 13N)
 };
 
+// How the program reads the text of an edit or grid-cell line later on.
+enum class LeituraTexto {
+    Numero,  // a real through the reading rule ("" and "," read 0)
+    Inteiro  // a whole number through the reading rule (ages, debonded strand counts)
+};
+
 // One of the 255 fixed lines. `linha` is the line number as if N were 0: lines after
 // 142 lie 13N further down in the file.
 struct tLinhaFixa {
@@ -34,6 +40,11 @@ struct tLinhaFixa {
     const char* textoEscolha = "";
     const char* outroControle = "";
     const char* outroTexto = "";
+    // Texto and Celula lines: how the text is read later (a cell may also hold the "-" of a
+    // cell the shape does not use).
+    LeituraTexto leitura = LeituraTexto::Numero;
+    // TextoCombo lines: the items the box offers (an empty text, no choice, is also valid).
+    const std::vector<std::string>* itens = nullptr;
     // Buttons the open clicks right after applying this line, in order.
     std::vector<const char*> cliques;
     // After the clicks, LBX_Linha is emptied and its layer objects released (line 140).
@@ -53,6 +64,13 @@ inline constexpr int32_t kMaxBarrasPorCamada = 1000;
 inline constexpr std::size_t kTamanhoMaximoArquivo = 8u * 1024u * 1024u;  // bytes
 inline constexpr std::size_t kMaxLinhasArquivo =
     kLinhasFixas + kLinhasPorBloco * (static_cast<std::size_t>(kMaxCamadas) + kMaxFissuras);
+
+// Largest magnitude a number of a project file may have. Long double takes 1e4000 as a finite
+// value, but no length, load, strength, modulus or age of a beam comes near 1e15 in the units
+// the fields use, and below it the products the calculations form (cubes and fourth powers of
+// lengths in the inertias, moments times moduli) stay far inside the range of the double the
+// charts convert to: a larger number is a damaged file, not a design.
+inline constexpr long double kMaxModuloNumero = 1e15L;
 
 // The 255 fixed lines in file order (index i holds line i + 1).
 const std::vector<tLinhaFixa>& LinhasFixas();

@@ -1,6 +1,7 @@
-// Structural reader of project files. Every line is checked before the caller applies
-// anything: the line count that N and M imply, every integer and real line, and ranges
-// that keep later calculations and drawings bounded.
+// Reader of project files. Every line is checked before the caller applies anything: the
+// line count that N and M imply, the fixed titles, the vocabulary of tick, choice and combo
+// lines, every number the program reads later (finite and of a sensible magnitude), and
+// ranges that keep later calculations and drawings bounded.
 #include <cmath>
 #include <string>
 
@@ -113,18 +114,53 @@ public:
     Real Numero(int64_t k, const std::string& oQue) const {
         const std::string esperado = oQue + ", um número";
         std::string_view s = Linha(k, esperado);
+        Real v = 0;
         try {
-            return ConverterNumero(std::string(s));
+            v = ConverterNumero(std::string(s));
         } catch (const ConversionError&) {
             Falhar(k, "esperado " + esperado + "; encontrado " + Citar(s) + ".");
         }
-        return 0;
+        VerificarModulo(k, esperado, s, v);
+        return v;
+    }
+
+    // An edit or cell text the program reads later through the reading rule: "" and ","
+    // (read as 0) or a number of sensible magnitude; a cell may also hold the "-" of a cell
+    // the shape does not use.
+    std::string TextoNumerico(int64_t k, const tLinhaFixa& f) const {
+        const bool inteiro = f.leitura == LeituraTexto::Inteiro;
+        const std::string esperado = "o texto de " + std::string(f.controle) +
+                                     (inteiro ? ", um número inteiro" : ", um número") + " ou vazio";
+        std::string s(Linha(k, esperado));
+        if (f.tipo == TipoLinha::Celula && s == "-") return s;
+        Real v = 0;
+        try {
+            v = inteiro ? LerInteiro(s) : LerNumero(s);
+        } catch (const ConversionError&) {
+            Falhar(k, "esperado " + esperado + "; encontrado " + Citar(s) + ".");
+        }
+        VerificarModulo(k, esperado, s, v);
+        return s;
+    }
+
+    // A text that must be one of a few exact words.
+    std::string Palavra(int64_t k, const std::string& esperado, const std::vector<std::string>& validas) const {
+        std::string s(Linha(k, esperado));
+        for (const std::string& v : validas)
+            if (s == v) return s;
+        Falhar(k, "esperado " + esperado + "; encontrado " + Citar(s) + ".");
     }
 
     std::size_t Total() const { return linhas_.size(); }
 
     [[noreturn]] static void Falhar(int64_t k, std::string descricao) {
         throw Falha{tErroArquivo{k, std::move(descricao)}};
+    }
+
+    static void VerificarModulo(int64_t k, const std::string& esperado, std::string_view s, Real v) {
+        if (std::fabs(v) > kMaxModuloNumero)
+            Falhar(k, "esperado " + esperado + "; encontrado " + Citar(s) +
+                          ", fora do intervalo de -1E15 a 1E15.");
     }
 
 private:
@@ -152,13 +188,44 @@ private:
     std::vector<std::string_view> linhas_;
 };
 
-std::string DescreverLinha(const tLinhaFixa& f) {
+std::string Aspas(const std::string& s) { return "\"" + s + "\""; }
+
+// "\"I\", \"II\", \"III\" ou \"IV\"" (an empty item, "no choice", is left to the caller).
+std::string ListaDeItens(const std::vector<std::string>& itens) {
+    std::string out;
+    std::size_t postos = 0;
+    for (const std::string& i : itens) {
+        if (i.empty()) continue;
+        if (postos++ > 0) out += ", ";
+        out += Aspas(i);
+    }
+    return out;
+}
+
+// Checks one fixed line against its kind and returns the text to keep.
+std::string TextoFixo(const Leitor& l, const tLinhaFixa& f, int64_t k) {
+    const std::string controle = f.controle;
     switch (f.tipo) {
-        case TipoLinha::Titulo: return "o título \"" + std::string(f.controle) + "\"";
-        case TipoLinha::Marca: return "a marcação de " + std::string(f.controle);
+        case TipoLinha::Titulo:
+            return l.Palavra(k, "o título " + Aspas(controle), {controle});
+        case TipoLinha::Marca:
+            return l.Palavra(k, "a marcação de " + controle + ", " + Aspas(kMarcado) + " ou " + Aspas(kDesmarcado),
+                             {kMarcado, kDesmarcado});
         case TipoLinha::Escolha:
-            return "\"" + std::string(f.textoEscolha) + "\" ou \"" + f.outroTexto + "\"";
-        default: return "o texto de " + std::string(f.controle);
+            return l.Palavra(k, "a escolha " + Aspas(f.textoEscolha) + " ou " + Aspas(f.outroTexto),
+                             {f.textoEscolha, f.outroTexto});
+        case TipoLinha::TextoCombo: {
+            // A box without a choice saves an empty text: that opens as no choice again.
+            std::vector<std::string> validas = *f.itens;
+            validas.push_back("");
+            return l.Palavra(k, "o texto de " + controle + ", um dos itens " + ListaDeItens(*f.itens) + " ou vazio",
+                             validas);
+        }
+        case TipoLinha::Texto:
+        case TipoLinha::Celula:
+            return l.TextoNumerico(k, f);
+        default:
+            return l.Texto(k, "o texto de " + controle);
     }
 }
 
@@ -177,7 +244,7 @@ void LerFixas(const Leitor& l, int de, int ate, int64_t n, tArquivoProjeto& p) {
             case TipoLinha::ContagemFissuras:
                 break;  // read by the caller, which needs them to place the blocks
             default:
-                p.valor(b) = l.Texto(k, DescreverLinha(f));
+                p.valor(b) = TextoFixo(l, f, k);
         }
     }
 }
@@ -190,12 +257,29 @@ tCamadaArquivo LerCamada(const Leitor& l, int64_t k0, int32_t j) {
     d.nBarras = l.Inteiro(k0 + 1, "o número de barras" + de, 0, kMaxBarrasPorCamada);
     d.posicao = l.Inteiro(k0 + 2, "a posição" + de + " (0, 1 Positivo ou 2 Negativo)", 0, 2);
     d.tipo = l.Inteiro(k0 + 3, "o tipo" + de + " (1 Ativa ou 2 Passiva)", 1, 2);
-    d.indiceAco = l.Inteiro(k0 + 4, "o índice do aço" + de, 0,
-                            static_cast<int32_t>(ClassesAco(d.tipo).size()) - 1);
-    d.aco = l.Texto(k0 + 5, "o aço" + de);
-    d.diametro = l.Texto(k0 + 6, "o diâmetro" + de);
-    d.indiceDiametro = l.Inteiro(k0 + 7, "o índice do diâmetro" + de, 0,
-                                 DiametrosDoCatalogo(d.tipo, d.indiceAco) - 1);
+    // The caption names the kind: "Ap n" for prestressing, "As n" for reinforcing steel.
+    const std::string prefixo = d.tipo == 1 ? "Ap " : "As ";
+    const std::string numero = c.legenda.size() > 3 ? c.legenda.substr(3) : "";
+    if (c.legenda.compare(0, 3, prefixo) != 0 || numero.empty() || numero[0] == '0' ||
+        numero.find_first_not_of("0123456789") != std::string::npos || numero.size() > 9)
+        Leitor::Falhar(k0, "esperado a legenda" + de + ", " + Aspas(prefixo + "n") + " (tipo " +
+                               std::to_string(d.tipo) + " na linha " + std::to_string(k0 + 3) +
+                               "); encontrado " + Citar(c.legenda) + ".");
+    const std::vector<std::string>& classes = ClassesAco(d.tipo);
+    d.indiceAco = l.Inteiro(k0 + 4, "o índice do aço" + de, 0, static_cast<int32_t>(classes.size()) - 1);
+    // Class and diameter texts are those of the catalogue items the indexes choose.
+    const std::string& classe = classes[static_cast<std::size_t>(d.indiceAco)];
+    d.aco = l.Palavra(k0 + 5, "o aço" + de + " do índice " + std::to_string(d.indiceAco) + ", " + Aspas(classe),
+                      {classe});
+    const std::vector<tItemDiametro>& diametros = *DiametrosAco(d.tipo, classe);
+    std::vector<std::string> nomes;
+    for (const tItemDiametro& i : diametros) nomes.push_back(DiametroSemSufixo(i.texto));
+    d.diametro = l.Palavra(k0 + 6, "o diâmetro" + de + ", um dos diâmetros do aço " + classe, nomes);
+    d.indiceDiametro = l.Inteiro(k0 + 7, "o índice do diâmetro" + de, 0, static_cast<int32_t>(nomes.size()) - 1);
+    if (nomes[static_cast<std::size_t>(d.indiceDiametro)] != d.diametro)
+        Leitor::Falhar(k0 + 7, "esperado o índice do diâmetro" + de + " " + Aspas(d.diametro) + "; encontrado " +
+                                   Citar(l.Linha(k0 + 7, "")) + ", o índice de " +
+                                   Aspas(nomes[static_cast<std::size_t>(d.indiceDiametro)]) + ".");
     d.xa = l.Numero(k0 + 8, "Xa (cm)" + de);
     d.ya = l.Numero(k0 + 9, "Ya (cm)" + de);
     d.xb = l.Numero(k0 + 10, "Xb (cm)" + de);
@@ -227,6 +311,13 @@ tLeituraProjeto LerArquivoProjeto(std::string_view texto) {
                                   std::to_string(kTamanhoMaximoArquivo) + ").");
         if (texto.empty()) Leitor::Falhar(0, "o arquivo está vazio.");
         Leitor l(texto);
+        // Every line the program writes ends with a line break: a file without one at its end
+        // was cut short, perhaps inside its last number.
+        if (texto.back() != '\n')
+            Leitor::Falhar(static_cast<int64_t>(l.Total()),
+                           "o arquivo termina sem quebra de linha depois de " +
+                               Citar(l.Linha(static_cast<int64_t>(l.Total()), "")) +
+                               "; está incompleto (cortado ao ser copiado ou gravado?).");
         tArquivoProjeto& p = r.projeto;
 
         LerFixas(l, 1, kLinhaContagemCamadas - 1, 0, p);

@@ -1,5 +1,10 @@
 #include "reinforcement/camadas.h"
 
+#include <cmath>
+
+#include "projectfile/formato.h"
+#include "reinforcement/catalogo.h"
+
 namespace vantora {
 
 namespace {
@@ -84,6 +89,37 @@ bool ConflitoEdicaoArmaduraAtiva(const tCamadas& camadas, const std::string& dia
     for (const auto& c : camadas)
         if (c.tipo == 1) ++ativas;
     return ativas >= 2 && ConflitoArmaduraAtiva(camadas, diametro);
+}
+
+std::string MensagemCamadaInvalida(const tDados& d, std::size_t camadasNaLista) {
+    if (camadasNaLista > static_cast<std::size_t>(kMaxCamadas))
+        return "A lista de armaduras já tem " + std::to_string(kMaxCamadas) +
+               " linhas, o máximo que um arquivo de projeto guarda.";
+    if (d.nBarras < 1 || d.nBarras > kMaxBarrasPorCamada)
+        return "N barras / linha deve ser um número inteiro de 1 a " + std::to_string(kMaxBarrasPorCamada) +
+               ".";
+    if (d.posicao < 1 || d.posicao > 2) return "Posição: escolha Positivo ou Negativo.";
+    if (d.tipo < 1 || d.tipo > 2) return "Tipo de armadura: escolha Ativa ou Passiva.";
+    const std::vector<std::string>& classes = ClassesAco(d.tipo);
+    if (d.indiceAco < 0 || d.indiceAco >= static_cast<int32_t>(classes.size()) ||
+        classes[static_cast<std::size_t>(d.indiceAco)] != d.aco)
+        return "CP / CA: escolha um dos aços da lista.";
+    const std::vector<tItemDiametro>* diametros = DiametrosAco(d.tipo, d.aco);
+    if (!diametros || d.indiceDiametro < 0 || d.indiceDiametro >= static_cast<int32_t>(diametros->size()) ||
+        DiametroSemSufixo((*diametros)[static_cast<std::size_t>(d.indiceDiametro)].texto) != d.diametro)
+        return "Diâmetro (mm): escolha um dos diâmetros da lista.";
+    // Positions are measured from the bottom left corner of the section: never negative.
+    const struct {
+        const char* rotulo;
+        Real v;
+    } coordenadas[] = {{"Xa (cm)", d.xa}, {"Ya (cm)", d.ya}, {"Xb (cm)", d.xb}, {"Yb (cm)", d.yb}};
+    for (const auto& c : coordenadas) {
+        if (!std::isfinite(c.v) || c.v < 0 || c.v > kMaxModuloNumero)
+            return std::string(c.rotulo) + " deve ser um número de 0 a 1E15.";
+    }
+    if (!std::isfinite(d.areaBarra) || d.areaBarra <= 0 || d.areaBarra > kMaxModuloNumero)
+        return "A área da barra do diâmetro escolhido deve ser maior que zero.";
+    return "";
 }
 
 }  // namespace vantora

@@ -1,5 +1,6 @@
 #pragma once
 // Queries and bookkeeping over the reinforcement layers (tDados, coordinates in cm).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -42,5 +43,14 @@ bool ConflitoArmaduraAtiva(const tCamadas& camadas, const std::string& diametro,
 // selected nothing is overwritten: only two or more prestressing layers of another
 // diameter count.
 bool ConflitoEdicaoArmaduraAtiva(const tCamadas& camadas, const std::string& diametro, int linha);
+
+// Checks a layer the editor is about to add or store against what a project file holds (the
+// limits the file reader applies) and what a layer means: 1 to kMaxBarrasPorCamada bars, a
+// position and a kind, class and diameter texts of the catalogue items their indexes choose,
+// coordinates finite, not negative and within the magnitude a file number may have, a bar
+// area greater than zero. `camadasNaLista`: how many layers the list holds with this one
+// (adding: the current count + 1), at most kMaxCamadas. Returns the Portuguese message to
+// show, naming the field by its caption, or "" when the layer may be kept.
+std::string MensagemCamadaInvalida(const tDados& d, std::size_t camadasNaLista);
 
 }  // namespace vantora
