@@ -9,8 +9,8 @@ namespace vantora {
 namespace {
 
 int32_t IndiceClasse(const std::string& texto) {
-    for (std::size_t i = 0; i < kItensClasseAgressividade.size(); ++i)
-        if (texto == kItensClasseAgressividade[i]) return static_cast<int32_t>(i);
+    for (std::size_t i = 0; i < kItensClasseAmbiental.size(); ++i)
+        if (texto == kItensClasseAmbiental[i]) return static_cast<int32_t>(i);
     return -1;
 }
 

@@ -4,10 +4,11 @@
 
 #include "projeto/modelo.h"
 
+#include "itens_combos.h"
+
 namespace vantora {
 
-// The items of CBB_CAA, the environmental class; the item index chooses the class.
-inline constexpr std::array<const char*, 4> kItensClasseAgressividade = {"I", "II", "III", "IV"};
+// CBB_CAA offers kItensClasseAmbiental (itens_combos.h); the item index chooses the class.
 
 // Strengths and span, the geometry step, the required inputs, the materials of the
 // concrete parts and the derived inputs, loads and moments, environmental class and stress

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "itens_combos.h"
 #include "projeto/modelo.h"
 
 namespace vantora {
 
-// Items of the release-type list CBX_TLiberacao1, by index (LiberacaoGradual, ...).
-inline const std::array<std::string, 3> kItensLiberacao = {"", "Gradual", "Não gradual"};
+// CBX_TLiberacao1 offers kItensLiberacao (itens_combos.h), by index (LiberacaoGradual, ...).
 
 inline const std::string kMsgSemLiberacao = "Escolha um tipo de liberação do dispositivo";
 // Without an active layer there is no strand diameter to compute a length from.

@@ -10,9 +10,8 @@ namespace vantora {
 namespace {
 
 // Position of a combo's text among its items; -1 when nothing (or something else) is chosen.
-template <std::size_t N>
-int IndiceItem(const std::array<const char*, N>& itens, const std::string& texto) {
-    for (std::size_t i = 0; i < N; ++i)
+int IndiceItem(const std::vector<std::string>& itens, const std::string& texto) {
+    for (std::size_t i = 0; i < itens.size(); ++i)
         if (texto == itens[i]) return static_cast<int>(i);
     return -1;
 }
@@ -53,8 +52,8 @@ bool PassoTransversal(tModelo& m) {
         return false;
     }
     const std::string& diametro = t.Texto("CBB_DAcoEstribo");
-    const int iAco = IndiceItem(kAcosEstribo, t.Texto("CBB_TAcoEstribo"));
-    const int iDiam = IndiceItem(kDiametrosEstribo, diametro);
+    const int iAco = IndiceItem(kItensAcoEstribo, t.Texto("CBB_TAcoEstribo"));
+    const int iDiam = IndiceItem(kItensDiametroEstribo, diametro);
     if (iAco < 0 || iDiam < 0) {
         t.Mensagem(kMsgEscolhaEstribo);
         return false;

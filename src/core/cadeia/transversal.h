@@ -5,14 +5,13 @@
 #include <array>
 #include <string>
 
+#include "itens_combos.h"
 #include "projeto/modelo.h"
 
 namespace vantora {
 
-// Items of the stirrup steel and diameter combos, in the order of FykEstribo and
-// AreaPernaEstribo; a combo's text is looked up here.
-inline constexpr std::array<const char*, 3> kAcosEstribo = {"25", "50", "60"};
-inline constexpr std::array<const char*, 6> kDiametrosEstribo = {"4,0", "5,5", "6,3", "8,0", "10,0", "12,5"};
+// The stirrup steel and diameter combos offer kItensAcoEstribo and kItensDiametroEstribo
+// (itens_combos.h), in the order of FykEstribo and AreaPernaEstribo.
 
 inline const std::string kMsgLNeoZero = "Insira um valor diferente de zero no campo \"L neo\"!";
 inline const std::string kMsgEscolhaEstribo = "Escolha o tipo de aço e o diâmetro do estribo!";

@@ -174,7 +174,7 @@ QWidget* grupoCarregamento(QWidget* aba) {
 
     auto* caa = new QComboBox(g);
     caa->setObjectName(QStringLiteral("CBB_CAA"));
-    for (const char* item : kItensClasseAgressividade) caa->addItem(QString::fromLatin1(item));
+    for (const std::string& item : kItensClasseAmbiental) caa->addItem(qs(item));
     caa->setCurrentIndex(0);
     caa->setToolTip(QStringLiteral("Classe de agressividade ambiental"));
     campo(QStringLiteral("Classe de agressividade:"), caa);

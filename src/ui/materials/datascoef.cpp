@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "itens_combos.h"
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
@@ -69,7 +70,7 @@ QLineEdit* novoEdit(QWidget* pai, const QString& nome) {
 QComboBox* novoCimento(QWidget* pai, const char* nome, const QString& inicial) {
     auto* cb = new QComboBox(pai);
     cb->setObjectName(QString::fromLatin1(nome));
-    cb->addItems({QStringLiteral("Lento"), QStringLiteral("Normal"), QStringLiteral("Rápido")});
+    for (const std::string& item : kItensCimento) cb->addItem(qs(item));
     cb->setCurrentText(inicial);
     cb->setFixedHeight(kAltura);
     return cb;

@@ -47,11 +47,11 @@ void construirGrupoTransversal(QWidget* grupo) {
 
     auto* tipo = new QComboBox(grupo);
     tipo->setObjectName(QStringLiteral("CBB_TAcoEstribo"));
-    for (const char* i : kAcosEstribo) tipo->addItem(QString::fromUtf8(i));
+    for (const std::string& i : kItensAcoEstribo) tipo->addItem(QString::fromStdString(i));
     tipo->setCurrentIndex(-1);  // chosen by the user or by a project file
     auto* diam = new QComboBox(grupo);
     diam->setObjectName(QStringLiteral("CBB_DAcoEstribo"));
-    for (const char* i : kDiametrosEstribo) diam->addItem(QString::fromUtf8(i));
+    for (const std::string& i : kItensDiametroEstribo) diam->addItem(QString::fromStdString(i));
     diam->setCurrentIndex(-1);
     auto* teta = novoEdit(grupo, "EDB_Teta");
     teta->setEnabled(false);
