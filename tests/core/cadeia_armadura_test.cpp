@@ -192,3 +192,29 @@ TEST(CadeiaArmadura, TheFileEmptiesTheListAndAddsItsLayers) {
 
 }  // namespace
 }  // namespace vantora
+
+namespace vantora {
+namespace {
+
+// A layer the project file could not hold is refused with a message naming the field, on
+// adding and on editing, so that the work can always be saved.
+TEST(CadeiaArmadura, LayersTheFileCannotHoldAreRefused) {
+    for (const char* n : {"1001", "-5", "0"}) {
+        tModelo m = Vazio();
+        tEntrada e = kAp127;
+        e.n = n;
+        EXPECT_FALSE(Adicionar(m, e)) << n;
+        ASSERT_EQ(m.tela.mensagens.size(), 1u) << n;
+        EXPECT_FALSE(m.tela.mensagens[0].empty());
+        EXPECT_TRUE(m.camadas.empty()) << n;
+
+        tModelo editado = Vazio();
+        ASSERT_TRUE(Adicionar(editado, kAp127));
+        Escolher(editado, e);
+        EXPECT_FALSE(ReacaoEditarCamada(editado, 0)) << n;
+        EXPECT_EQ(editado.camadas[0].nBarras, 3) << n;  // the layer as it was
+    }
+}
+
+}  // namespace
+}  // namespace vantora

@@ -147,6 +147,11 @@ bool ReacaoAdicionarCamada(tModelo& m) {
         return false;
     }
     const tDados d = CamadaDasEntradas(m);
+    // What the project file could not hold is refused here, or the work could not be saved.
+    if (const std::string msg = MensagemCamadaInvalida(d, m.camadas.size() + 1); !msg.empty()) {
+        t.Mensagem(msg);
+        return false;
+    }
     ProjectState& st = m.st;
     if (tipo == 1)
         IncluirCamada(m, d, TextoLinhaCamada(1, st.ContLinhaAp++));
@@ -170,7 +175,12 @@ bool ReacaoEditarCamada(tModelo& m, int linha) {
         return false;
     }
     if (LinhaValida(m, linha)) {
-        m.camadas[static_cast<std::size_t>(linha)] = CamadaDasEntradas(m);
+        const tDados d = CamadaDasEntradas(m);
+        if (const std::string msg = MensagemCamadaInvalida(d, m.camadas.size()); !msg.empty()) {
+            t.Mensagem(msg);
+            return false;
+        }
+        m.camadas[static_cast<std::size_t>(linha)] = d;
         Renumerar(m);
     }
     return true;

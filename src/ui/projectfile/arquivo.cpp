@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/dump.h"
+#include "app/erros_sistema.h"
 #include "app/handlers.h"
 #include "app/janela_principal.h"
 #include "app/ponte.h"
@@ -207,18 +208,18 @@ bool salvarProjeto(const QString& caminho) {
     };
     // Unbuffered, with every write counted: Qt 6.4 commits a buffered QSaveFile whose final
     // flush was short (disk full, file-size limit), which would leave a truncated project.
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return falhou(arquivo.errorString());
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return falhou(MotivoErroArquivo(arquivo));
     const char* p = texto.data();
     qint64 resta = static_cast<qint64>(texto.size());
     while (resta > 0) {
         const qint64 n = arquivo.write(p, resta);
-        if (n <= 0) return falhou(arquivo.errorString());
+        if (n <= 0) return falhou(MotivoErroArquivo(arquivo));
         p += n;
         resta -= n;
     }
     if (!arquivo.commit()) {
         app().mensagens->erro(QStringLiteral("Não foi possível salvar o projeto em \"%1\": %2")
-                                  .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+                                  .arg(QDir::toNativeSeparators(caminho), MotivoErroArquivo(arquivo)));
         return false;
     }
     return true;
@@ -236,7 +237,7 @@ bool abrirProjeto(const QString& caminho) {
     // A device or a pipe could block or never end: only regular files are read.
     if (info.exists() && !info.isFile()) return recusar(QStringLiteral("não é um arquivo comum."));
     QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) return recusar(arquivo.errorString());
+    if (!arquivo.open(QIODevice::ReadOnly)) return recusar(MotivoErroArquivo(arquivo));
     // Refuse a huge file before reading it; read at most one byte past the limit, so a
     // device or a file that grows cannot make us read without end.
     if (arquivo.size() > static_cast<qint64>(kTamanhoMaximoArquivo))
@@ -244,7 +245,7 @@ bool abrirProjeto(const QString& caminho) {
                            .arg(arquivo.size())
                            .arg(kTamanhoMaximoArquivo));
     const QByteArray dados = arquivo.read(static_cast<qint64>(kTamanhoMaximoArquivo) + 1);
-    if (arquivo.error() != QFileDevice::NoError) return recusar(arquivo.errorString());
+    if (arquivo.error() != QFileDevice::NoError) return recusar(MotivoErroArquivo(arquivo));
     arquivo.close();
     const tLeituraProjeto r =
         LerArquivoProjeto(std::string_view(dados.constData(), static_cast<std::size_t>(dados.size())));
