@@ -17,6 +17,7 @@
 #include "projectfile/arquivo.h"
 #include "projectfile/projeto.h"
 #include "reinforcement/armadura.h"
+#include "projeto/inicial.h"
 #include "testsupport.h"
 
 using namespace vantora;
@@ -171,6 +172,7 @@ private slots:
         abas->setCurrentIndex(3);
         app().st.ContLinhaAp = 9;
         QVERIFY(abrirProjeto(ex));
+        abas = controle<QTabWidget>(QStringLiteral("PGC_Abas"));  // the open builds a new project's windows
         QCOMPARE(abas->currentWidget()->objectName(), QStringLiteral("TBS_GeCaFi"));
         // Three prestressing layers and one reinforcing layer: the next captions follow them.
         QCOMPARE(app().st.ContLinhaAp, 4);
@@ -235,7 +237,9 @@ private slots:
         }
     }
 
-    void shapeCodeZeroKeepsTheCurrentShape() {
+    // A project opens whole into a new project: code 0 (no shape chosen) leaves no shape of the
+    // project that was open before.
+    void shapeCodeZeroOpensWithoutAShape() {
         QTemporaryDir tmp;
         QList<QByteArray> l = ler(pastaExemplos() + QStringLiteral("/viga_t_classe3.vnt")).split('\n');
         l[1] = "0\r";
@@ -244,13 +248,15 @@ private slots:
         button("BBT_Aba")->click();
         QCOMPARE(app().modelo.tipoSecao, 4);
         abrirProjeto(arquivo);
-        QCOMPARE(app().modelo.tipoSecao, 4);
-        QCOMPARE(grid("SGR_Dimensao")->cell(1, 4), QStringLiteral("-"));  // the ledge shape's marker
+        QCOMPARE(app().modelo.tipoSecao, 0);
+        // The cells are the file's own (line 11), not the ledge shape's marker left behind.
+        QCOMPARE(grid("SGR_Dimensao")->cell(1, 4), QString::fromUtf8(l[10]).trimmed());
     }
 
-    // A calculation fault during the replay shows the error box and ends the open there:
-    // what came before stays applied, what comes after is not applied.
-    void calculationFaultStopsTheOpen() {
+    // A calculation fault during the open does not stop the loading: every input of the file
+    // is taken (none of the project open before stays), the later steps are not run, and the
+    // one error box comes at the end, with the whole project on screen to fix.
+    void calculationFaultStillLoadsTheWholeFile() {
         QTemporaryDir tmp;
         QList<QByteArray> l = ler(pastaExemplos() + QStringLiteral("/viga_retangular.vnt")).split('\n');
         l[23] = "0\r";  // EDB_fck: a number the file may hold, a division by zero in the pre-dimensioning
@@ -263,10 +269,14 @@ private slots:
         QCOMPARE(erros(), QStringList{QStringLiteral("ERROR\tErro de cálculo: divisão por zero.")});
         QCOMPARE(edit("EDB_fck")->text(), QStringLiteral("0"));
         QCOMPARE(edit("FRM_EdDados.EDB_Wk")->text(), QStringLiteral("0.2"));
-        QCOMPARE(lista("LBX_Linha")->count(), 2);          // layers come before BTN_PreDim
-        QCOMPARE(edit("EDB_LNeoprene")->text(), QStringLiteral("0.35"));  // a later line: not applied
-        QVERIFY(app().st.Fissuras.empty());
-        QCOMPARE(abas->currentIndex(), 2);
+        QCOMPARE(lista("LBX_Linha")->count(), 2);
+        QCOMPARE(edit("EDB_LNeoprene")->text(), QStringLiteral("0.2"));  // a later line: taken from the file
+        QVERIFY(!app().st.Fissuras.empty());                              // the file's crack list
+        const auto estado = [](Passo p) { return app().modelo.estados[static_cast<size_t>(p)].situacao; };
+        QCOMPARE(estado(Passo::PreDimensionamento), SituacaoPasso::Falhou);
+        QCOMPARE(estado(Passo::Perdas), SituacaoPasso::NaoCalculado);  // skipped after the fault
+        QCOMPARE(grid("SGR_Dimens")->cell(3, 1),
+                 QString::fromStdString(TextosIniciais().at("SGR_Dimens[3,1]")));  // never designed
     }
 
     // A save that fails leaves the previous file byte for byte and no temporary file.

@@ -1,5 +1,6 @@
 #include "cadeia/abertura.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "cadeia/armadura.h"
@@ -44,16 +45,28 @@ void AplicarLinha(tModelo& m, const tLinhaFixa& f, const std::string& valor) {
     }
 }
 
-void AplicarFixas(tModelo& m, const tArquivoProjeto& p, int de, int ate) {
+// The open's click: after a failed step the later steps are skipped, the inputs still taken.
+void ClicarAbrindo(tModelo& m, const std::string& botao, std::exception_ptr& falha) {
+    if (falha && EhCalculo(botao)) return;
+    try {
+        Clicar(m, botao);
+    } catch (const std::logic_error&) {
+        throw;  // a fault of the program itself, not of the project
+    } catch (const std::exception&) {
+        if (!falha) falha = std::current_exception();
+    }
+}
+
+void AplicarFixas(tModelo& m, const tArquivoProjeto& p, int de, int ate, std::exception_ptr& falha) {
     for (int b = de; b <= ate; ++b) {
         const tLinhaFixa& f = LinhaFixa(b);
         if (f.tipo == TipoLinha::CodigoSecao) {
             m.tipoSecao = p.tipoSecao;
-            if (const char* botao = BotaoSecao(p.tipoSecao)) Clicar(m, botao);
+            if (const char* botao = BotaoSecao(p.tipoSecao)) ClicarAbrindo(m, botao, falha);
             continue;
         }
         AplicarLinha(m, f, p.valor(b));
-        for (const char* botao : f.cliques) Clicar(m, botao);
+        for (const char* botao : f.cliques) ClicarAbrindo(m, botao, falha);
         if (f.esvaziaCamadas) EsvaziarCamadas(m);
     }
 }
@@ -102,8 +115,16 @@ void Clicar(tModelo& m, const std::string& botao) {
     it->second(m);
 }
 
+bool EhCalculo(const std::string& botao) {
+    for (const char* b : {"BTN_PreDim", "BTN_Dimensionar", "BTN_CalcPerdas", "BTN_Verificar1", "BTN_CalcFlecha",
+                          "BTN_Transversal", "BTN_Fissuracao", "BTN_FissErros"})
+        if (botao == b) return true;
+    return false;
+}
+
 void AbrirNoModelo(tModelo& m, const tArquivoProjeto& p) {
-    AplicarFixas(m, p, 1, kLinhaContagemCamadas);
+    std::exception_ptr falha;
+    AplicarFixas(m, p, 1, kLinhaContagemCamadas, falha);
     int32_t ativas = 0, passivas = 0;
     for (const tCamadaArquivo& c : p.camadas) {
         IncluirCamada(m, c.dados, c.legenda);
@@ -113,11 +134,12 @@ void AbrirNoModelo(tModelo& m, const tArquivoProjeto& p) {
     // As after a renumbering: the next caption of each kind follows the last.
     m.st.ContLinhaAp = ativas + 1;
     m.st.ContLinhaAs = passivas + 1;
-    Clicar(m, kCliqueAposCamadas);
-    AplicarFixas(m, p, kLinhaContagemCamadas + 1, kLinhasFixas);
+    ClicarAbrindo(m, kCliqueAposCamadas, falha);
+    AplicarFixas(m, p, kLinhaContagemCamadas + 1, kLinhasFixas, falha);
     // The crack list is not recomputed, so corrections made by hand survive.
     m.st.Fissuras = p.fissuras;
-    Clicar(m, kCliqueAposFissuras);
+    ClicarAbrindo(m, kCliqueAposFissuras, falha);
+    if (falha) std::rethrow_exception(falha);
 }
 
 tArquivoProjeto ProjetoDoModelo(const tModelo& m) {

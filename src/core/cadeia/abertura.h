@@ -1,8 +1,10 @@
 #pragma once
 // Opening a project into a model, without windows: the file's lines are applied in file
 // order and every click an open performs runs its step, as the menu "Abrir" always did.
-// A conversion or arithmetic error ends the open where it happens (rethrown); what was
-// applied before stays. The program's own messages are left in m.tela.mensagens.
+// A step that fails does not stop the loading: every input of the file is still taken, the
+// later calculation steps are not run (their results stay "not calculated"), and the first
+// error is rethrown at the end, so the user sees it with the whole project on screen to fix.
+// The program's own messages are left in m.tela.mensagens.
 #include <functional>
 #include <map>
 #include <string>
@@ -11,6 +13,10 @@
 #include "projeto/modelo.h"
 
 namespace vantora {
+
+// True for the clicks of an open that run a calculation step (BTN_PreDim, ...), as opposed to
+// the shape buttons and the dialogs' Ok, which only take the inputs.
+bool EhCalculo(const std::string& botao);
 
 // What a click of the open does to the model, by the button's qualified name.
 using tClique = std::function<void(tModelo&)>;

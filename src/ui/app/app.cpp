@@ -65,7 +65,7 @@ Resposta MensagensCaixa::perguntarSalvar(const QString& texto) {
 
 static void novasJanelas() {
     App& a = app();
-    a.st = ProjectState{};
+    a.modelo = tModelo{};  // a new project: no layer, no result, no step run
     a.arquivoAtual.clear();
     esquecerControles();
     ++a.pausaAcompanhamento;

@@ -74,8 +74,9 @@ tArquivoProjeto coletarProjeto() {
     return p;
 }
 
-// While a project is being opened, notes whether an error box was shown, so that the
-// open stops where the calculation failed (its program messages let it go on).
+// While a project is being opened, keeps the first error box back until the whole file is
+// loaded: a failed step does not stop the loading, the later steps are skipped, and the user
+// then sees the error with every input of the file on screen (as the core's open does).
 class Vigia : public Mensagens {
 public:
     Vigia() : anterior_(app().mensagens) { app().mensagens = this; }
@@ -84,25 +85,27 @@ public:
     Vigia& operator=(const Vigia&) = delete;
     void mensagem(const QString& t) override { anterior_->mensagem(t); }
     void erro(const QString& t) override {
+        if (!houveErro) primeiro_ = t;
         houveErro = true;
-        anterior_->erro(t);
+    }
+    void mostrar() {
+        if (houveErro) anterior_->erro(primeiro_);
     }
     bool houveErro = false;
 
 private:
     Mensagens* anterior_;
+    QString primeiro_;
 };
 
-struct Interrompido {};
-
-// Runs one step of the open; an error box during it ends the open.
+// Runs one part of the open inside the handler wrapper.
 template <class F>
-void passo(Vigia& vigia, F&& f) {
+void passo(Vigia&, F&& f) {
     executar(std::forward<F>(f));
-    if (vigia.houveErro) throw Interrompido{};
 }
 
 void clicar(Vigia& vigia, const char* botao) {
+    if (vigia.houveErro && EhCalculo(botao)) return;
     passo(vigia, [botao] { button(qu(botao))->click(); });
 }
 
@@ -160,29 +163,27 @@ void aplicarFixas(Vigia& vigia, const tArquivoProjeto& p, int de, int ate) {
 
 void aplicarProjeto(const tArquivoProjeto& p) {
     Vigia vigia;
-    try {
-        aplicarFixas(vigia, p, 1, kLinhaContagemCamadas);
-        passo(vigia, [&] {
-            int32_t ativas = 0, passivas = 0;
-            for (const tCamadaArquivo& c : p.camadas) {
-                adicionarCamada(c.dados, QString::fromStdString(c.legenda));
-                if (c.dados.tipo == 1) ++ativas;
-                if (c.dados.tipo == 2) ++passivas;
-            }
-            // As after a renumbering: the next caption of each kind follows the last.
-            app().st.ContLinhaAp = ativas + 1;
-            app().st.ContLinhaAs = passivas + 1;
-        });
-        clicar(vigia, kCliqueAposCamadas);
-        aplicarFixas(vigia, p, kLinhaContagemCamadas + 1, kLinhasFixas);
-        // The crack list is not recomputed, so corrections made by hand survive.
-        app().st.Fissuras = p.fissuras;
+    aplicarFixas(vigia, p, 1, kLinhaContagemCamadas);
+    passo(vigia, [&] {
+        int32_t ativas = 0, passivas = 0;
+        for (const tCamadaArquivo& c : p.camadas) {
+            adicionarCamada(c.dados, QString::fromStdString(c.legenda));
+            if (c.dados.tipo == 1) ++ativas;
+            if (c.dados.tipo == 2) ++passivas;
+        }
+        // As after a renumbering: the next caption of each kind follows the last.
+        app().st.ContLinhaAp = ativas + 1;
+        app().st.ContLinhaAs = passivas + 1;
+    });
+    clicar(vigia, kCliqueAposCamadas);
+    aplicarFixas(vigia, p, kLinhaContagemCamadas + 1, kLinhasFixas);
+    // The crack list is not recomputed, so corrections made by hand survive.
+    app().st.Fissuras = p.fissuras;
+    if (!vigia.houveErro)
         passo(vigia, [] { rodar(Passo::Fissuracao, &ListarFissurasDoArquivo); });  // kCliqueAposFissuras
-        auto* abas = controle<QTabWidget>(QStringLiteral("PGC_Abas"));
-        abas->setCurrentWidget(widget(QStringLiteral("TBS_GeCaFi")));
-    } catch (const Interrompido&) {
-        // The error box was shown; what was applied before stays, as the user sees it.
-    }
+    auto* abas = controle<QTabWidget>(QStringLiteral("PGC_Abas"));
+    abas->setCurrentWidget(widget(QStringLiteral("TBS_GeCaFi")));
+    vigia.mostrar();
 }
 
 QString nomeCurto(const QString& caminho) { return QFileInfo(caminho).fileName(); }
@@ -252,6 +253,8 @@ bool abrirProjeto(const QString& caminho) {
     if (!r.ok)
         return recusar(QStringLiteral("o arquivo não é um projeto válido. ") +
                        QString::fromStdString(r.erro.Mensagem()));
+    // The file is whole: it loads into a new project, so nothing of the previous one stays.
+    recriarJanelas();
     aplicarProjeto(r.projeto);
     return true;
 }
