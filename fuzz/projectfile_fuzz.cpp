@@ -1,13 +1,19 @@
 // Fuzz target: any byte string given to the project-file reader must end in a parsed
 // project or one error, never a crash, a hang or a giant allocation. A parsed project must
-// be writable, and writing is a fixed point: write(read(write(p))) == write(p).
+// be writable, and writing is a fixed point: write(read(write(p))) == write(p). It is then
+// opened into a model and the whole chain runs, without windows: the chain may refuse it
+// only with a conversion or arithmetic error, and shows no non-finite number.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include <cmath>
+
+#include "cadeia/abertura.h"
 #include "projectfile/projeto.h"
+#include "projeto/inicial.h"
 
 using namespace vantora;
 
@@ -43,5 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho)
         if (f.tipo != TipoLinha::Titulo && de_novo.projeto.valor(f.linha) != r.projeto.valor(f.linha))
         Falhou("o projeto mudou ao ser escrito e lido");
     if (EscreverArquivoProjeto(de_novo.projeto) != escrito) Falhou("a escrita não é estável");
+
+    tModelo m = ModeloInicial();
+    try {
+        AbrirNoModelo(m, r.projeto);
+    } catch (const ConversionError&) {
+    } catch (const ArithmeticError&) {
+    }
+    for (const auto& [nome, t] : m.tela.textos)
+        for (const char* ruim : {"nan", "-nan", "inf", "-inf"})
+            if (t == ruim) Falhou("texto não finito");
+    for (const auto& [nome, s] : m.tela.series)
+        for (const auto& [x, y] : s.pontos)
+            if (!std::isfinite(x) || !std::isfinite(y)) Falhou("ponto de gráfico não finito");
     return 0;
 }
