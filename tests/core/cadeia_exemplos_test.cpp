@@ -80,3 +80,18 @@ TEST(CadeiaExemplos, AChangedSpanMakesTheChainStaleUntilItRunsAgain) {
 
 }  // namespace
 }  // namespace vantora
+
+namespace vantora {
+namespace {
+
+// The model holds the whole project: writing an opened example gives its file byte for byte.
+TEST(CadeiaExemplos, AnOpenedExampleWritesItsFileByteForByte) {
+    for (const char* e : kExemplos) {
+        const std::string texto = Ler(std::string(VANTORA_EXEMPLOS) + "/" + e + ".vnt");
+        const tModelo m = Abrir(texto);
+        EXPECT_EQ(EscreverArquivoProjeto(ProjetoDoModelo(m)), texto) << e;
+    }
+}
+
+}  // namespace
+}  // namespace vantora
