@@ -69,6 +69,25 @@ void Tensoes(const tModelo& m, tVeredicto& r, const std::vector<tGradeLimites>& 
 
 }  // namespace
 
+namespace {
+bool Par(const std::string& a, const std::string& b, Real& x, Real& y) {
+    if (!EhNumero(a) || !EhNumero(b)) return false;
+    x = ConverterNumero(a);
+    y = ConverterNumero(b);
+    return std::isfinite(x) && std::isfinite(y);
+}
+}  // namespace
+
+bool FlexaoInsuficiente(const std::string& fResiste, const std::string& fSolicita) {
+    Real fres, fsol;
+    return Par(fResiste, fSolicita, fres, fsol) && fres < fsol;
+}
+
+bool FlechaExcedida(const std::string& total, const std::string& limite) {
+    Real t, lim;
+    return Par(total, limite, t, lim) && std::fabs(t) > lim;
+}
+
 std::string tVeredicto::Situacao() const {
     if (estado != EstadoExibido::Atualizado) return TextoEstado(estado);
     if (!avaliado) return "-";
@@ -92,7 +111,9 @@ std::vector<tVeredicto> Veredictos(const tModelo& m) {
         tVeredicto& r = linha("Flexão (ELU)", Passo::Dimensionamento);
         Real fres, fsol;
         if (Numero(m, "SGR_Dimens[3,5]", fres) && Numero(m, "SGR_Dimens[3,6]", fsol)) {
-            Preencher(r, fsol, fres, fres != 0 ? fsol / fres : INFINITY, fres >= fsol, " kN", 0);
+            Preencher(r, fsol, fres, fres != 0 ? fsol / fres : INFINITY,
+                      !FlexaoInsuficiente(m.tela.textos.at("SGR_Dimens[3,5]"), m.tela.textos.at("SGR_Dimens[3,6]")),
+                      " kN", 0);
             r.detalhe = "F solici/te contra F resis/te";
         }
     }
@@ -126,7 +147,9 @@ std::vector<tVeredicto> Veredictos(const tModelo& m) {
         Real total, lim;
         if (Numero(m, "SGR_Flecha[3,8]", total) && Numero(m, "SGR_Flecha[3,9]", lim)) {
             const Real a = std::fabs(total);
-            Preencher(r, total, lim, lim > 0 ? a / lim : INFINITY, !(a > lim), " mm", 1);
+            Preencher(r, total, lim, lim > 0 ? a / lim : INFINITY,
+                      !FlechaExcedida(m.tela.textos.at("SGR_Flecha[3,8]"), m.tela.textos.at("SGR_Flecha[3,9]")), " mm",
+                      1);
             r.detalhe = total < 0 ? "contraflecha no infinito" : "flecha total no infinito";
         }
     }

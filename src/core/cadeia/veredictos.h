@@ -21,6 +21,12 @@ struct tVeredicto {
     std::string Situacao() const;  // "OK", "NÃO OK" or the step's state
 };
 
+// The two judgements the grids colour where the numbers are, from the texts they show: the
+// resisting force below the acting one (SGR_Dimens), the total deflection beyond its limit
+// in either direction (SGR_Flecha). False while a text is not a number.
+bool FlexaoInsuficiente(const std::string& fResiste, const std::string& fSolicita);
+bool FlechaExcedida(const std::string& total, const std::string& limite);
+
 // Rows in the order of the summary: bending, stresses at transfer, stresses in service,
 // crack widths, deflection, compressed strut.
 std::vector<tVeredicto> Veredictos(const tModelo& m);

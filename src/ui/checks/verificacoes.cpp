@@ -1,4 +1,5 @@
 // Layout of the tabs "Verificações" and "Flecha e transversal", and the FISSURA picture.
+#include "cadeia/veredictos.h"
 #include "checks/verificacoes.h"
 
 #include <QGridLayout>
@@ -240,10 +241,15 @@ void construirAbaFlecha(QWidget* aba) {
     for (int r = 1; r <= 9; ++r) g->setCell(0, r, QString::fromUtf8(acoes[r - 1]));
     g->setCell(1, 9, QStringLiteral("-"));
     g->setCell(2, 9, QStringLiteral("-"));
-    g->estilo = [](int c, int r) {
+    g->estilo = [g](int c, int r) {
         EstiloCelula e;
         if (r == 9 && c > 0) {
             e.fundo = corCinza();
+            e.texto = Qt::white;
+        }
+        // The total at infinity beyond span / limit is marked like a stress beyond its limit.
+        if (c == 3 && r == 8 && FlechaExcedida(g->cell(3, 8).toStdString(), g->cell(3, 9).toStdString())) {
+            e.fundo = Qt::red;
             e.texto = Qt::white;
         }
         e.negrito = r == 0 || r == 9;

@@ -1,5 +1,6 @@
 // Tabs "Pré-Dimension." and "Gráfico" of the design tab, the Ap interval chart and the
 // moment versus neutral-axis window.
+#include "cadeia/veredictos.h"
 #include "flexure/flexao.h"
 
 #include <QChart>
@@ -67,7 +68,15 @@ StringGrid* criarDimens(QWidget* pai) {
     for (const auto& l : legendas) g->setCell(l.c, l.r, QString::fromUtf8(l.texto));
     for (int r : {1, 2, 3, 5, 6})
         for (int c : {1, 3}) g->setCell(c, r, QStringLiteral("0"));
-    g->estilo = &EstiloDimens;
+    g->estilo = [g](int c, int r) {
+        EstiloCelula e = EstiloDimens(c, r);
+        // A failed bending design shows where the numbers are: F resis/te below F solici/te.
+        if (c == 3 && r == 5 && FlexaoInsuficiente(ss(g->cell(3, 5)), ss(g->cell(3, 6)))) {
+            e.fundo = Qt::red;
+            e.texto = Qt::white;
+        }
+        return e;
+    };
     g->setToolTip(QStringLiteral(
         "Ap,pré: armadura ativa do pré-dimensionamento (cm²); d,pré: altura útil adotada (m);\n"
         "x / d: altura do bloco de compressão sobre d.\n"
