@@ -1,9 +1,12 @@
 // The windows as a view of the model: the core's start-up texts are the windows' start-up
 // texts, and a step's writes land on the controls of the same names.
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
 #include "app/ponte.h"
+#include "app/resumo.h"
+#include "projectfile/arquivo.h"
 #include "app/stringgrid.h"
 #include "projeto/inicial.h"
 #include "testsupport.h"
@@ -67,6 +70,32 @@ private slots:
         const tEstadoPasso& e = app().modelo.estados[static_cast<size_t>(Passo::PreDimensionamento)];
         QCOMPARE(e.situacao, SituacaoPasso::Falhou);
         QCOMPARE(e.entradas.count("EDB_fck"), size_t(1));
+    }
+
+    // Opening: every step current. A changed span makes them out of date, with the tab's
+    // banner and greyed results; "Calcular tudo" makes them current again.
+    void staleResultsAreSaidUntilCalcularTudo() {
+        QVERIFY(abrirProjeto(QStringLiteral(VANTORA_EXEMPLOS "/viga_i_composta.vnt")));
+        const auto etapas = [] {
+            atualizarResumo();
+            QStringList l;
+            for (int r = 1; r <= 7; ++r) l << grid(QStringLiteral("SGR_Etapas"))->cell(1, r);
+            return l;
+        };
+        QCOMPARE(etapas(), QStringList(7, QStringLiteral("Atualizado")));
+        auto* aviso = widget(QStringLiteral("TBS_Verificacao"))->findChild<QLabel*>(QStringLiteral("AVS_TBS_Verificacao"));
+        QVERIFY(aviso && aviso->isHidden());
+        edit("EDB_vao")->setText(QStringLiteral("24"));
+        QCOMPARE(etapas(), QStringList(7, QStringLiteral("Desatualizado")));
+        QVERIFY(!aviso->isHidden());
+        QVERIFY(!grid(QStringLiteral("SGR_Dimens"))->styleSheet().isEmpty());
+        limparMensagens();
+        acao("MNI_CalcularTudo")->trigger();
+        QCOMPARE(etapas(), QStringList(7, QStringLiteral("Atualizado")));
+        QVERIFY(aviso->isHidden());
+        QVERIFY(grid(QStringLiteral("SGR_Dimens"))->styleSheet().isEmpty());
+        QCOMPARE(label("LBL_RDS5")->text(), QStringLiteral("(12.0m)"));
+        QVERIFY(mensagensGravadas().filter(QStringLiteral("ERROR")).isEmpty());
     }
 };
 

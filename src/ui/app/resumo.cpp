@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <map>
+#include <vector>
 
 #include "app/app.h"
 #include "app/controles.h"
@@ -48,6 +50,58 @@ StringGrid* novaGrade(QWidget* pai, const char* nome, int colunas, int linhas, c
     for (int c = 0; c < colunas; ++c) g->setCell(c, 0, cabecalho[c]);
     g->setEditavel(false);
     return g;
+}
+
+const char* const kAviso = "Resultados desatualizados — pressione F5 para recalcular";
+
+// Where each step's results are shown: the tab and the controls greyed while out of date.
+struct tResultadosPasso {
+    Passo passo;
+    const char* aba;
+    std::vector<const char*> controles;
+};
+
+const std::vector<tResultadosPasso>& ResultadosPorPasso() {
+    static const std::vector<tResultadosPasso> r = {
+        {Passo::PreDimensionamento, "TBS_GeCaFi", {"MMO_RProtensao", "SGR_Geom1", "SGR_Geom2"}},
+        {Passo::Dimensionamento, "TBS_Verificacao", {"SGR_Dimens"}},
+        {Passo::Perdas, "TBS_PerdasP", {"SGR_PerInfIni", "SGR_PerInfDif", "SGR_PerSupIni", "SGR_PerSupDif"}},
+        {Passo::Tensoes,
+         "TBS_Resultados",
+         {"SGR_TenVazio", "SGR_TenQmax1", "SGR_TenQmax2", "SGR_TenQmin1", "SGR_TenQmin2"}},
+        {Passo::Fissuracao, "TBS_Resultados", {"MMO_Fissura"}},
+        {Passo::Flecha, "TBS_Flecha", {"SGR_Flecha"}},
+        {Passo::Transversal, "TBS_Flecha", {"SGR_Estribo"}},
+    };
+    return r;
+}
+
+// The banner of a tab page, created on first use above its scrolled content.
+QLabel* aviso(const char* aba) {
+    QWidget* pagina = widget(QString::fromLatin1(aba));
+    const QString nome = QStringLiteral("AVS_") + QString::fromLatin1(aba);
+    if (auto* l = pagina->findChild<QLabel*>(nome, Qt::FindDirectChildrenOnly)) return l;
+    auto* l = new QLabel(QString::fromUtf8(kAviso), pagina);
+    l->setObjectName(nome);
+    l->setStyleSheet(QStringLiteral("background:#FFE099; color:#5A4000; padding:4px; font-weight:bold;"));
+    l->setVisible(false);
+    if (auto* lay = qobject_cast<QBoxLayout*>(pagina->layout())) lay->insertWidget(0, l);
+    return l;
+}
+
+// Out-of-date results are greyed and their tab says so.
+void marcarDesatualizados(const tModelo& m) {
+    std::map<std::string, bool> abas;
+    for (const tResultadosPasso& r : ResultadosPorPasso()) {
+        const bool velho = EstadoDoPasso(m, r.passo) == EstadoExibido::Desatualizado;
+        abas[r.aba] = abas[r.aba] || velho;
+        for (const char* c : r.controles) {
+            QWidget* w = widget(QString::fromLatin1(c));
+            const QString estilo = velho ? QStringLiteral("color: #9A9A9A;") : QString();
+            if (w->styleSheet() != estilo) w->setStyleSheet(estilo);
+        }
+    }
+    for (const auto& [aba, velho] : abas) aviso(aba.c_str())->setVisible(velho);
 }
 
 }  // namespace
@@ -111,6 +165,7 @@ void atualizarResumo() {
         carregarTela(m);
         EscreverResumo(m);
         aplicarTela(m.tela);
+        marcarDesatualizados(m);
         for (const char* n : {"SGR_Etapas", "SGR_Resumo"}) grid(QString::fromLatin1(n))->viewport()->update();
     } catch (const std::logic_error&) {
         // the window is being built or closed
