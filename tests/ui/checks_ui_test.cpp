@@ -88,6 +88,7 @@ class ChecksUiTest : public QObject {
    private slots:
     void init() {
         iniciar();
+        passosAnterioresConcluidos();
         limparMensagens();
     }
 

@@ -122,6 +122,7 @@ class LossesUiTest : public QObject {
    private slots:
     void init() {
         iniciar();
+        passosAnterioresConcluidos();
         limparMensagens();
     }
 

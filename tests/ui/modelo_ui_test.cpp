@@ -36,7 +36,7 @@ private slots:
     }
 
     void writtenTextsReachTheirControlsAndMessagesFollowInOrder() {
-        const bool ok = rodar(Passo::Dimensionamento, [](tModelo& m) {
+        const bool ok = rodar(Passo::PreDimensionamento, [](tModelo& m) {
             m.tela.Escrever("EDB_vao", "12.5");
             m.tela.EscreverCelula("SGR_Dimens", 3, 1, "4.94");
             m.tela.EscreverMemo("MMO_RProtensao", {"linha 1", "linha 2"});
@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(grid("SGR_Dimens")->cell(3, 1), QStringLiteral("4.94"));
         QCOMPARE(memo("MMO_RProtensao")->toPlainText(), QStringLiteral("linha 1\nlinha 2"));
         QCOMPARE(mensagensGravadas(), (QStringList{"MSG\tprimeira", "MSG\tsegunda"}));
-        QCOMPARE(app().modelo.estados[static_cast<size_t>(Passo::Dimensionamento)].situacao, SituacaoPasso::Parou);
+        QCOMPARE(app().modelo.estados[static_cast<size_t>(Passo::PreDimensionamento)].situacao, SituacaoPasso::Parou);
     }
 
     // What a step wrote before a fault stays on screen, and the error still reaches the wrapper.

@@ -78,6 +78,7 @@ class ShearUiTest : public QObject {
    private slots:
     void init() {
         iniciar();
+        passosAnterioresConcluidos();
         limparMensagens();
     }
 

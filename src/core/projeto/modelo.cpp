@@ -97,6 +97,22 @@ EstadoExibido EstadoDoPasso(const tModelo& m, Passo p) {
     return EstadoExibido::Atualizado;
 }
 
+std::string PreRequisitoEmFalta(const tModelo& m, Passo p) {
+    static const char* const botoes[kNumPassos] = {"Pré-dimensionar", "Dimensionar", "Perdas",  "Verificar",
+                                                   "Flecha",          "Transversal", "Fissuração"};
+    for (Passo d : Dependencias(p)) {
+        if (d == p) continue;
+        const SituacaoPasso s = m.estados[static_cast<std::size_t>(d)].situacao;
+        const std::string nome = NomePasso(d);
+        const std::string botao = botoes[static_cast<int>(d)];
+        if (s == SituacaoPasso::NaoCalculado)
+            return "Calcule antes o passo \"" + nome + "\" (botão \"" + botao + "\").";
+        if (s != SituacaoPasso::Completo)
+            return "O passo \"" + nome + "\" não foi concluído: corrija-o e pressione \"" + botao + "\" antes.";
+    }
+    return {};
+}
+
 const char* TextoEstado(EstadoExibido e) {
     switch (e) {
         case EstadoExibido::Atualizado: return "Atualizado";

@@ -64,6 +64,11 @@ enum class EstadoExibido { Atualizado, Desatualizado, NaoCalculado, Falhou };
 EstadoExibido EstadoDoPasso(const tModelo& m, Passo p);
 const char* TextoEstado(EstadoExibido e);  // "Atualizado", "Desatualizado", ...
 
+// The message a step gives instead of running when a step it builds on has not run or did
+// not complete ("" when it may run): an out-of-order click names the step to run or fix
+// first rather than ending in an arithmetic error.
+std::string PreRequisitoEmFalta(const tModelo& m, Passo p);
+
 // Fingerprint of a step's inputs (FNV-1a over names and texts).
 uint64_t Impressao(const std::map<std::string, std::string>& entradas);
 

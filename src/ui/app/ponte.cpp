@@ -130,6 +130,10 @@ void aplicarTela(tTela& t) {
 
 bool rodar(Passo p, const std::function<bool(tModelo&)>& passo) {
     tModelo& m = app().modelo;
+    if (const std::string falta = PreRequisitoEmFalta(m, p); !falta.empty()) {
+        mensagem(qs(falta));
+        return false;
+    }
     carregarTela(m);
     bool completo = false;
     try {

@@ -18,6 +18,13 @@ inline void iniciar() {
     app().principal->primeiraAtivacao();
 }
 
+// For suites that drive one step on a state they set by hand: the steps it builds on count as
+// done, so the step runs instead of asking for them first.
+inline void passosAnterioresConcluidos() {
+    for (Passo p : {Passo::PreDimensionamento, Passo::Dimensionamento, Passo::Perdas})
+        app().modelo.estados[static_cast<std::size_t>(p)].situacao = SituacaoPasso::Completo;
+}
+
 inline QStringList& mensagensGravadas() { return static_cast<MensagensGravadas*>(app().mensagens)->linhas; }
 inline void limparMensagens() { mensagensGravadas().clear(); }
 
