@@ -52,16 +52,21 @@ public:
         out += QStringLiteral("<p style=\"margin-left:18px\"><i>%1</i></p>").arg(htmlTexto);
     }
     // A table: first row the header; `larguras` in per cent (optional).
-    void tabela(const QList<QStringList>& linhas, bool cabecalho = true, const QList<QStringList>& estilos = {}) {
-        out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" "
-                              "style=\"border-collapse:collapse; border-color:#808080\">");
+    void tabela(const QList<QStringList>& linhas, bool cabecalho = true, const QList<QStringList>& estilos = {},
+                const QList<int>& larguras = {}) {
+        out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" %1"
+                              "style=\"border-collapse:collapse; border-color:#808080\">")
+                   .arg(larguras.isEmpty() ? QString() : QStringLiteral("width=\"100%\" "));
         for (int r = 0; r < linhas.size(); ++r) {
             // The header row repeats on every page a table spans.
             if (cabecalho && r == 0) out += QStringLiteral("<thead>");
             out += QStringLiteral("<tr>");
             for (int k = 0; k < linhas[r].size(); ++k) {
                 const QString est = r < estilos.size() && k < estilos[r].size() ? estilos[r][k] : QString();
-                out += celula(linhas[r][k], cabecalho && r == 0, est);
+                QString c = celula(linhas[r][k], cabecalho && r == 0, est);
+                if (r == 0 && k < larguras.size())
+                    c.insert(3, QStringLiteral(" width=\"%1%\"").arg(larguras[k]));
+                out += c;
             }
             out += QStringLiteral("</tr>");
             if (cabecalho && r == 0) out += QStringLiteral("</thead>");
@@ -189,7 +194,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
         for (const tVeredicto& v : vs)
             l << QStringList{esc(q(v.verificacao)), esc(q(v.textoValor)), esc(q(v.textoLimite)),
                              esc(q(v.textoUtilizacao)), situacaoHtml(q(v.Situacao())), esc(q(v.detalhe))};
-        h.tabela(l);
+        h.tabela(l, true, {}, {20, 14, 14, 12, 14, 26});
         h.p(QStringLiteral("<b>Conclusão:</b> ") + esc(q(Conclusao(vs))));
         QList<QStringList> e{{QStringLiteral("Etapa"), QStringLiteral("Situação")}};
         for (Passo p : kEtapasResumo) e << QStringList{esc(q(NomePasso(p))), situacaoHtml(q(TextoEstado(EstadoDoPasso(m, p))))};
@@ -241,7 +246,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
                              esc(q(d.aco)), esc(q(d.diametro)), q(Formatar(d.areaBarra, 3)), q(Formatar(d.xa, 1)),
                              q(Formatar(d.ya, 1)), q(Formatar(d.xb, 1)), q(Formatar(d.yb, 1))};
         }
-        h.tabela(l);
+        h.tabela(l, true, {}, {10, 5, 9, 11, 6, 9, 10, 10, 10, 10, 10});
         h.p(QStringLiteral("Nº: número de barras; Ab: área de uma barra; coordenadas a partir do canto inferior "
                            "esquerdo da seção, barras igualmente espaçadas de (xa, ya) a (xb, yb)."));
     }

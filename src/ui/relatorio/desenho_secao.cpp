@@ -75,6 +75,7 @@ void desenharSecao(QPainter& p, const QRectF& r, const tModelo& m, qreal dpi) {
     p.setRenderHint(QPainter::Antialiasing);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(static_cast<int>(std::lround(2.6 * mm)));
+    f.setStyleStrategy(QFont::PreferNoShaping);
     p.setFont(f);
     if (pts.size() < 3) {
         p.setPen(Qt::black);

@@ -60,6 +60,8 @@ void Relatorio::pintar(QPagedPaintDevice* disp) const {
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(disp);
     QFont fonte(QStringLiteral("DejaVu Sans"), 9);
+    // No ligatures: "fi" stays two letters, so the PDF's text can be searched and copied.
+    fonte.setStyleStrategy(QFont::PreferNoShaping);
     doc.setDefaultFont(fonte);
     doc.setDocumentMargin(0);
     doc.setPageSize(corpo);
@@ -94,6 +96,7 @@ void Relatorio::pintar(QPagedPaintDevice* disp) const {
                                                                           : QFileInfo(info_.arquivo).fileName());
     const QString data = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(info_.data, QStringLiteral("dd/MM/yyyy HH:mm"));
     QFont fCab(QStringLiteral("DejaVu Sans"), 8);
+    fCab.setStyleStrategy(QFont::PreferNoShaping);
     for (int i = 0; i < paginas; ++i) {
         if (i > 0) disp->newPage();
         p.setFont(fCab);
