@@ -54,7 +54,7 @@ public:
     // A table: first row the header; `larguras` in per cent (optional).
     void tabela(const QList<QStringList>& linhas, bool cabecalho = true, const QList<QStringList>& estilos = {},
                 const QList<int>& larguras = {}) {
-        out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" %1"
+        out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"0\" %1"
                               "style=\"border-collapse:collapse; border-color:#808080\">")
                    .arg(larguras.isEmpty() ? QString() : QStringLiteral("width=\"100%\" "));
         for (int r = 0; r < linhas.size(); ++r) {
@@ -76,7 +76,8 @@ public:
     // Caption | value | unit rows of screen fields.
     void campos(const QList<std::tuple<QString, std::string, QString>>& cs) {
         QList<QStringList> l{{QStringLiteral("Dado"), QStringLiteral("Valor"), QStringLiteral("Unidade")}};
-        for (const auto& [leg, nome, un] : cs) l << QStringList{esc(leg), esc(t(nome)), esc(un)};
+        for (const auto& [leg, nome, un] : cs)
+            l << QStringList{esc(leg), t(nome).isEmpty() ? QStringLiteral("(vazio)") : esc(t(nome)), esc(un)};
         tabela(l);
     }
     // Where a step stands: not current is said in the step's place.
@@ -178,7 +179,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
     h.out += QStringLiteral("<html><head><style>"
                             "h1 { font-size: 15pt; } h2 { font-size: 12pt; margin-top: 16px; } "
                             "h3 { font-size: 10pt; margin-top: 12px; } th { background-color: #e8e8e8; } "
-                            "td, th { padding: 1px 3px; } p { margin-top: 3px; margin-bottom: 3px; }"
+                            "td, th { padding: 1px 2px; } p { margin-top: 3px; margin-bottom: 3px; }"
                             "</style></head><body>");
     h.out += QStringLiteral("<h1>Relatório de cálculo — viga pré-tracionada</h1>");
     h.p(QStringLiteral("Projeto: <b>%1</b><br>Norma: ABNT NBR 6118 — projeto de estruturas de concreto, concreto "
@@ -246,7 +247,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
                              esc(q(d.aco)), esc(q(d.diametro)), q(Formatar(d.areaBarra, 3)), q(Formatar(d.xa, 1)),
                              q(Formatar(d.ya, 1)), q(Formatar(d.xb, 1)), q(Formatar(d.yb, 1))};
         }
-        h.tabela(l, true, {}, {10, 5, 9, 11, 6, 9, 10, 10, 10, 10, 10});
+        h.tabela(l, true, {}, {11, 5, 9, 11, 6, 10, 12, 9, 9, 9, 9});
         h.p(QStringLiteral("Nº: número de barras; Ab: área de uma barra; coordenadas a partir do canto inferior "
                            "esquerdo da seção, barras igualmente espaçadas de (xa, ya) a (xb, yb)."));
     }
