@@ -12,7 +12,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QChartView>
+#include <QImage>
+#include <QTabWidget>
+
 #include "app/stringgrid.h"
+#include "projectfile/menu_arquivo.h"
+#include "relatorio/graficos.h"
 #include "testsupport.h"
 
 using namespace vantora::ui;
@@ -130,6 +136,7 @@ private slots:
     void pastaSemGravacaoNaoDeixaArquivo_data();
     void pastaSemGravacaoNaoDeixaArquivo();
     void ctrlCCopiaOBlocoSelecionado();
+    void graficoSalvaPngESvg();
 };
 
 void RelatorioTest::relatorioTemOsValoresExibidos_data() {
@@ -328,6 +335,39 @@ void RelatorioTest::ctrlCCopiaOBlocoSelecionado() {
     QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("20\t50\n1 234.5\t"));
+}
+
+void RelatorioTest::graficoSalvaPngESvg() {
+    iniciar();
+    QVERIFY(abrirDocumento(exemplo(QStringLiteral("viga_retangular"))));
+    auto* v = app().principal->findChild<QChartView*>(QStringLiteral("CHA_Grafico"));
+    QVERIFY(v);
+    QCOMPARE(v->contextMenuPolicy(), Qt::CustomContextMenu);
+    // As a user sees it: the window shown, the chart's tab in front.
+    app().principal->show();
+    for (QWidget* w = v; w; w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            abas->setCurrentWidget(w);
+    QVERIFY(QTest::qWaitForWindowExposed(app().principal));
+    QVERIFY(v->isVisible());
+    QTemporaryDir dir;
+    QString erro;
+    const QString png = dir.filePath(QStringLiteral("g.png")), svg = dir.filePath(QStringLiteral("g.svg"));
+    QVERIFY2(salvarGraficoPng(v, png, &erro), qPrintable(erro));
+    const QImage img(png);
+    QCOMPARE(img.size(), v->viewport()->size() * 2);
+    // Not a blank picture: the chart's lines and texts are on it.
+    int escuros = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) escuros += qGray(img.pixel(x, y)) < 128;
+    QVERIFY2(escuros > 100, qPrintable(QString::number(escuros)));
+    QVERIFY2(salvarGraficoSvg(v, svg, &erro), qPrintable(erro));
+    QFile f(svg);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    QVERIFY(texto.contains("<svg") && texto.contains("<path"));
+    QVERIFY(!salvarGraficoPng(v, dir.filePath(QStringLiteral("nao/existe.png")), &erro));
+    QVERIFY(erro.contains(QStringLiteral("não existe")));
 }
 
 QTEST_MAIN(RelatorioTest)
