@@ -18,6 +18,7 @@
 
 #include "app/stringgrid.h"
 #include "projectfile/menu_arquivo.h"
+#include "relatorio/diagramas.h"
 #include "relatorio/graficos.h"
 #include "testsupport.h"
 
@@ -137,6 +138,7 @@ private slots:
     void pastaSemGravacaoNaoDeixaArquivo();
     void ctrlCCopiaOBlocoSelecionado();
     void graficoSalvaPngESvg();
+    void diagramasEspelhamAsSecoesNoVao();
 };
 
 void RelatorioTest::relatorioTemOsValoresExibidos_data() {
@@ -159,6 +161,9 @@ void RelatorioTest::relatorioTemOsValoresExibidos() {
     const QString linhas = textoPdf(pdf, true);
     QVERIFY2(texto.contains(QStringLiteral("Relatório de cálculo")), qPrintable(texto.left(200)));
     QVERIFY(texto.contains(QStringLiteral("Página 1 de ")));
+    for (const char* d : {"Tensões em vazio ao longo do vão", "Tensões em serviço com q máx ao longo do vão",
+                          "Perdas de protensão ao longo do vão"})
+        QVERIFY2(texto.contains(QString::fromUtf8(d)), d);
     QVERIFY(texto.contains(nome + QStringLiteral(".vnt")));
 
     // A result row of a table: caption, value and unit on one line of the page.
@@ -368,6 +373,34 @@ void RelatorioTest::graficoSalvaPngESvg() {
     QVERIFY(texto.contains("<svg") && texto.contains("<path"));
     QVERIFY(!salvarGraficoPng(v, dir.filePath(QStringLiteral("nao/existe.png")), &erro));
     QVERIFY(erro.contains(QStringLiteral("não existe")));
+}
+
+void RelatorioTest::diagramasEspelhamAsSecoesNoVao() {
+    // A 10 m span: S1..S5 at 1..5 m, the transfer lengths end at 0.6 m (bottom) and 0.8 m (top).
+    vantora::tModelo m;
+    auto& t = m.tela.textos;
+    t["EDB_vao"] = "10";
+    const char* const x[7] = {"(1.0m)", "(2.0m)", "(3.0m)", "(4.0m)", "(5.0m)", "(0.6m)", "(0.8m)"};
+    const char* const rotulos[7] = {"LBL_RDS1", "LBL_RDS2", "LBL_RDS3", "LBL_RDS4", "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
+    for (int c = 0; c < 7; ++c) {
+        t[rotulos[c]] = x[c];
+        t[vantora::tTela::NomeCelula("SGR_TenVazio", c, 0)] = std::to_string(-100 * (c + 1));
+        t[vantora::tTela::NomeCelula("SGR_TenVazio", c, 1)] = c == 4 ? "1 500" : std::to_string(1000 + c);
+    }
+    const std::vector<tDiagrama> ds = DiagramasAoLongoDoVao(m);
+    QCOMPARE(ds.size(), std::size_t(1));  // only the transfer grid holds numbers
+    const tCurva& inf = ds[0].curvas[1];
+    // 7 positions, 6 of them mirrored (mid-span once), sorted along the span.
+    QCOMPARE(inf.pontos.size(), std::size_t(13));
+    const double esperadoX[13] = {0.6, 0.8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9.2, 9.4};
+    const double esperadoY[13] = {1005, 1006, 1000, 1001, 1002, 1003, 1500, 1003, 1002, 1001, 1000, 1006, 1005};
+    for (int i = 0; i < 13; ++i) {
+        QVERIFY2(qAbs(inf.pontos[i].x() - esperadoX[i]) < 1e-9, qPrintable(QString::number(i)));
+        QCOMPARE(inf.pontos[i].y(), esperadoY[i]);  // "1 500" read with its thousands space
+    }
+    // A text that is not a number leaves the diagram out rather than drawing a zero.
+    t[vantora::tTela::NomeCelula("SGR_TenVazio", 2, 1)] = "-";
+    QVERIFY(DiagramasAoLongoDoVao(m).empty());
 }
 
 QTEST_MAIN(RelatorioTest)

@@ -9,8 +9,11 @@
 #include "cadeia/verificacoes.h"
 #include "cadeia/veredictos.h"
 #include "projeto/inicial.h"
+#include "relatorio/diagramas.h"
 
 namespace vantora::ui {
+
+QString marcaDiagrama(int i) { return QStringLiteral("[[diagrama %1]]").arg(i); }
 
 QString textoTela(const tModelo& m, const std::string& nome) {
     auto it = m.tela.textos.find(nome);
@@ -571,6 +574,20 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
         h.p(QStringLiteral("<b>Estribos:</b> %1 (Ø em mm, espaçamento em cm).").arg(esc(h.c("SGR_Estribo", 3, 0))));
     }
     h.veredicto(vs, "Biela comprimida");
+
+    h.h2(QStringLiteral("3.10 Diagramas ao longo do vão"));
+    {
+        const std::vector<tDiagrama> ds = DiagramasAoLongoDoVao(m);
+        if (ds.empty()) {
+            h.p(QStringLiteral("Sem diagramas: o vão, as abscissas das seções ou as tensões e perdas não estão "
+                               "calculados."));
+        } else {
+            h.p(QStringLiteral("Valores das tabelas acima nas abscissas das seções, espelhados em relação ao meio do "
+                               "vão; linhas tracejadas: limites (compressão positiva, tração negativa)."));
+            for (std::size_t i = 0; i < ds.size(); ++i)
+                h.out += QStringLiteral("<p align=\"center\">%1</p>").arg(marcaDiagrama(static_cast<int>(i)));
+        }
+    }
 
     h.out += QStringLiteral("</body></html>");
     return h.out;

@@ -9,6 +9,9 @@ namespace vantora::ui {
 
 // The paragraph the section drawing replaces.
 inline constexpr const char* kMarcaSecao = "[[desenho da seção]]";
+// The paragraphs the diagrams along the span replace: "[[diagrama 0]]", ...
+QString marcaDiagrama(int i);
+inline constexpr double kAlturaDiagramaMm = 78;
 
 QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info);
 

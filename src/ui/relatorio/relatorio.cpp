@@ -14,6 +14,7 @@
 
 #include "relatorio/conteudo.h"
 #include "relatorio/desenho_secao.h"
+#include "relatorio/diagramas.h"
 
 namespace vantora::ui {
 
@@ -36,6 +37,27 @@ public:
 
 private:
     const tModelo& m_;
+    qreal dpi_;
+};
+
+// A diagram along the span, painted with vectors; the object's property 1 is its index.
+constexpr int kObjetoDiagrama = QTextFormat::UserObject + 2;
+
+class ObjetoDiagrama : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    ObjetoDiagrama(std::vector<tDiagrama> ds, qreal dpi) : ds_(std::move(ds)), dpi_(dpi) {}
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
+        return {kLarguraDesenhoMm / 25.4 * dpi_, kAlturaDiagramaMm / 25.4 * dpi_};
+    }
+    void drawObject(QPainter* p, const QRectF& r, QTextDocument*, int, const QTextFormat& f) override {
+        const int i = f.property(QTextFormat::UserProperty + 1).toInt();
+        if (i >= 0 && i < static_cast<int>(ds_.size())) desenharDiagrama(*p, r, ds_[static_cast<std::size_t>(i)], dpi_);
+    }
+
+private:
+    std::vector<tDiagrama> ds_;
     qreal dpi_;
 };
 
@@ -86,6 +108,16 @@ void Relatorio::pintar(QPagedPaintDevice* disp) const {
         QTextCharFormat f;
         f.setObjectType(kObjetoSecao);
         c.insertText(QString(QChar::ObjectReplacementCharacter), f);
+    }
+    ObjetoDiagrama diagramas(DiagramasAoLongoDoVao(m_), dpi);
+    doc.documentLayout()->registerHandler(kObjetoDiagrama, &diagramas);
+    for (int i = 0;; ++i) {
+        QTextCursor d = doc.find(marcaDiagrama(i));
+        if (d.isNull()) break;
+        QTextCharFormat f;
+        f.setObjectType(kObjetoDiagrama);
+        f.setProperty(QTextFormat::UserProperty + 1, i);
+        d.insertText(QString(QChar::ObjectReplacementCharacter), f);
     }
     doc.setPageSize(corpo);
 
