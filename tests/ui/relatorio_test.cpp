@@ -3,18 +3,17 @@
 // said in its place, a folder that cannot be written gives a clear message and leaves no file,
 // and Ctrl+C on a grid copies the selected block as tab-separated text.
 #include <QApplication>
+#include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <QChartView>
-#include <QImage>
-#include <QTabWidget>
 
 #include "app/stringgrid.h"
 #include "projectfile/menu_arquivo.h"
@@ -29,7 +28,9 @@ namespace {
 
 const char* const kExemplos[] = {"viga_retangular", "viga_aba", "viga_t_classe3", "viga_i_composta"};
 
-QString exemplo(const QString& nome) { return QStringLiteral(VANTORA_EXEMPLOS "/") + nome + QStringLiteral(".vnt"); }
+QString exemplo(const QString& nome) {
+    return QStringLiteral(VANTORA_EXEMPLOS "/") + nome + QStringLiteral(".vnt");
+}
 
 struct Execucao {
     int rc = -1;
@@ -52,7 +53,8 @@ Execucao rodar(const QString& programa, const QStringList& args) {
 
 // name -> text of every dump line (memo lines keep their "#i" names).
 QMap<QString, QString> dump(const QString& projeto, const QStringList& extra = {}) {
-    const Execucao e = rodar(QStringLiteral(VANTORA_EXE), QStringList{QStringLiteral("--dump"), projeto} + extra);
+    const Execucao e =
+        rodar(QStringLiteral(VANTORA_EXE), QStringList{QStringLiteral("--dump"), projeto} + extra);
     QMap<QString, QString> m;
     for (const QString& l : e.saida.split(QLatin1Char('\n'))) {
         const int tab = l.indexOf(QLatin1Char('\t'));
@@ -129,7 +131,7 @@ QStringList camposCsv(const QString& linha) {
 
 class RelatorioTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void relatorioTemOsValoresExibidos_data();
     void relatorioTemOsValoresExibidos();
     void csvVoltaAosValoresDoDump_data();
@@ -150,12 +152,14 @@ void RelatorioTest::relatorioTemOsValoresExibidos() {
     QFETCH(QString, nome);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(nome + QStringLiteral(".pdf"));
-    const Execucao e = rodar(QStringLiteral(VANTORA_EXE), {QStringLiteral("--relatorio"), exemplo(nome), QStringLiteral("-o"), pdf});
+    const Execucao e = rodar(QStringLiteral(VANTORA_EXE),
+                             {QStringLiteral("--relatorio"), exemplo(nome), QStringLiteral("-o"), pdf});
     QCOMPARE(e.rc, 0);
     QVERIFY2(QFile(pdf).size() > 0, qPrintable(e.erros));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{nome + QStringLiteral(".pdf")});
 
-    const QMap<QString, QString> d = dump(exemplo(nome), {QStringLiteral("--click"), QStringLiteral("BTN_FissCompleta")});
+    const QMap<QString, QString> d =
+        dump(exemplo(nome), {QStringLiteral("--click"), QStringLiteral("BTN_FissCompleta")});
     QVERIFY(d.contains(QStringLiteral("SGR_Dimens[3,1]")));
     const QString texto = textoPdf(pdf);
     const QString linhas = textoPdf(pdf, true);
@@ -169,19 +173,24 @@ void RelatorioTest::relatorioTemOsValoresExibidos() {
     // A result row of a table: caption, value and unit on one line of the page.
     const auto linhaTabela = [&](const QString& rotulo, const QString& valor, const QString& unidade) {
         const QRegularExpression re(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s+%3\\s*(\\n|$)")
-                                        .arg(QRegularExpression::escape(rotulo), QRegularExpression::escape(valor),
+                                        .arg(QRegularExpression::escape(rotulo),
+                                             QRegularExpression::escape(valor),
                                              QRegularExpression::escape(unidade)));
         return re.match(linhas).hasMatch();
     };
     const QString apSol = d.value(QStringLiteral("SGR_Dimens[3,1]"));
-    QVERIFY2(linhaTabela(QStringLiteral("Ap,sol (área necessária)"), apSol, QStringLiteral("cm²")), qPrintable(apSol));
-    QVERIFY(linhaTabela(QStringLiteral("F resis/te"), d.value(QStringLiteral("SGR_Dimens[3,5]")), QStringLiteral("kN")));
-    QVERIFY(linhaTabela(QStringLiteral("F solici/te"), d.value(QStringLiteral("SGR_Dimens[3,6]")), QStringLiteral("kN")));
+    QVERIFY2(linhaTabela(QStringLiteral("Ap,sol (área necessária)"), apSol, QStringLiteral("cm²")),
+             qPrintable(apSol));
+    QVERIFY(linhaTabela(QStringLiteral("F resis/te"), d.value(QStringLiteral("SGR_Dimens[3,5]")),
+                        QStringLiteral("kN")));
+    QVERIFY(linhaTabela(QStringLiteral("F solici/te"), d.value(QStringLiteral("SGR_Dimens[3,6]")),
+                        QStringLiteral("kN")));
 
     // Mid-span (S5) totals of the bottom strands: the grids' "Total Ini." / "Total Dif." rows.
-    const QString perdas = QStringLiteral("imediatas %1 MPa (%2 %), diferidas %3 MPa (%4 %)")
-                               .arg(d.value(QStringLiteral("SGR_PerInfIni[5,4]")), d.value(QStringLiteral("EDB_PTImedI5")),
-                                    d.value(QStringLiteral("SGR_PerInfDif[5,3]")), d.value(QStringLiteral("EDB_PTDifI5")));
+    const QString perdas =
+        QStringLiteral("imediatas %1 MPa (%2 %), diferidas %3 MPa (%4 %)")
+            .arg(d.value(QStringLiteral("SGR_PerInfIni[5,4]")), d.value(QStringLiteral("EDB_PTImedI5")),
+                 d.value(QStringLiteral("SGR_PerInfDif[5,3]")), d.value(QStringLiteral("EDB_PTDifI5")));
     QVERIFY2(texto.contains(perdas), qPrintable(perdas));
     const QString tensoes =
         QStringLiteral("em vazio, superior %1 e inferior %2 kN/m²")
@@ -197,7 +206,8 @@ void RelatorioTest::relatorioTemOsValoresExibidos() {
         const QString s = QStringLiteral("Verificação Abertura de fissuras: valor %1 mm").arg(wk);
         QVERIFY2(texto.contains(s), qPrintable(s));
     }
-    const QString flecha = QStringLiteral("Flecha total no infinito: %1 mm").arg(d.value(QStringLiteral("SGR_Flecha[3,8]")));
+    const QString flecha =
+        QStringLiteral("Flecha total no infinito: %1 mm").arg(d.value(QStringLiteral("SGR_Flecha[3,8]")));
     QVERIFY2(texto.contains(flecha), qPrintable(flecha));
     const QString estribo = QStringLiteral("Estribos: %1").arg(d.value(QStringLiteral("SGR_Estribo[3,0]")));
     QVERIFY2(texto.contains(estribo), qPrintable(estribo));
@@ -207,15 +217,19 @@ void RelatorioTest::relatorioTemOsValoresExibidos() {
         const QString verif = d.value(QStringLiteral("SGR_Resumo[0,%1]").arg(r));
         const QString situacao = d.value(QStringLiteral("SGR_Resumo[4,%1]").arg(r));
         QVERIFY(!verif.isEmpty() && !situacao.isEmpty());
-        const QRegularExpression re(QStringLiteral("Verificação %1: valor [^—]* — %2")
-                                        .arg(QRegularExpression::escape(verif), QRegularExpression::escape(situacao)));
+        const QRegularExpression re(
+            QStringLiteral("Verificação %1: valor [^—]* — %2")
+                .arg(QRegularExpression::escape(verif), QRegularExpression::escape(situacao)));
         QVERIFY2(re.match(texto).hasMatch(), qPrintable(verif + QStringLiteral(" → ") + situacao));
     }
     // Every step's state in its place, in the order of the design.
     qsizetype desde = 0;
-    const QString secoes[7] = {QStringLiteral("3.2 Pré-dimensionamento"), QStringLiteral("3.3 Dimensionamento"),
-                               QStringLiteral("3.5 Perdas"), QStringLiteral("3.6 Verificação de tensões"),
-                               QStringLiteral("3.7 Abertura de fissuras"), QStringLiteral("3.8 Flechas"),
+    const QString secoes[7] = {QStringLiteral("3.2 Pré-dimensionamento"),
+                               QStringLiteral("3.3 Dimensionamento"),
+                               QStringLiteral("3.5 Perdas"),
+                               QStringLiteral("3.6 Verificação de tensões"),
+                               QStringLiteral("3.7 Abertura de fissuras"),
+                               QStringLiteral("3.8 Flechas"),
                                QStringLiteral("3.9 Armadura transversal")};
     for (int i = 0; i < 7; ++i) {
         const qsizetype s = texto.indexOf(secoes[i], desde);
@@ -235,7 +249,8 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
     QFETCH(QString, nome);
     QTemporaryDir dir;
     const QString csv = dir.filePath(nome + QStringLiteral(".csv"));
-    const Execucao e = rodar(QStringLiteral(VANTORA_EXE), {QStringLiteral("--csv"), exemplo(nome), QStringLiteral("-o"), csv});
+    const Execucao e = rodar(QStringLiteral(VANTORA_EXE),
+                             {QStringLiteral("--csv"), exemplo(nome), QStringLiteral("-o"), csv});
     QCOMPARE(e.rc, 0);
     QFile f(csv);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -255,7 +270,8 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
             grades << m.captured(1);
             for (int r = 0; i + 1 + r < linhas.size() && !linhas[i + 1 + r].isEmpty(); ++r) {
                 const QStringList cel = camposCsv(linhas[i + 1 + r]);
-                for (int k = 0; k < cel.size(); ++k) lido.insert(QStringLiteral("%1[%2,%3]").arg(m.captured(1)).arg(k).arg(r), cel[k]);
+                for (int k = 0; k < cel.size(); ++k)
+                    lido.insert(QStringLiteral("%1[%2,%3]").arg(m.captured(1)).arg(k).arg(r), cel[k]);
             }
         } else if (c[0] == QLatin1String("Campos (campo)")) {
             for (int j = i + 1; j < linhas.size(); ++j) {
@@ -276,7 +292,8 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
         if (!celulaResultado && !campo) continue;
         QVERIFY2(lido.contains(n), qPrintable(n));
         // A grouped number ("1 738.1") is written without its thousands spaces.
-        const QString esperado = agrupado.match(it.value()).hasMatch() ? QString(it.value()).remove(QLatin1Char(' ')) : it.value();
+        const QString esperado =
+            agrupado.match(it.value()).hasMatch() ? QString(it.value()).remove(QLatin1Char(' ')) : it.value();
         QCOMPARE(lido.value(n), esperado);
         ++comparados;
     }
@@ -284,16 +301,20 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
     QVERIFY(comparados > 0);
     // The state of the steps: every result grid says where its step stands.
     QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("(SGR_Dimens);Situação da etapa: ") +
-                                               d.value(QStringLiteral("SGR_Etapas[1,2]"))));
+                                              d.value(QStringLiteral("SGR_Etapas[1,2]"))));
 }
 
 void RelatorioTest::pastaSemGravacaoNaoDeixaArquivo_data() {
     QTest::addColumn<QString>("modo");
     QTest::addColumn<QString>("sufixo");
-    QTest::newRow("pdf, pasta inexistente") << QStringLiteral("--relatorio") << QStringLiteral("inexistente/r.pdf");
-    QTest::newRow("pdf, caminho sob um arquivo") << QStringLiteral("--relatorio") << QStringLiteral("arquivo.txt/r.pdf");
-    QTest::newRow("csv, caminho sob um arquivo") << QStringLiteral("--csv") << QStringLiteral("arquivo.txt/r.csv");
-    QTest::newRow("pdf, pasta sem permissão") << QStringLiteral("--relatorio") << QStringLiteral("travada/r.pdf");
+    QTest::newRow("pdf, pasta inexistente")
+        << QStringLiteral("--relatorio") << QStringLiteral("inexistente/r.pdf");
+    QTest::newRow("pdf, caminho sob um arquivo")
+        << QStringLiteral("--relatorio") << QStringLiteral("arquivo.txt/r.pdf");
+    QTest::newRow("csv, caminho sob um arquivo")
+        << QStringLiteral("--csv") << QStringLiteral("arquivo.txt/r.csv");
+    QTest::newRow("pdf, pasta sem permissão")
+        << QStringLiteral("--relatorio") << QStringLiteral("travada/r.pdf");
     QTest::newRow("csv, pasta sem permissão") << QStringLiteral("--csv") << QStringLiteral("travada/r.csv");
 }
 
@@ -305,23 +326,32 @@ void RelatorioTest::pastaSemGravacaoNaoDeixaArquivo() {
     QVERIFY(marca.open(QIODevice::WriteOnly));
     marca.close();
     QDir(dir.path()).mkdir(QStringLiteral("travada"));
-    QFile::setPermissions(dir.filePath(QStringLiteral("travada")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (sufixo.startsWith(QLatin1String("travada")) && QFileInfo(dir.filePath(QStringLiteral("travada"))).isWritable()) {
-        QFile::setPermissions(dir.filePath(QStringLiteral("travada")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("travada")),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (sufixo.startsWith(QLatin1String("travada")) &&
+        QFileInfo(dir.filePath(QStringLiteral("travada"))).isWritable()) {
+        QFile::setPermissions(dir.filePath(QStringLiteral("travada")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QSKIP("o superusuário grava em qualquer pasta");
     }
     const QString destino = dir.filePath(sufixo);
-    const Execucao e = rodar(QStringLiteral(VANTORA_EXE), {modo, exemplo(QStringLiteral("viga_retangular")), QStringLiteral("-o"), destino});
+    const Execucao e = rodar(QStringLiteral(VANTORA_EXE), {modo, exemplo(QStringLiteral("viga_retangular")),
+                                                           QStringLiteral("-o"), destino});
     QCOMPARE(e.rc, 1);
-    QVERIFY2(e.erros.contains(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(QFileInfo(destino).fileName())),
-             qPrintable(e.erros));
+    QVERIFY2(
+        e.erros.contains(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(QFileInfo(destino).fileName())),
+        qPrintable(e.erros));
     QVERIFY2(e.erros.contains(QStringLiteral("Nenhum arquivo foi criado.")), qPrintable(e.erros));
     QVERIFY(!QFileInfo::exists(destino));
-    QFile::setPermissions(dir.filePath(QStringLiteral("travada")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("travada")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // Nothing half-written anywhere: the folder holds what it held.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{QStringLiteral("arquivo.txt"), QStringLiteral("travada")}));
-    QVERIFY(QDir(dir.filePath(QStringLiteral("travada"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QVERIFY(QDir(dir.filePath(QStringLiteral("travada")))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                .isEmpty());
 }
 
 void RelatorioTest::ctrlCCopiaOBlocoSelecionado() {
@@ -338,8 +368,7 @@ void RelatorioTest::ctrlCCopiaOBlocoSelecionado() {
                                 QItemSelectionModel::ClearAndSelect);
     QApplication::clipboard()->clear();
     QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(),
-             QStringLiteral("20\t50\n1 234.5\t"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("20\t50\n1 234.5\t"));
 }
 
 void RelatorioTest::graficoSalvaPngESvg() {
@@ -351,7 +380,8 @@ void RelatorioTest::graficoSalvaPngESvg() {
     // As a user sees it: the window shown, the chart's tab in front.
     app().principal->show();
     for (QWidget* w = v; w; w = w->parentWidget())
-        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+        if (auto* abas =
+                qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
             abas->setCurrentWidget(w);
     QVERIFY(QTest::qWaitForWindowExposed(app().principal));
     QVERIFY(v->isVisible());
@@ -381,7 +411,8 @@ void RelatorioTest::diagramasEspelhamAsSecoesNoVao() {
     auto& t = m.tela.textos;
     t["EDB_vao"] = "10";
     const char* const x[7] = {"(1.0m)", "(2.0m)", "(3.0m)", "(4.0m)", "(5.0m)", "(0.6m)", "(0.8m)"};
-    const char* const rotulos[7] = {"LBL_RDS1", "LBL_RDS2", "LBL_RDS3", "LBL_RDS4", "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
+    const char* const rotulos[7] = {"LBL_RDS1", "LBL_RDS2",  "LBL_RDS3", "LBL_RDS4",
+                                    "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
     for (int c = 0; c < 7; ++c) {
         t[rotulos[c]] = x[c];
         t[vantora::tTela::NomeCelula("SGR_TenVazio", c, 0)] = std::to_string(-100 * (c + 1));
@@ -393,7 +424,8 @@ void RelatorioTest::diagramasEspelhamAsSecoesNoVao() {
     // 7 positions, 6 of them mirrored (mid-span once), sorted along the span.
     QCOMPARE(inf.pontos.size(), std::size_t(13));
     const double esperadoX[13] = {0.6, 0.8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9.2, 9.4};
-    const double esperadoY[13] = {1005, 1006, 1000, 1001, 1002, 1003, 1500, 1003, 1002, 1001, 1000, 1006, 1005};
+    const double esperadoY[13] = {1005, 1006, 1000, 1001, 1002, 1003, 1500,
+                                  1003, 1002, 1001, 1000, 1006, 1005};
     for (int i = 0; i < 13; ++i) {
         QVERIFY2(qAbs(inf.pontos[i].x() - esperadoX[i]) < 1e-9, qPrintable(QString::number(i)));
         QCOMPARE(inf.pontos[i].y(), esperadoY[i]);  // "1 500" read with its thousands space

@@ -24,12 +24,14 @@ const tGradeCsv kGrades[] = {
     {"SGR_Dimensao", "Dimensões da seção (cm)", -1},
     {"SGR_Geom1", "Propriedades da seção simples (m², m⁴, m³, m)", -1},
     {"SGR_Geom2", "Propriedades da seção composta (m², m⁴, m³, m)", -1},
-    {"SGR_Dimens", "Pré-dimensionamento e dimensionamento (cm², m, kN)", static_cast<int>(Passo::Dimensionamento)},
+    {"SGR_Dimens", "Pré-dimensionamento e dimensionamento (cm², m, kN)",
+     static_cast<int>(Passo::Dimensionamento)},
     {"SGR_PerInfIni", "Perdas imediatas, cordoalhas inferiores (MPa)", static_cast<int>(Passo::Perdas)},
     {"SGR_PerInfDif", "Perdas progressivas, cordoalhas inferiores (MPa)", static_cast<int>(Passo::Perdas)},
     {"SGR_PerSupIni", "Perdas imediatas, cordoalhas superiores (MPa)", static_cast<int>(Passo::Perdas)},
     {"SGR_PerSupDif", "Perdas progressivas, cordoalhas superiores (MPa)", static_cast<int>(Passo::Perdas)},
-    {"SGR_TenVazio", "Tensões em vazio, fibras superior e inferior, S1..S5, SLp,i, SLp,s (kN/m²)", static_cast<int>(Passo::Tensoes)},
+    {"SGR_TenVazio", "Tensões em vazio, fibras superior e inferior, S1..S5, SLp,i, SLp,s (kN/m²)",
+     static_cast<int>(Passo::Tensoes)},
     {"SGR_TenQmax1", "Tensões em serviço, q máx, combinação 1 (kN/m²)", static_cast<int>(Passo::Tensoes)},
     {"SGR_TenQmax2", "Tensões em serviço, q máx, combinação 2 (kN/m²)", static_cast<int>(Passo::Tensoes)},
     {"SGR_TenQmin1", "Tensões em serviço, q mín, combinação 1 (kN/m²)", static_cast<int>(Passo::Tensoes)},
@@ -38,7 +40,9 @@ const tGradeCsv kGrades[] = {
     {"SGR_Estribo", "Armadura transversal", static_cast<int>(Passo::Transversal)},
 };
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // A displayed number loses its thousands spaces ("1 738.1" -> "1738.1") so that a spreadsheet
 // reads it as a number; any other text stays as shown.
@@ -75,9 +79,10 @@ QPair<int, int> tamanho(const tTela& t, const std::string& nome) {
 
 QByteArray textoCsv(const tModelo& m, const InfoRelatorio& info) {
     QString s;
-    s += linha({QStringLiteral("Vantora %1 — resultados").arg(info.versao),
-                info.arquivo.isEmpty() ? QStringLiteral("(projeto não salvo)") : QFileInfo(info.arquivo).fileName(),
-                info.data.toString(Qt::ISODate)});
+    s += linha(
+        {QStringLiteral("Vantora %1 — resultados").arg(info.versao),
+         info.arquivo.isEmpty() ? QStringLiteral("(projeto não salvo)") : QFileInfo(info.arquivo).fileName(),
+         info.data.toString(Qt::ISODate)});
     s += linha({QStringLiteral("Conclusão"), q(Conclusao(Veredictos(m)))});
     for (const tGradeCsv& g : kGrades) {
         const auto [C, R] = tamanho(m.tela, g.nome);
@@ -85,7 +90,8 @@ QByteArray textoCsv(const tModelo& m, const InfoRelatorio& info) {
         s += QLatin1Char('\n');
         QStringList cab{QStringLiteral("%1 (%2)").arg(QString::fromUtf8(g.titulo), QLatin1String(g.nome))};
         if (g.passo >= 0)
-            cab << QStringLiteral("Situação da etapa: ") + q(TextoEstado(EstadoDoPasso(m, static_cast<Passo>(g.passo))));
+            cab << QStringLiteral("Situação da etapa: ") +
+                       q(TextoEstado(EstadoDoPasso(m, static_cast<Passo>(g.passo))));
         s += linha(cab);
         for (int r = 0; r < R; ++r) {
             QStringList l;
@@ -101,7 +107,8 @@ QByteArray textoCsv(const tModelo& m, const InfoRelatorio& info) {
         s += linha({q(nome), q(texto)});
     }
     for (const auto& [nome, linhas] : m.tela.memos)
-        for (std::size_t i = 0; i < linhas.size(); ++i) s += linha({q(nome) + QLatin1Char('#') + QString::number(i), q(linhas[i])});
+        for (std::size_t i = 0; i < linhas.size(); ++i)
+            s += linha({q(nome) + QLatin1Char('#') + QString::number(i), q(linhas[i])});
     QByteArray out("\xEF\xBB\xBF");
     out += s.toUtf8();
     return out;

@@ -47,8 +47,8 @@ void cota(QPainter& p, QPointF a, QPointF b, const QString& texto, qreal mm, boo
         p.drawText(QRectF(-30 * mm, -5 * mm, 60 * mm, 4.5 * mm), Qt::AlignHCenter | Qt::AlignBottom, texto);
         p.restore();
     } else {
-        p.drawText(QRectF(meio.x() - 30 * mm, meio.y() + 0.5 * mm, 60 * mm, 4.5 * mm), Qt::AlignHCenter | Qt::AlignTop,
-                   texto);
+        p.drawText(QRectF(meio.x() - 30 * mm, meio.y() + 0.5 * mm, 60 * mm, 4.5 * mm),
+                   Qt::AlignHCenter | Qt::AlignTop, texto);
     }
 }
 
@@ -97,7 +97,8 @@ void desenharSecao(QPainter& p, const QRectF& r, const tModelo& m, qreal dpi) {
     const qreal k = mmPorMetro * mm;  // device pixels per metre
     const QPointF origem(r.left() + 14 * mm + (caixaL * mm - largura * k) / 2, r.top() + 6 * mm + altura * k);
     auto P = [&](Real x, Real y) {
-        return QPointF(origem.x() + static_cast<double>(x - xmin) * k, origem.y() - static_cast<double>(y - ymin) * k);
+        return QPointF(origem.x() + static_cast<double>(x - xmin) * k,
+                       origem.y() - static_cast<double>(y - ymin) * k);
     };
 
     QPolygonF poli;
@@ -139,12 +140,12 @@ void desenharSecao(QPainter& p, const QRectF& r, const tModelo& m, qreal dpi) {
             xUltimo = std::max(xUltimo, c.x());
             yCentro = c.y();
         }
-        const QString legenda =
-            (i < m.legendas.size() ? QString::fromStdString(m.legendas[i]) : QStringLiteral("Camada %1").arg(i + 1)) +
-            QStringLiteral(": %1 × Ø%2  (y = %3 cm)")
-                .arg(d.nBarras)
-                .arg(QString::fromStdString(d.diametro))
-                .arg(QString::fromStdString(Formatar(d.ya, 1)));
+        const QString legenda = (i < m.legendas.size() ? QString::fromStdString(m.legendas[i])
+                                                       : QStringLiteral("Camada %1").arg(i + 1)) +
+                                QStringLiteral(": %1 × Ø%2  (y = %3 cm)")
+                                    .arg(d.nBarras)
+                                    .arg(QString::fromStdString(d.diametro))
+                                    .arg(QString::fromStdString(Formatar(d.ya, 1)));
         rotulos.push_back({yCentro, yCentro, xUltimo + raio, legenda, cor});
     }
     std::sort(rotulos.begin(), rotulos.end(), [](const Rotulo& a, const Rotulo& b) { return a.y < b.y; });
@@ -155,16 +156,17 @@ void desenharSecao(QPainter& p, const QRectF& r, const tModelo& m, qreal dpi) {
         p.setPen(QPen(l.cor, 0.15 * mm));
         p.drawPolyline(QPolygonF{QPointF(l.xBarra, l.y), QPointF(xTexto - 4 * mm, l.y),
                                  QPointF(xTexto - 1 * mm, l.yTexto)});
-        p.drawText(QRectF(xTexto, l.yTexto - 2 * mm, r.right() - xTexto, 4 * mm), Qt::AlignLeft | Qt::AlignVCenter,
-                   l.texto);
+        p.drawText(QRectF(xTexto, l.yTexto - 2 * mm, r.right() - xTexto, 4 * mm),
+                   Qt::AlignLeft | Qt::AlignVCenter, l.texto);
     }
 
     p.setPen(Qt::black);
     p.drawText(QRectF(r.left(), r.bottom() - 5 * mm, r.width(), 5 * mm), Qt::AlignHCenter | Qt::AlignBottom,
-               escala > 0 ? QStringLiteral("Seção pré-moldada — escala 1:%1 (cotas em cm; armadura ativa em verde, "
-                                           "passiva em vermelho)")
-                                .arg(escala)
-                          : QStringLiteral("Seção transversal — fora de escala"));
+               escala > 0
+                   ? QStringLiteral("Seção pré-moldada — escala 1:%1 (cotas em cm; armadura ativa em verde, "
+                                    "passiva em vermelho)")
+                         .arg(escala)
+                   : QStringLiteral("Seção transversal — fora de escala"));
     p.restore();
 }
 

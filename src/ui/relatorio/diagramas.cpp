@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 #include "cadeia/verificacoes.h"
 #include "relatorio/conteudo.h"
@@ -12,11 +12,13 @@ namespace vantora::ui {
 
 namespace {
 
-const char* const kAbscissas[7] = {"LBL_RDS1", "LBL_RDS2", "LBL_RDS3", "LBL_RDS4", "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
+const char* const kAbscissas[7] = {"LBL_RDS1", "LBL_RDS2",  "LBL_RDS3", "LBL_RDS4",
+                                   "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
 
 // A displayed number ("14 061", "-3 476", "9.6"); false for "", "-" or any other text.
 bool Numero(const QString& t, double& v) {
-    static const QRegularExpression num(QStringLiteral("^-?\\d{1,3}( \\d{3})*(\\.\\d+)?$|^-?\\d+(\\.\\d+)?$"));
+    static const QRegularExpression num(
+        QStringLiteral("^-?\\d{1,3}( \\d{3})*(\\.\\d+)?$|^-?\\d+(\\.\\d+)?$"));
     if (!num.match(t).hasMatch()) return false;
     v = QString(t).remove(QLatin1Char(' ')).toDouble();
     return true;
@@ -75,9 +77,12 @@ std::vector<tDiagrama> DiagramasAoLongoDoVao(const tModelo& m) {
     std::vector<tDiagrama> out;
     double vao = 0, x[7];
     if (!Numero(textoTela(m, "EDB_vao"), vao) || vao <= 0 || !Abscissas(m, x)) return out;
-    const QColor azul(0x1F, 0x4E, 0x79), laranja(0xC0, 0x50, 0x00), verde(0x2E, 0x7D, 0x32), roxo(0x6A, 0x1B, 0x9A);
+    const QColor azul(0x1F, 0x4E, 0x79), laranja(0xC0, 0x50, 0x00), verde(0x2E, 0x7D, 0x32),
+        roxo(0x6A, 0x1B, 0x9A);
     const QColor limiteT(0xC0, 0x00, 0x00), limiteC(0x60, 0x60, 0x60);
-    const auto grade = [&](const char* g, int r) { return [&m, g, r](int c) { return textoTela(m, tTela::NomeCelula(g, c, r)); }; };
+    const auto grade = [&](const char* g, int r) {
+        return [&m, g, r](int c) { return textoTela(m, tTela::NomeCelula(g, c, r)); };
+    };
 
     {  // Transfer.
         tDiagrama d{QStringLiteral("Tensões em vazio ao longo do vão"), QStringLiteral("kN/m²"), vao, {}, {}};
@@ -85,8 +90,10 @@ std::vector<tDiagrama> DiagramasAoLongoDoVao(const tModelo& m) {
         if (Curva(x, vao, grade("SGR_TenVazio", 0), sup) && Curva(x, vao, grade("SGR_TenVazio", 1), inf)) {
             d.curvas = {sup, inf};
             const tLimitesTensao l = LimitesTensao(m.st, GradeTensao::Vazio);
-            d.limites = {Limite(QStringLiteral("limite de tração"), limiteT, static_cast<double>(l.tracao), vao),
-                         Limite(QStringLiteral("limite de compressão"), limiteC, static_cast<double>(l.compressao), vao)};
+            d.limites = {
+                Limite(QStringLiteral("limite de tração"), limiteT, static_cast<double>(l.tracao), vao),
+                Limite(QStringLiteral("limite de compressão"), limiteC, static_cast<double>(l.compressao),
+                       vao)};
             out.push_back(d);
         }
     }
@@ -94,7 +101,8 @@ std::vector<tDiagrama> DiagramasAoLongoDoVao(const tModelo& m) {
          {std::tuple{"SGR_TenQmax1", "SGR_TenQmax2", "Tensões em serviço com q máx ao longo do vão"},
           std::tuple{"SGR_TenQmin1", "SGR_TenQmin2", "Tensões em serviço com q mín ao longo do vão"}}) {
         tDiagrama d{QString::fromUtf8(titulo), QStringLiteral("kN/m²"), vao, {}, {}};
-        tCurva s1{QStringLiteral("superior, comb. frequente"), azul}, i1{QStringLiteral("inferior, comb. frequente"), laranja};
+        tCurva s1{QStringLiteral("superior, comb. frequente"), azul},
+            i1{QStringLiteral("inferior, comb. frequente"), laranja};
         // The quasi-permanent curves dotted: they often lie on the frequent ones.
         tCurva s2{QStringLiteral("superior, comb. quase permanente"), verde, false, Qt::DotLine};
         tCurva i2{QStringLiteral("inferior, comb. quase permanente"), roxo, false, Qt::DotLine};
@@ -103,15 +111,21 @@ std::vector<tDiagrama> DiagramasAoLongoDoVao(const tModelo& m) {
             d.curvas = {s1, i1, s2, i2};
             const tLimitesTensao l1 = LimitesTensao(m.st, GradeTensao::Combinacao1);
             const tLimitesTensao l2 = LimitesTensao(m.st, GradeTensao::Combinacao2);
-            d.limites = {Limite(QStringLiteral("tração, comb. frequente"), limiteT, static_cast<double>(l1.tracao), vao),
-                         Limite(QStringLiteral("tração, comb. quase permanente"), QColor(0xE0, 0x60, 0x60),
-                                static_cast<double>(l2.tracao), vao),
-                         Limite(QStringLiteral("compressão"), limiteC, static_cast<double>(l1.compressao), vao)};
+            d.limites = {
+                Limite(QStringLiteral("tração, comb. frequente"), limiteT, static_cast<double>(l1.tracao),
+                       vao),
+                Limite(QStringLiteral("tração, comb. quase permanente"), QColor(0xE0, 0x60, 0x60),
+                       static_cast<double>(l2.tracao), vao),
+                Limite(QStringLiteral("compressão"), limiteC, static_cast<double>(l1.compressao), vao)};
             out.push_back(d);
         }
     }
     {  // Total losses of the bottom strands.
-        tDiagrama d{QStringLiteral("Perdas de protensão ao longo do vão, cordoalhas inferiores"), QStringLiteral("%"), vao, {}, {}};
+        tDiagrama d{QStringLiteral("Perdas de protensão ao longo do vão, cordoalhas inferiores"),
+                    QStringLiteral("%"),
+                    vao,
+                    {},
+                    {}};
         tCurva ime{QStringLiteral("imediatas"), azul}, dif{QStringLiteral("diferidas (totais)"), laranja};
         const auto campo = [&m](const char* pre) {
             return [&m, pre](int c) { return textoTela(m, std::string(pre) + std::to_string(c + 1)); };
@@ -158,16 +172,18 @@ void desenharDiagrama(QPainter& p, const QRectF& r, const tDiagrama& d, qreal dp
     // Grid and axes.
     p.setPen(QPen(QColor(0xD8, 0xD8, 0xD8), 0.1 * mm));
     const double passoX = Passo(d.vao, 10);
-    for (double x = 0; x <= d.vao + 1e-9; x += passoX) p.drawLine(QPointF(X(x), area.top()), QPointF(X(x), area.bottom()));
-    for (double y = ymin; y <= ymax + 1e-9; y += passoY) p.drawLine(QPointF(area.left(), Y(y)), QPointF(area.right(), Y(y)));
+    for (double x = 0; x <= d.vao + 1e-9; x += passoX)
+        p.drawLine(QPointF(X(x), area.top()), QPointF(X(x), area.bottom()));
+    for (double y = ymin; y <= ymax + 1e-9; y += passoY)
+        p.drawLine(QPointF(area.left(), Y(y)), QPointF(area.right(), Y(y)));
     p.setPen(QPen(Qt::black, 0.2 * mm));
     p.drawRect(area);
     if (ymin < 0 && ymax > 0) p.drawLine(QPointF(area.left(), Y(0)), QPointF(area.right(), Y(0)));
     for (double x = 0; x <= d.vao + 1e-9; x += passoX)
-        p.drawText(QRectF(X(x) - 8 * mm, area.bottom() + 0.5 * mm, 16 * mm, 3 * mm), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::number(x, 'g', 4));
-    p.drawText(QRectF(area.left(), area.bottom() + 3.5 * mm, area.width(), 3 * mm), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("x (m)"));
+        p.drawText(QRectF(X(x) - 8 * mm, area.bottom() + 0.5 * mm, 16 * mm, 3 * mm),
+                   Qt::AlignHCenter | Qt::AlignTop, QString::number(x, 'g', 4));
+    p.drawText(QRectF(area.left(), area.bottom() + 3.5 * mm, area.width(), 3 * mm),
+               Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("x (m)"));
     for (double y = ymin; y <= ymax + 1e-9; y += passoY)
         p.drawText(QRectF(r.left(), Y(y) - 1.5 * mm, 17 * mm, 3 * mm), Qt::AlignRight | Qt::AlignVCenter,
                    TextoNumero(std::fabs(y) < passoY * 1e-6 ? 0 : y));
@@ -209,8 +225,8 @@ void desenharDiagrama(QPainter& p, const QRectF& r, const tDiagrama& d, qreal dp
         p.setPen(caneta);
         p.drawLine(QPointF(xl, yl + 1.6 * mm), QPointF(xl + 7 * mm, yl + 1.6 * mm));
         p.setPen(Qt::black);
-        p.drawText(QRectF(xl + 9 * mm, yl, area.width() / 2 - 10 * mm, 3.2 * mm), Qt::AlignLeft | Qt::AlignVCenter,
-                   todas[i]->nome);
+        p.drawText(QRectF(xl + 9 * mm, yl, area.width() / 2 - 10 * mm, 3.2 * mm),
+                   Qt::AlignLeft | Qt::AlignVCenter, todas[i]->nome);
     }
     p.restore();
 }

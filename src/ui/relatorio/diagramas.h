@@ -17,7 +17,7 @@ struct tCurva {
     QColor cor;
     bool tracejada = false;               // a limit: dashed, no point marks
     Qt::PenStyle estilo = Qt::SolidLine;  // of a curve
-    std::vector<QPointF> pontos;  // (x in m, value)
+    std::vector<QPointF> pontos;          // (x in m, value)
 };
 
 struct tDiagrama {

@@ -40,8 +40,8 @@ QString legendaControle(const QString& nome) {
         return nome;
     }
     if (!w) return nome;
-    if (auto* cx = qobject_cast<QAbstractButton*>(w); cx && !cx->text().isEmpty() &&
-                                                      cx->text() != QLatin1String("Manual"))
+    if (auto* cx = qobject_cast<QAbstractButton*>(w);
+        cx && !cx->text().isEmpty() && cx->text() != QLatin1String("Manual"))
         return textoSemAtalho(cx->text());
     if (QWidget* pai = w->parentWidget(); pai && pai->layout()) {
         const QList<QLayout*> pilha = pai->findChildren<QLayout*>() << pai->layout();

@@ -26,7 +26,7 @@ constexpr int kObjetoSecao = QTextFormat::UserObject + 1;
 class ObjetoSecao : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
-public:
+   public:
     ObjetoSecao(const tModelo& m, qreal dpi) : m_(m), dpi_(dpi) {}
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
         return {kLarguraDesenhoMm / 25.4 * dpi_, alturaDesenhoMm(m_) / 25.4 * dpi_};
@@ -35,7 +35,7 @@ public:
         desenharSecao(*p, r, m_, dpi_);
     }
 
-private:
+   private:
     const tModelo& m_;
     qreal dpi_;
 };
@@ -46,17 +46,18 @@ constexpr int kObjetoDiagrama = QTextFormat::UserObject + 2;
 class ObjetoDiagrama : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
-public:
+   public:
     ObjetoDiagrama(std::vector<tDiagrama> ds, qreal dpi) : ds_(std::move(ds)), dpi_(dpi) {}
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
         return {kLarguraDesenhoMm / 25.4 * dpi_, kAlturaDiagramaMm / 25.4 * dpi_};
     }
     void drawObject(QPainter* p, const QRectF& r, QTextDocument*, int, const QTextFormat& f) override {
         const int i = f.property(QTextFormat::UserProperty + 1).toInt();
-        if (i >= 0 && i < static_cast<int>(ds_.size())) desenharDiagrama(*p, r, ds_[static_cast<std::size_t>(i)], dpi_);
+        if (i >= 0 && i < static_cast<int>(ds_.size()))
+            desenharDiagrama(*p, r, ds_[static_cast<std::size_t>(i)], dpi_);
     }
 
-private:
+   private:
     std::vector<tDiagrama> ds_;
     qreal dpi_;
 };
@@ -70,8 +71,8 @@ Relatorio::Relatorio(const tModelo& m, InfoRelatorio info) : info_(std::move(inf
 Relatorio::~Relatorio() = default;
 
 void Relatorio::pintar(QPagedPaintDevice* disp) const {
-    disp->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 14, 15, 14),
-                                    QPageLayout::Millimeter));
+    disp->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(18, 14, 15, 14), QPageLayout::Millimeter));
     const qreal dpi = disp->logicalDpiY();
     const QRect corpoPagina = disp->pageLayout().paintRectPixels(disp->logicalDpiX());
     const qreal mm = dpi / 25.4;
@@ -123,10 +124,12 @@ void Relatorio::pintar(QPagedPaintDevice* disp) const {
 
     const int paginas = doc.pageCount();
     QPainter p(disp);
-    const QString titulo = QStringLiteral("Vantora %1 — Relatório de cálculo — %2")
-                               .arg(info_.versao, info_.arquivo.isEmpty() ? QStringLiteral("(projeto não salvo)")
-                                                                          : QFileInfo(info_.arquivo).fileName());
-    const QString data = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(info_.data, QStringLiteral("dd/MM/yyyy HH:mm"));
+    const QString titulo =
+        QStringLiteral("Vantora %1 — Relatório de cálculo — %2")
+            .arg(info_.versao, info_.arquivo.isEmpty() ? QStringLiteral("(projeto não salvo)")
+                                                       : QFileInfo(info_.arquivo).fileName());
+    const QString data = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                             .toString(info_.data, QStringLiteral("dd/MM/yyyy HH:mm"));
     QFont fCab(QStringLiteral("DejaVu Sans"), 8);
     fCab.setStyleStrategy(QFont::PreferNoShaping);
     for (int i = 0; i < paginas; ++i) {
@@ -139,9 +142,10 @@ void Relatorio::pintar(QPagedPaintDevice* disp) const {
         p.drawLine(QPointF(0, alturaCab - 1.5 * mm), QPointF(corpo.width(), alturaCab - 1.5 * mm));
         const qreal yRodape = alturaCab + corpo.height();
         p.drawLine(QPointF(0, yRodape + 1.5 * mm), QPointF(corpo.width(), yRodape + 1.5 * mm));
-        p.drawText(QRectF(0, yRodape + 2 * mm, corpo.width(), alturaCab - 2 * mm), Qt::AlignRight | Qt::AlignTop,
-                   QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas));
-        p.drawText(QRectF(0, yRodape + 2 * mm, corpo.width(), alturaCab - 2 * mm), Qt::AlignLeft | Qt::AlignTop,
+        p.drawText(QRectF(0, yRodape + 2 * mm, corpo.width(), alturaCab - 2 * mm),
+                   Qt::AlignRight | Qt::AlignTop, QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas));
+        p.drawText(QRectF(0, yRodape + 2 * mm, corpo.width(), alturaCab - 2 * mm),
+                   Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("NBR 6118 — concreto protendido pré-tracionado"));
         p.save();
         p.translate(0, alturaCab - i * corpo.height());
@@ -193,7 +197,8 @@ QString mensagemFalhaGravacao(const QString& destino) {
     else if (!pasta.isDir())
         causa = QStringLiteral("\"%1\" não é uma pasta.").arg(pasta.filePath());
     else
-        causa = QStringLiteral("não há permissão de gravação na pasta \"%1\" ou o disco está cheio.").arg(pasta.filePath());
+        causa = QStringLiteral("não há permissão de gravação na pasta \"%1\" ou o disco está cheio.")
+                    .arg(pasta.filePath());
     return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2 Nenhum arquivo foi criado.")
         .arg(fi.fileName(), causa);
 }

@@ -23,7 +23,7 @@ struct InfoRelatorio {
 
 // The report as one document: HTML text plus the section drawing as a vector picture.
 class Relatorio {
-public:
+   public:
     Relatorio(const tModelo& m, InfoRelatorio info);
     ~Relatorio();
     const QString& html() const { return html_; }
@@ -31,7 +31,7 @@ public:
     // the header and "Página i de n".
     void pintar(QPagedPaintDevice* dispositivo) const;
 
-private:
+   private:
     QString html_;
     InfoRelatorio info_;
     const tModelo& m_;
