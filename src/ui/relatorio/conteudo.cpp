@@ -675,7 +675,8 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
     }
     h.veredicto(vs, "Biela comprimida");
 
-    h.h2(QStringLiteral("3.10 Diagramas ao longo do vão"));
+    // The diagrams start a page of their own: a diagram never splits, and its heading stays with it.
+    h.out += QStringLiteral("<h3 style=\"page-break-before: always\">3.10 Diagramas ao longo do vão</h3>");
     {
         const std::vector<tDiagrama> ds = DiagramasAoLongoDoVao(m);
         if (ds.empty()) {
