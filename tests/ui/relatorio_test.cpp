@@ -17,6 +17,7 @@
 
 #include "app/stringgrid.h"
 #include "projectfile/menu_arquivo.h"
+#include "relatorio/conteudo.h"
 #include "relatorio/diagramas.h"
 #include "relatorio/graficos.h"
 #include "testsupport.h"
@@ -141,6 +142,7 @@ class RelatorioTest : public QObject {
     void ctrlCCopiaOBlocoSelecionado();
     void graficoSalvaPngESvg();
     void diagramasEspelhamAsSecoesNoVao();
+    void etapaQueFalhouEDitaEmSeuLugar();
 };
 
 void RelatorioTest::relatorioTemOsValoresExibidos_data() {
@@ -433,6 +435,30 @@ void RelatorioTest::diagramasEspelhamAsSecoesNoVao() {
     // A text that is not a number leaves the diagram out rather than drawing a zero.
     t[vantora::tTela::NomeCelula("SGR_TenVazio", 2, 1)] = "-";
     QVERIFY(DiagramasAoLongoDoVao(m).empty());
+}
+
+void RelatorioTest::etapaQueFalhouEDitaEmSeuLugar() {
+    // The losses failed with an error; the stress check ran after them but never since.
+    vantora::tModelo m;
+    auto& perdas = m.estados[static_cast<std::size_t>(vantora::Passo::Perdas)];
+    perdas.situacao = vantora::SituacaoPasso::Falhou;
+    perdas.erro = "Erro de cálculo: divisão por zero.";
+    perdas.ordem = 1;
+    m.tela.textos[vantora::tTela::NomeCelula("SGR_PerInfIni", 1, 1)] = "10";
+    InfoRelatorio info;
+    info.arquivo = QStringLiteral("/tmp/falha.vnt");
+    const QString html = htmlRelatorio(m, info);
+    const qsizetype secao = html.indexOf(QStringLiteral("3.5 Perdas de protensão"));
+    const qsizetype proxima = html.indexOf(QStringLiteral("3.6 Verificação"));
+    QVERIFY(secao > 0 && proxima > secao);
+    const QString trecho = html.mid(secao, proxima - secao);
+    QVERIFY2(trecho.contains(QStringLiteral(
+                 ">Falhou</span></b> — a etapa não chegou ao fim: Erro de cálculo: divisão por zero.")),
+             qPrintable(trecho.left(600)));
+    QVERIFY(html.mid(proxima).contains(QStringLiteral(">Não calculado</span>")));
+
+    const QString csv = QString::fromUtf8(textoCsv(m, info));
+    QVERIFY(csv.contains(QStringLiteral("(SGR_PerInfIni);Situação da etapa: Falhou\n;\n;10\n")));
 }
 
 QTEST_MAIN(RelatorioTest)
