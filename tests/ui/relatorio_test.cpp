@@ -203,10 +203,18 @@ void RelatorioTest::relatorioTemOsValoresExibidos() {
             .arg(d.value(QStringLiteral("SGR_TenQmax1[4,0]")), d.value(QStringLiteral("SGR_TenQmax1[4,1]")));
     QVERIFY2(texto.contains(servico), qPrintable(servico));
 
+    // The largest crack width: the "wk (mm)" column of the bar table, compared as displayed.
     const QString wk = maiorFissura(d);
     if (!wk.isEmpty()) {
-        const QString s = QStringLiteral("Verificação Abertura de fissuras: valor %1 mm").arg(wk);
-        QVERIFY2(texto.contains(s), qPrintable(s));
+        static const QRegularExpression barra(
+            QStringLiteral("^\\s*\\d+(\\s+\\S+){6}\\s+(\\S+)\\s+(OK|NÃO OK)\\s*$"),
+            QRegularExpression::MultilineOption);
+        QString maior;
+        for (auto it = barra.globalMatch(linhas); it.hasNext();) {
+            const QString w = it.next().captured(2);
+            if (maior.isEmpty() || w.toDouble() > maior.toDouble()) maior = w;
+        }
+        QCOMPARE(maior, wk);
     }
     const QString flecha =
         QStringLiteral("Flecha total no infinito: %1 mm").arg(d.value(QStringLiteral("SGR_Flecha[3,8]")));
@@ -220,7 +228,7 @@ void RelatorioTest::relatorioTemOsValoresExibidos() {
         const QString situacao = d.value(QStringLiteral("SGR_Resumo[4,%1]").arg(r));
         QVERIFY(!verif.isEmpty() && !situacao.isEmpty());
         const QRegularExpression re(
-            QStringLiteral("Verificação %1: valor [^—]* — %2")
+            QStringLiteral("Verificação %1: [^—]* — %2")
                 .arg(QRegularExpression::escape(verif), QRegularExpression::escape(situacao)));
         QVERIFY2(re.match(texto).hasMatch(), qPrintable(verif + QStringLiteral(" → ") + situacao));
     }

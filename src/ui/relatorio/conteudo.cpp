@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 #include "cadeia/resumo.h"
 #include "cadeia/veredictos.h"
@@ -120,11 +121,16 @@ class Html {
     void veredicto(const std::vector<tVeredicto>& vs, const char* nome) {
         for (const tVeredicto& v : vs) {
             if (v.verificacao != nome) continue;
-            QString s = QStringLiteral("Verificação <b>%1</b>: valor %2, limite %3, utilização %4 — ")
-                            .arg(esc(q(v.verificacao)), esc(q(v.textoValor)), esc(q(v.textoLimite)),
-                                 esc(q(v.textoUtilizacao)));
+            // A step never run has no value to judge: the grids hold start-up texts.
+            const bool semValor = v.estado == EstadoExibido::NaoCalculado || !v.avaliado;
+            QString s = semValor
+                            ? QStringLiteral("Verificação <b>%1</b>: sem resultado calculado — ")
+                                  .arg(esc(q(v.verificacao)))
+                            : QStringLiteral("Verificação <b>%1</b>: valor %2, limite %3, utilização %4 — ")
+                                  .arg(esc(q(v.verificacao)), esc(q(v.textoValor)), esc(q(v.textoLimite)),
+                                       esc(q(v.textoUtilizacao)));
             s += situacaoHtml(q(v.Situacao()));
-            if (!v.detalhe.empty()) s += QStringLiteral(" (%1)").arg(esc(q(v.detalhe)));
+            if (!semValor && !v.detalhe.empty()) s += QStringLiteral(" (%1)").arg(esc(q(v.detalhe)));
             p(s);
         }
     }
@@ -221,11 +227,24 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
         QList<QStringList> l{{QStringLiteral("Verificação"), QStringLiteral("Valor"),
                               QStringLiteral("Limite"), QStringLiteral("Utilização"),
                               QStringLiteral("Situação"), QStringLiteral("Onde")}};
-        for (const tVeredicto& v : vs)
-            l << QStringList{esc(q(v.verificacao)),     esc(q(v.textoValor)),          esc(q(v.textoLimite)),
-                             esc(q(v.textoUtilizacao)), situacaoHtml(q(v.Situacao())), esc(q(v.detalhe))};
-        h.tabela(l, true, {}, {20, 14, 14, 12, 14, 26});
+        // As the Resumo tab shows it: a check whose step is not current has no value there.
+        for (const tVeredicto& v : vs) {
+            const bool atual = v.estado == EstadoExibido::Atualizado;
+            const QString traco = QStringLiteral("-");
+            l << QStringList{esc(q(v.verificacao)),
+                             atual ? esc(q(v.textoValor)) : traco,
+                             atual ? esc(q(v.textoLimite)) : traco,
+                             atual ? esc(q(v.textoUtilizacao)) : traco,
+                             situacaoHtml(q(v.Situacao())),
+                             atual ? esc(q(v.detalhe)) : traco};
+        }
+        h.tabela(l, true, {}, {21, 13, 13, 13, 17, 23});
         h.p(QStringLiteral("<b>Conclusão:</b> ") + esc(q(Conclusao(vs))));
+        if (std::any_of(vs.begin(), vs.end(),
+                        [](const tVeredicto& v) { return v.estado != EstadoExibido::Atualizado; }))
+            h.p(QStringLiteral(
+                "Verificações sem resultado atual trazem, no item da etapa, os valores exibidos e a "
+                "situação da etapa; recalcule tudo (F5) antes de emitir o relatório."));
         QList<QStringList> e{{QStringLiteral("Etapa"), QStringLiteral("Situação")}};
         for (Passo p : kEtapasResumo)
             e << QStringList{esc(q(NomePasso(p))), situacaoHtml(q(TextoEstado(EstadoDoPasso(m, p))))};
@@ -479,8 +498,9 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
             "Comprimento da pista %1 m, acomodação %2 mm, α<sub>p,i</sub> = %3, α<sub>p,f</sub> = %4.")
             .arg(esc(h.t("EDB_CPista")), esc(h.t("EDB_DeltaL")), esc(h.t("EDB_AlfaP1")),
                  esc(h.t("EDB_AlfaP2"))));
-    h.formula(QStringLiteral("Δσ<sub>anc</sub> = Δℓ·E<sub>p</sub>/ℓ<sub>pista</sub> = %1 mm × %2 MPa / (%3 m × 1000) = "
-                             "%4 MPa (linha “Def. Anc.”)")
+    h.formula(QStringLiteral(
+                  "Δσ<sub>anc</sub> = Δℓ·E<sub>p</sub>/ℓ<sub>pista</sub> = %1 mm × %2 MPa / (%3 m × 1000) = "
+                  "%4 MPa (linha “Def. Anc.”)")
                   .arg(esc(h.t("EDB_DeltaL")), esc(h.t("FRM_EdDados.EDB_EDEp")), esc(h.t("EDB_CPista")),
                        esc(h.c("SGR_PerInfIni", 1, 1))));
     for (const auto& [ini, dif, titulo] :
@@ -642,7 +662,8 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
         }
         h.tabela(l);
         h.formula(QStringLiteral("a<sub>lim</sub> = ℓ/%1 = %2 m × 1000 / %1 = %3 mm")
-                      .arg(esc(h.t("FRM_EdDados.EDB_EDLimFle")), esc(h.t("EDB_vao")), esc(h.c("SGR_Flecha", 3, 9))));
+                      .arg(esc(h.t("FRM_EdDados.EDB_EDLimFle")), esc(h.t("EDB_vao")),
+                           esc(h.c("SGR_Flecha", 3, 9))));
         h.p(QStringLiteral("<b>Flecha total no infinito:</b> %1 mm; limite %2 mm.")
                 .arg(esc(h.c("SGR_Flecha", 3, 8)), esc(h.c("SGR_Flecha", 3, 9))));
     }
