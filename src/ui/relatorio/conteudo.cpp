@@ -268,13 +268,15 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
     }
     h.out += QStringLiteral("<p align=\"center\">%1</p>").arg(QString::fromUtf8(kMarcaSecao));
     if (h.t("CBX_Composta") == QLatin1String("Ch")) {
-        h.p(QStringLiteral("<b>Seção composta</b> (capa moldada no local):"));
+        h.p(QStringLiteral("<b>Seção composta</b> (capa moldada no local), viga %1:")
+                .arg(h.t("FRM_SComposta.RBT_VLateral") == QLatin1String("Ch") ? QStringLiteral("lateral")
+                                                                              : QStringLiteral("central")));
         h.campos({{QStringLiteral("Espessura da laje"), "FRM_SComposta.EDB_hLaje", QStringLiteral("cm")},
-                  {QStringLiteral("Largura da laje"), "FRM_SComposta.EDB_lLaje", QStringLiteral("m")},
+                  {QStringLiteral("L da laje (apoio sobre a viga)"), "FRM_SComposta.EDB_lLaje",
+                   QStringLiteral("cm")},
                   {QStringLiteral("Espessura da capa"), "FRM_SComposta.EDB_hCapa", QStringLiteral("cm")},
                   {QStringLiteral("fck da capa"), "FRM_SComposta.EDB_fckCapa", QStringLiteral("MPa")},
                   {QStringLiteral("Largura colaborante bf"), "FRM_SComposta.EDB_Bf", QStringLiteral("m")},
-                  {QStringLiteral("Viga central (Ch) / lateral"), "FRM_SComposta.RBT_VCentral", QString()},
                   {QStringLiteral("Ec,capa / Ec,pré"), "EDB_rEcEp", QString()}});
     } else {
         h.p(QStringLiteral("Seção simples (sem capa moldada no local)."));

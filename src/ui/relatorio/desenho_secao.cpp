@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "numbers.h"
+#include "relatorio/conteudo.h"
 
 namespace vantora::ui {
 
@@ -54,18 +55,62 @@ void cota(QPainter& p, QPointF a, QPointF b, const QString& texto, qreal mm, boo
 
 }  // namespace
 
-double alturaDesenhoMm(const tModelo& m) {
+namespace {
+
+// The cast-in-place parts of a composite section over the precast top: the fill between the
+// slab ends (width, height) and the topping (its full width bf, the width drawn, its height).
+struct tPartesMoldadas {
+    bool existe = false;
+    double bEnchimento = 0, hEnchimento = 0;
+    double bf = 0, bfDesenhada = 0, hCapa = 0;
+    double yCapa = 0;  // bottom of the topping, from the section's bottom
+};
+
+struct tExtensao {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;  // the precast outline, m
+    double alturaTotal = 0, larguraTotal = 0;       // with the cast-in-place parts
+    tPartesMoldadas moldadas;
+};
+
+bool Extensao(const tModelo& m, tExtensao& e) {
     const tPointsDesl& pts = m.st.PontosSecao;
-    if (pts.size() < 3) return 20;
-    Real ymin = pts[0].y, ymax = pts[0].y, xmin = pts[0].x, xmax = pts[0].x;
+    if (pts.size() < 3) return false;
+    e.xmin = e.xmax = static_cast<double>(pts[0].x);
+    e.ymin = e.ymax = static_cast<double>(pts[0].y);
     for (const tPoints& q : pts) {
-        xmin = std::min(xmin, q.x), xmax = std::max(xmax, q.x);
-        ymin = std::min(ymin, q.y), ymax = std::max(ymax, q.y);
+        e.xmin = std::min(e.xmin, static_cast<double>(q.x)),
+        e.xmax = std::max(e.xmax, static_cast<double>(q.x));
+        e.ymin = std::min(e.ymin, static_cast<double>(q.y)),
+        e.ymax = std::max(e.ymax, static_cast<double>(q.y));
     }
-    const double altura = static_cast<double>(ymax - ymin);
-    const int e = escalaPadrao(static_cast<double>(xmax - xmin), altura, kLarguraDesenhoMm - kFolgaLateralMm,
-                               kAlturaMaxDesenhoMm - kFolgaVerticalMm);
-    return e > 0 ? altura * 1000 / e + kFolgaVerticalMm + 0.5 : kAlturaMaxDesenhoMm;
+    const double largura = e.xmax - e.xmin, altura = e.ymax - e.ymin;
+    e.larguraTotal = largura;
+    e.alturaTotal = altura;
+    tPartesMoldadas& c = e.moldadas;
+    const double hComposta = static_cast<double>(m.st.AlturaComposta);
+    c.hCapa = static_cast<double>(m.st.Concretos[0].h);
+    c.bf = static_cast<double>(m.st.Concretos[0].b);
+    if (textoTela(m, "CBX_Composta") == QLatin1String("Ch") && c.hCapa > 0 && c.bf > 0 && hComposta > 0) {
+        c.existe = true;
+        c.bEnchimento = static_cast<double>(m.st.Concretos[1].b);
+        c.hEnchimento = static_cast<double>(m.st.Concretos[1].h);
+        c.yCapa = hComposta - c.hCapa;
+        // A wide topping is drawn cut, with break marks, so the beam keeps a readable scale.
+        c.bfDesenhada = std::min(c.bf, 1.8 * largura);
+        e.alturaTotal = std::max(altura, hComposta);
+        e.larguraTotal = std::max(largura, c.bfDesenhada);
+    }
+    return true;
+}
+
+}  // namespace
+
+double alturaDesenhoMm(const tModelo& m) {
+    tExtensao e;
+    if (!Extensao(m, e)) return 20;
+    const int esc = escalaPadrao(e.larguraTotal, e.alturaTotal, kLarguraDesenhoMm - kFolgaLateralMm,
+                                 kAlturaMaxDesenhoMm - kFolgaVerticalMm);
+    return esc > 0 ? e.alturaTotal * 1000 / esc + kFolgaVerticalMm + 0.5 : kAlturaMaxDesenhoMm;
 }
 
 void desenharSecao(QPainter& p, const QRectF& r, const tModelo& m, qreal dpi) {
@@ -77,25 +122,24 @@ void desenharSecao(QPainter& p, const QRectF& r, const tModelo& m, qreal dpi) {
     f.setPixelSize(static_cast<int>(std::lround(2.6 * mm)));
     f.setStyleStrategy(QFont::PreferNoShaping);
     p.setFont(f);
-    if (pts.size() < 3) {
+    tExtensao ext;
+    if (!Extensao(m, ext)) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.drawText(r, Qt::AlignCenter, QStringLiteral("Seção não definida (geometria não calculada)."));
         p.restore();
         return;
     }
-    Real xmin = pts[0].x, xmax = pts[0].x, ymin = pts[0].y, ymax = pts[0].y;
-    for (const tPoints& q : pts) {
-        xmin = std::min(xmin, q.x), xmax = std::max(xmax, q.x);
-        ymin = std::min(ymin, q.y), ymax = std::max(ymax, q.y);
-    }
-    const double largura = static_cast<double>(xmax - xmin), altura = static_cast<double>(ymax - ymin);
+    const Real xmin = ext.xmin, xmax = ext.xmax, ymin = ext.ymin, ymax = ext.ymax;
+    const double largura = ext.larguraTotal, altura = ext.alturaTotal;
     // Room for the dimension lines and the layer captions around the outline.
     const double caixaL = r.width() / mm - kFolgaLateralMm, caixaA = r.height() / mm - kFolgaVerticalMm;
     const int escala = escalaPadrao(largura, altura, caixaL, caixaA);
     const double mmPorMetro = escala > 0 ? 1000.0 / escala : std::min(caixaL / largura, caixaA / altura);
     const qreal k = mmPorMetro * mm;  // device pixels per metre
-    const QPointF origem(r.left() + 14 * mm + (caixaL * mm - largura * k) / 2, r.top() + 6 * mm + altura * k);
+    // The precast outline centred under the topping when the topping is the wider part.
+    const QPointF origem(r.left() + 14 * mm + (caixaL * mm - (ext.xmax - ext.xmin) * k) / 2,
+                         r.top() + 6 * mm + altura * k);
     auto P = [&](Real x, Real y) {
         return QPointF(origem.x() + static_cast<double>(x - xmin) * k,
                        origem.y() - static_cast<double>(y - ymin) * k);
@@ -106,6 +150,45 @@ void desenharSecao(QPainter& p, const QRectF& r, const tModelo& m, qreal dpi) {
     p.setPen(QPen(Qt::black, 0.35 * mm));
     p.setBrush(QColor(0xDD, 0xDD, 0xDD));
     p.drawPolygon(poli);
+
+    const tPartesMoldadas& cm_ = ext.moldadas;
+    if (cm_.existe) {
+        // Centred on the precast top.
+        double xt0 = xmax, xt1 = xmin;
+        for (const tPoints& q : pts)
+            if (std::fabs(static_cast<double>(q.y) - ymax) < 1e-9)
+                xt0 = std::min(xt0, static_cast<double>(q.x)), xt1 = std::max(xt1, static_cast<double>(q.x));
+        const double xc = (xt0 + xt1) / 2;
+        p.setPen(QPen(Qt::black, 0.25 * mm));
+        p.setBrush(QColor(0xEE, 0xEE, 0xEE));
+        if (cm_.bEnchimento > 0 && cm_.hEnchimento > 0)
+            p.drawRect(QRectF(P(xc - cm_.bEnchimento / 2, ymax + cm_.hEnchimento),
+                              P(xc + cm_.bEnchimento / 2, ymax)));
+        const QRectF capa(P(xc - cm_.bfDesenhada / 2, cm_.yCapa + cm_.hCapa),
+                          P(xc + cm_.bfDesenhada / 2, cm_.yCapa));
+        p.setBrush(QColor(0xE8, 0xF0, 0xF8));
+        if (cm_.bfDesenhada < cm_.bf) {
+            // Open ends with break marks: the topping goes on beyond the drawing.
+            p.setPen(Qt::NoPen);
+            p.drawRect(capa);
+            p.setPen(QPen(Qt::black, 0.25 * mm));
+            p.drawLine(capa.topLeft(), capa.topRight());
+            p.drawLine(capa.bottomLeft(), capa.bottomRight());
+            for (const qreal x : {capa.left(), capa.right()}) {
+                const qreal ym = capa.center().y(), d = 0.8 * mm;
+                p.drawPolyline(QPolygonF{QPointF(x, capa.top() - d), QPointF(x, ym - d), QPointF(x - d, ym),
+                                         QPointF(x + d, ym), QPointF(x, ym + d),
+                                         QPointF(x, capa.bottom() + d)});
+            }
+        } else {
+            p.drawRect(capa);
+        }
+        p.setPen(Qt::black);
+        p.drawText(QRectF(capa.center().x() - 60 * mm, capa.top() - 4 * mm, 120 * mm, 3.6 * mm),
+                   Qt::AlignHCenter | Qt::AlignBottom,
+                   QStringLiteral("capa moldada no local: bf = %1, h = %2")
+                       .arg(cm(static_cast<Real>(cm_.bf)), cm(static_cast<Real>(cm_.hCapa))));
+    }
 
     // Overall dimensions: width below, height on the left.
     const QColor corCota(0x1F, 0x4E, 0x79);
@@ -162,11 +245,11 @@ void desenharSecao(QPainter& p, const QRectF& r, const tModelo& m, qreal dpi) {
 
     p.setPen(Qt::black);
     p.drawText(QRectF(r.left(), r.bottom() - 5 * mm, r.width(), 5 * mm), Qt::AlignHCenter | Qt::AlignBottom,
-               escala > 0
-                   ? QStringLiteral("Seção pré-moldada — escala 1:%1 (cotas em cm; armadura ativa em verde, "
-                                    "passiva em vermelho)")
-                         .arg(escala)
-                   : QStringLiteral("Seção transversal — fora de escala"));
+               escala > 0 ? QStringLiteral(
+                                "Seção transversal — escala 1:%1 (cotas da peça pré-moldada em cm; armadura "
+                                "ativa em verde, passiva em vermelho)")
+                                .arg(escala)
+                          : QStringLiteral("Seção transversal — fora de escala"));
     p.restore();
 }
 
