@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
                      "uso: vantora [PROJETO]\n"
                      "     vantora --dump [PROJETO] [--set NOME=TEXTO]... [--type NOME=TEXTO]... [--click NOME]...\n"
                      "                    [--screenshot DIR]\n"
-                     "     vantora --relatorio PROJETO -o ARQUIVO.pdf\n"
-                     "     vantora --csv PROJETO -o ARQUIVO.csv\n");
+                     "     vantora --relatorio PROJETO -o ARQUIVO.pdf [--set NOME=TEXTO]... [--click NOME]...\n"
+                     "     vantora --csv PROJETO -o ARQUIVO.csv [--set NOME=TEXTO]... [--click NOME]...\n");
         return 2;
     }
     criarJanelas(false);

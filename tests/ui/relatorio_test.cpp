@@ -309,6 +309,16 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
     }
     QVERIFY(grades.contains(QStringLiteral("SGR_Flecha")) && grades.contains(QStringLiteral("SGR_TenQmax2")));
     QVERIFY(comparados > 0);
+    // Inputs changed after opening, as --dump changes them, reach the export.
+    const QString alterado = dir.filePath(QStringLiteral("alterado.csv"));
+    QCOMPARE(rodar(QStringLiteral(VANTORA_EXE),
+                   {QStringLiteral("--csv"), exemplo(nome), QStringLiteral("-o"), alterado,
+                    QStringLiteral("--set"), QStringLiteral("EDB_vao=31.5")})
+                 .rc,
+             0);
+    QFile fa(alterado);
+    QVERIFY(fa.open(QIODevice::ReadOnly));
+    QVERIFY(fa.readAll().contains("\nEDB_vao;31.5\n"));
     // The state of the steps: every result grid says where its step stands.
     QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("(SGR_Dimens);Situação da etapa: ") +
                                               d.value(QStringLiteral("SGR_Etapas[1,2]"))));

@@ -160,18 +160,25 @@ void construirMenuRelatorio(QMenu* menu) {
 
 int executarExportacao(bool pdf, const QStringList& args, QTextStream& erros) {
     QString projeto, destino;
+    QList<QPair<QString, QString>> acoes;  // --set / --type / --click, as --dump applies them
     for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("-o") && i + 1 < args.size()) {
+        const QString& a = args[i];
+        if (a == QLatin1String("-o") && i + 1 < args.size()) {
             destino = args[++i];
-        } else if (!args[i].startsWith(QLatin1Char('-')) && projeto.isEmpty()) {
-            projeto = args[i];
+        } else if ((a == QLatin1String("--set") || a == QLatin1String("--type") ||
+                    a == QLatin1String("--click")) &&
+                   i + 1 < args.size()) {
+            acoes << qMakePair(a, args[++i]);
+        } else if (!a.startsWith(QLatin1Char('-')) && projeto.isEmpty()) {
+            projeto = a;
         } else {
-            erros << "vantora: argumento inesperado " << args[i] << "\n";
+            erros << "vantora: argumento inesperado " << a << "\n";
             return 2;
         }
     }
     if (projeto.isEmpty() || destino.isEmpty()) {
-        erros << "uso: vantora " << (pdf ? "--relatorio" : "--csv") << " PROJETO -o ARQUIVO\n";
+        erros << "uso: vantora " << (pdf ? "--relatorio" : "--csv")
+              << " PROJETO -o ARQUIVO [--set NOME=TEXTO]... [--click NOME]...\n";
         return 2;
     }
     const QFileInfo fi(projeto);
@@ -182,6 +189,16 @@ int executarExportacao(bool pdf, const QStringList& args, QTextStream& erros) {
     criarJanelas(true);
     app().principal->primeiraAtivacao();
     abrirDocumento(projeto);
+    for (const auto& [tipo, valor] : acoes) {
+        QString erro;
+        const bool ok = tipo == QLatin1String("--set")    ? aplicarSet(valor, &erro)
+                        : tipo == QLatin1String("--type") ? aplicarType(valor, &erro)
+                                                          : aplicarClick(valor, &erro);
+        if (!ok) {
+            erros << "vantora: " << erro << "\n";
+            return 2;
+        }
+    }
     // The messages opening gave (a failed step, ...) go to the error stream; the file says it too.
     for (const QString& l : static_cast<MensagensGravadas*>(app().mensagens)->linhas) erros << l << "\n";
     const tModelo m = modeloExibido();

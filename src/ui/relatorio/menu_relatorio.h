@@ -21,7 +21,8 @@ void MMI_ExportarCsvClick();
 void MMI_ImprimirClick();
 
 // `vantora --relatorio PROJETO -o ARQUIVO.pdf` and `vantora --csv PROJETO -o ARQUIVO.csv`:
-// opens the project as --dump does (no window shown) and writes the file. 0 on success, 1 when
+// opens the project as --dump does (no window shown), applies --set / --type / --click in
+// order as --dump does, and writes the file. 0 on success, 1 when
 // the file cannot be written (the message on `erros`), 2 for bad usage or an unreadable project.
 int executarExportacao(bool pdf, const QStringList& args, QTextStream& erros);
 
