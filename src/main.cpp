@@ -13,11 +13,15 @@
 #include "app/icone.h"
 #include "app/janela_principal.h"
 #include "projectfile/menu_arquivo.h"
+#include "relatorio/menu_relatorio.h"
 
 using namespace vantora::ui;
 
 int main(int argc, char** argv) {
-    bool dump = argc > 1 && std::strcmp(argv[1], "--dump") == 0;
+    const bool relatorio = argc > 1 && std::strcmp(argv[1], "--relatorio") == 0;
+    const bool csv = argc > 1 && std::strcmp(argv[1], "--csv") == 0;
+    // The report and the export open the project as --dump does: no window is shown.
+    bool dump = (argc > 1 && std::strcmp(argv[1], "--dump") == 0) || relatorio || csv;
     // Headless: the offscreen platform with one 1366x768 screen, unless the caller chose an
     // offscreen set-up of its own (QT_QPA_PLATFORM=offscreen:configfile=... for another screen).
     QTemporaryFile telaPadrao(QDir::tempPath() + QStringLiteral("/vantora-tela-XXXXXX.json"));
@@ -38,6 +42,14 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(iconePrograma());
     carregarTraducoesQt();
     QStringList args = QApplication::arguments().mid(1);
+    if (relatorio || csv) {
+        QTextStream erros(stderr);
+        erros.setEncoding(QStringConverter::Utf8);
+        int rc = executarExportacao(relatorio, args.mid(1), erros);
+        erros.flush();
+        destruirJanelas();
+        return rc;
+    }
     if (dump) {
         QTextStream saida(stdout), erros(stderr);
         saida.setEncoding(QStringConverter::Utf8);
@@ -49,7 +61,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "uso: vantora [PROJETO]\n"
                      "     vantora --dump [PROJETO] [--set NOME=TEXTO]... [--type NOME=TEXTO]... [--click NOME]...\n"
-                     "                    [--screenshot DIR]\n");
+                     "                    [--screenshot DIR]\n"
+                     "     vantora --relatorio PROJETO -o ARQUIVO.pdf [--set NOME=TEXTO]... [--click NOME]...\n"
+                     "     vantora --csv PROJETO -o ARQUIVO.csv [--set NOME=TEXTO]... [--click NOME]...\n");
         return 2;
     }
     criarJanelas(false);

@@ -13,6 +13,7 @@
 #include "flexure/flexao.h"
 #include "janela_principal.h"
 #include "materials/materiais.h"
+#include "relatorio/graficos.h"
 #include "section/composta.h"
 
 namespace vantora::ui {
@@ -75,6 +76,7 @@ static void novasJanelas() {
     a.datasCoef = new FRM_DatasCoef;
     a.graficoMLN = new FRM_GraficoMLN;
     a.creditos = new FRM_Creditos;
+    for (QWidget* j : a.janelas()) instalarSalvarGraficos(j);
     --a.pausaAcompanhamento;
     acompanharAlteracoes();
     marcarModificado(false);

@@ -1,6 +1,8 @@
 #include "stringgrid.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
@@ -46,7 +48,8 @@ StringGrid::StringGrid(int colunas, int linhas, int colunasFixas, int linhasFixa
     horizontalHeader()->setDefaultSectionSize(72);
     setItemDelegate(new Pintor(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // A block of cells can be selected (mouse drag, Shift+arrows) to copy it with Ctrl+C.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     for (int r = 0; r < linhas; ++r)
         for (int c = 0; c < colunas; ++c) {
             auto* it = new QTableWidgetItem();
@@ -142,6 +145,37 @@ QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelInd
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (index.isValid() && podeSelecionar && !podeSelecionar(index.column(), index.row())) return false;
     return QTableWidget::edit(index, trigger, event);
+}
+
+QString StringGrid::textoSelecionado() const {
+    const QModelIndexList sel = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList{};
+    if (sel.isEmpty()) {
+        const QModelIndex atual = currentIndex();
+        return atual.isValid() ? cell(atual.column(), atual.row()) : QString();
+    }
+    int r0 = sel[0].row(), r1 = r0, c0 = sel[0].column(), c1 = c0;
+    for (const QModelIndex& i : sel) {
+        r0 = std::min(r0, i.row()), r1 = std::max(r1, i.row());
+        c0 = std::min(c0, i.column()), c1 = std::max(c1, i.column());
+    }
+    QStringList linhas;
+    for (int r = r0; r <= r1; ++r) {
+        QStringList cols;
+        for (int c = c0; c <= c1; ++c)
+            cols << (selectionModel()->isSelected(model()->index(r, c)) ? cell(c, r) : QString());
+        linhas << cols.join(QLatin1Char('\t'));
+    }
+    return linhas.join(QLatin1Char('\n'));
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* e) {
+    // Ctrl+C copies every selected cell, ready to paste into a spreadsheet.
+    if (e->matches(QKeySequence::Copy) && state() != QAbstractItemView::EditingState) {
+        QGuiApplication::clipboard()->setText(textoSelecionado());
+        e->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
 }
 
 }  // namespace vantora::ui

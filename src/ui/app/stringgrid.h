@@ -48,7 +48,12 @@ public:
     void ajustarTamanho();
     QSize sizeHint() const override;
 
+    // The selected cells as text: rows by line, columns by tab (the block from the first to
+    // the last selected row and column; cells in it that are not selected stay empty).
+    QString textoSelecionado() const;
+
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;

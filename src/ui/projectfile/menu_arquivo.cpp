@@ -12,6 +12,7 @@
 #include "app/handlers.h"
 #include "app/janela_principal.h"
 #include "projectfile/arquivo.h"
+#include "relatorio/menu_relatorio.h"
 
 namespace vantora::ui {
 
@@ -93,6 +94,9 @@ void construirMenuArquivo(QMenu* menu) {
              &MMI_SalvarClick);
     novaAcao(menu, "MMI_SalvarComo", QStringLiteral("Salvar &como…"),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MMI_SalvarComoClick);
+    menu->addSeparator();
+    // The deliverables: the calculation report (PDF and print) and the results as CSV.
+    construirMenuRelatorio(menu);
     menu->addSeparator();
     novaAcao(menu, "MMI_Sair", QStringLiteral("Sa&ir"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MMI_SairClick);
 }

@@ -1,0 +1,722 @@
+// The report's text: verdicts first, then the inputs, then every step with what it computes,
+// its formula, its numbers as displayed and its verdict.
+#include "relatorio/conteudo.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+
+#include "cadeia/resumo.h"
+#include "cadeia/veredictos.h"
+#include "cadeia/verificacoes.h"
+#include "projeto/inicial.h"
+#include "relatorio/diagramas.h"
+
+namespace vantora::ui {
+
+QString marcaDiagrama(int i) {
+    return QStringLiteral("[[diagrama %1]]").arg(i);
+}
+
+QString textoTela(const tModelo& m, const std::string& nome) {
+    auto it = m.tela.textos.find(nome);
+    return it == m.tela.textos.end() ? QString() : QString::fromStdString(it->second);
+}
+
+namespace {
+
+QString esc(const QString& s) {
+    return s.toHtmlEscaped();
+}
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+const char* const kCorOk = "#1a7a1a";
+const char* const kCorFalha = "#c00000";
+const char* const kCorAviso = "#9a6a00";
+
+QString celula(const QString& t, bool cabecalho = false, const QString& estilo = {}) {
+    const QString tag = cabecalho ? QStringLiteral("th") : QStringLiteral("td");
+    return QStringLiteral("<%1%2>%3</%1>")
+        .arg(tag, estilo.isEmpty() ? QString() : QStringLiteral(" style=\"%1\"").arg(estilo), t);
+}
+
+QString situacaoHtml(const QString& s) {
+    const char* cor = s == QLatin1String("OK") || s == QLatin1String("Atualizado")   ? kCorOk
+                      : s == QLatin1String("NÃO OK") || s == QLatin1String("Falhou") ? kCorFalha
+                                                                                     : kCorAviso;
+    return QStringLiteral("<b><span style=\"color:%1\">%2</span></b>").arg(QLatin1String(cor), esc(s));
+}
+
+class Html {
+   public:
+    explicit Html(const tModelo& m) : m_(m) {}
+    QString t(const std::string& nome) const { return textoTela(m_, nome); }
+    QString c(const char* grade, int col, int lin) const { return t(tTela::NomeCelula(grade, col, lin)); }
+
+    void h1(const QString& s) { out += QStringLiteral("<h2>%1</h2>").arg(esc(s)); }
+    void h2(const QString& s) { out += QStringLiteral("<h3>%1</h3>").arg(esc(s)); }
+    void p(const QString& htmlTexto) { out += QStringLiteral("<p>%1</p>").arg(htmlTexto); }
+    void formula(const QString& htmlTexto) {
+        out += QStringLiteral("<p style=\"margin-left:18px\"><i>%1</i></p>").arg(htmlTexto);
+    }
+    // A table: first row the header; `larguras` in per cent (optional).
+    void tabela(const QList<QStringList>& linhas, bool cabecalho = true,
+                const QList<QStringList>& estilos = {}, const QList<int>& larguras = {}) {
+        out += QStringLiteral(
+                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"0\" %1"
+                   "style=\"border-collapse:collapse; border-color:#808080\">")
+                   .arg(larguras.isEmpty() ? QString() : QStringLiteral("width=\"100%\" "));
+        for (int r = 0; r < linhas.size(); ++r) {
+            // The header row repeats on every page a table spans.
+            if (cabecalho && r == 0) out += QStringLiteral("<thead>");
+            out += QStringLiteral("<tr>");
+            for (int k = 0; k < linhas[r].size(); ++k) {
+                const QString est = r < estilos.size() && k < estilos[r].size() ? estilos[r][k] : QString();
+                QString c = celula(linhas[r][k], cabecalho && r == 0, est);
+                if (r == 0 && k < larguras.size())
+                    c.insert(3, QStringLiteral(" width=\"%1%\"").arg(larguras[k]));
+                out += c;
+            }
+            out += QStringLiteral("</tr>");
+            if (cabecalho && r == 0) out += QStringLiteral("</thead>");
+        }
+        out += QStringLiteral("</table><p style=\"margin-top:0px; margin-bottom:4px\"></p>");
+    }
+    // Caption | value | unit rows of screen fields.
+    void campos(const QList<std::tuple<QString, std::string, QString>>& cs) {
+        QList<QStringList> l{{QStringLiteral("Dado"), QStringLiteral("Valor"), QStringLiteral("Unidade")}};
+        for (const auto& [leg, nome, un] : cs)
+            l << QStringList{esc(leg), t(nome).isEmpty() ? QStringLiteral("(vazio)") : esc(t(nome)), esc(un)};
+        tabela(l);
+    }
+    // Where a step stands: not current is said in the step's place.
+    void estado(Passo passo) {
+        const EstadoExibido e = EstadoDoPasso(m_, passo);
+        const QString s = q(TextoEstado(e));
+        QString aviso;
+        switch (e) {
+            case EstadoExibido::Atualizado:
+                break;
+            case EstadoExibido::Desatualizado:
+                aviso = QStringLiteral(
+                    " — os dados mudaram desde o cálculo desta etapa (ou de uma etapa anterior): "
+                    "os valores abaixo são os exibidos e podem não corresponder aos dados atuais.");
+                break;
+            case EstadoExibido::NaoCalculado:
+                aviso = QStringLiteral(
+                    " — não há registro de cálculo desta etapa com os dados atuais: os valores "
+                    "abaixo são os exibidos pelo programa.");
+                break;
+            case EstadoExibido::Falhou: {
+                const std::string& erro = m_.estados[static_cast<std::size_t>(passo)].erro;
+                aviso = QStringLiteral(" — a etapa não chegou ao fim") +
+                        (erro.empty() ? QStringLiteral(".") : QStringLiteral(": ") + esc(q(erro)));
+                break;
+            }
+        }
+        p(QStringLiteral("Situação da etapa: ") + situacaoHtml(s) + aviso);
+    }
+    void veredicto(const std::vector<tVeredicto>& vs, const char* nome) {
+        for (const tVeredicto& v : vs) {
+            if (v.verificacao != nome) continue;
+            // A step never run has no value to judge: the grids hold start-up texts.
+            const bool semValor = v.estado == EstadoExibido::NaoCalculado || !v.avaliado;
+            QString s = semValor
+                            ? QStringLiteral("Verificação <b>%1</b>: sem resultado calculado — ")
+                                  .arg(esc(q(v.verificacao)))
+                            : QStringLiteral("Verificação <b>%1</b>: valor %2, limite %3, utilização %4 — ")
+                                  .arg(esc(q(v.verificacao)), esc(q(v.textoValor)), esc(q(v.textoLimite)),
+                                       esc(q(v.textoUtilizacao)));
+            s += situacaoHtml(q(v.Situacao()));
+            if (!semValor && !v.detalhe.empty()) s += QStringLiteral(" (%1)").arg(esc(q(v.detalhe)));
+            p(s);
+        }
+    }
+
+    QString out;
+
+   private:
+    const tModelo& m_;
+};
+
+const char* NomeForma(int32_t tipo) {
+    switch (tipo) {
+        case 1:
+            return "retangular";
+        case 2:
+            return "I";
+        case 3:
+            return "T";
+        case 4:
+            return "retangular com abas";
+        default:
+            return "não definida";
+    }
+}
+
+// Inputs already listed in their own tables, and values the steps compute (shown with their step).
+bool ParametroListadoAParte(const QString& nome) {
+    static const QStringList exatos{
+        QStringLiteral("EDB_vao"), QStringLiteral("EDB_PP"), QStringLiteral("CBX_PP"),
+        QStringLiteral("EDB_Laje"), QStringLiteral("EDB_Capa"), QStringLiteral("EDB_Parede"),
+        QStringLiteral("EDB_Revestimento"), QStringLiteral("EDB_qmax"), QStringLiteral("EDB_qmin"),
+        QStringLiteral("CBB_CAA"), QStringLiteral("EDB_psi1"), QStringLiteral("EDB_psi2"),
+        QStringLiteral("EDB_psi3"), QStringLiteral("EDB_fckj"), QStringLiteral("EDB_fck"),
+        QStringLiteral("EDB_rEcEp"), QStringLiteral("CBX_EcEp"), QStringLiteral("CBX_Composta"),
+        QStringLiteral("EDB_LRegularizacaoI"), QStringLiteral("EDB_LRegularizacaoS"),
+        QStringLiteral("EDB_TensaoIniI"), QStringLiteral("EDB_TensaoIniS"),
+        // the layer editor and the crack correction (the layers have their own table)
+        QStringLiteral("EDB_NBarra"), QStringLiteral("CBB_PBarra"), QStringLiteral("CBB_TBarra"),
+        QStringLiteral("CBB_TAco"), QStringLiteral("CBB_DBarra"), QStringLiteral("EDB_Xa"),
+        QStringLiteral("EDB_Ya"), QStringLiteral("EDB_Xb"), QStringLiteral("EDB_Yb"), QStringLiteral("EDB_a"),
+        QStringLiteral("EDB_b"), QStringLiteral("EDB_c"), QStringLiteral("EDB_d"),
+        QStringLiteral("EDB_indice")};
+    if (exatos.contains(nome)) return true;
+    // Per-age results, loss percentages and concrete properties the steps compute; the
+    // composite data and the ages have their own tables.
+    static const QStringList prefixos{QStringLiteral("EDB_DP"),
+                                      QStringLiteral("EDB_Flu"),
+                                      QStringLiteral("EDB_Im"),
+                                      QStringLiteral("EDB_Mr"),
+                                      QStringLiteral("EDB_PT"),
+                                      QStringLiteral("FRM_SComposta."),
+                                      QStringLiteral("FRM_DatasCoef.EDB_D"),
+                                      QStringLiteral("FRM_DatasCoef.EDB_M"),
+                                      QStringLiteral("FRM_Creditos.")};
+    for (const QString& p : prefixos)
+        if (nome.startsWith(p)) return true;
+    return false;
+}
+
+bool EhEntrada(const QString& nome) {
+    const QString curto = nome.mid(nome.indexOf(QLatin1Char('.')) + 1);
+    return curto.startsWith(QLatin1String("EDB_")) || curto.startsWith(QLatin1String("CBB_")) ||
+           curto.startsWith(QLatin1String("CBX_")) || curto.startsWith(QLatin1String("RBT_"));
+}
+
+const char* const kSecoes[7] = {"S1", "S2", "S3", "S4", "S5", "SLp,i", "SLp,s"};
+const char* const kAbscissas[7] = {"LBL_RDS1", "LBL_RDS2",  "LBL_RDS3", "LBL_RDS4",
+                                   "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
+
+}  // namespace
+
+QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
+    Html h(m);
+    const std::vector<tVeredicto> vs = Veredictos(m);
+    auto legenda = [&](const QString& nome) { return info.legenda ? info.legenda(nome) : nome; };
+
+    h.out += QStringLiteral(
+        "<html><head><style>"
+        "h1 { font-size: 15pt; } h2 { font-size: 12pt; margin-top: 16px; } "
+        "h3 { font-size: 10pt; margin-top: 12px; } th { background-color: #e8e8e8; } "
+        "td, th { padding: 1px 2px; } p { margin-top: 3px; margin-bottom: 3px; }"
+        "</style></head><body>");
+    h.out += QStringLiteral("<h1>Relatório de cálculo — viga pré-tracionada</h1>");
+    h.p(QStringLiteral(
+            "Projeto: <b>%1</b><br>Norma: ABNT NBR 6118 — projeto de estruturas de concreto, concreto "
+            "protendido com aderência inicial (pré-tração).<br>Os números deste relatório são os exibidos "
+            "pelo programa, com o mesmo arredondamento.")
+            .arg(esc(info.arquivo.isEmpty() ? QStringLiteral("(projeto não salvo)")
+                                            : QFileInfo(info.arquivo).fileName())));
+
+    // ---- 1. Verdicts ------------------------------------------------------------------------
+    h.h1(QStringLiteral("1. Resumo das verificações"));
+    {
+        QList<QStringList> l{{QStringLiteral("Verificação"), QStringLiteral("Valor"),
+                              QStringLiteral("Limite"), QStringLiteral("Utilização"),
+                              QStringLiteral("Situação"), QStringLiteral("Onde")}};
+        // As the Resumo tab shows it: a check whose step is not current has no value there.
+        for (const tVeredicto& v : vs) {
+            const bool atual = v.estado == EstadoExibido::Atualizado;
+            const QString traco = QStringLiteral("-");
+            l << QStringList{esc(q(v.verificacao)),
+                             atual ? esc(q(v.textoValor)) : traco,
+                             atual ? esc(q(v.textoLimite)) : traco,
+                             atual ? esc(q(v.textoUtilizacao)) : traco,
+                             situacaoHtml(q(v.Situacao())),
+                             atual ? esc(q(v.detalhe)) : traco};
+        }
+        h.tabela(l, true, {}, {21, 13, 13, 13, 17, 23});
+        h.p(QStringLiteral("<b>Conclusão:</b> ") + esc(q(Conclusao(vs))));
+        if (std::any_of(vs.begin(), vs.end(),
+                        [](const tVeredicto& v) { return v.estado != EstadoExibido::Atualizado; }))
+            h.p(QStringLiteral(
+                "Verificações sem resultado atual trazem, no item da etapa, os valores exibidos e a "
+                "situação da etapa; recalcule tudo (F5) antes de emitir o relatório."));
+        QList<QStringList> e{{QStringLiteral("Etapa"), QStringLiteral("Situação")}};
+        for (Passo p : kEtapasResumo)
+            e << QStringList{esc(q(NomePasso(p))), situacaoHtml(q(TextoEstado(EstadoDoPasso(m, p))))};
+        h.h2(QStringLiteral("Etapas do cálculo"));
+        h.tabela(e);
+    }
+
+    // ---- 2. Inputs --------------------------------------------------------------------------
+    h.h1(QStringLiteral("2. Dados de entrada"));
+    h.h2(QStringLiteral("2.1 Seção transversal"));
+    h.p(QStringLiteral("Forma: <b>%1</b>. Dimensões (SGR_Dimensao), em cm:")
+            .arg(QString::fromUtf8(NomeForma(m.tipoSecao != 0 ? m.tipoSecao : m.st.TipoSecao))));
+    {
+        QList<QStringList> l;
+        for (int r = 0; r < 6; ++r) {
+            QStringList linha;
+            for (int c = 0; c < 3; ++c) linha << esc(h.c("SGR_Dimensao", c, r));
+            l << linha;
+        }
+        h.tabela(l);
+    }
+    h.out += QStringLiteral("<p align=\"center\">%1</p>").arg(QString::fromUtf8(kMarcaSecao));
+    if (h.t("CBX_Composta") == QLatin1String("Ch")) {
+        h.p(QStringLiteral("<b>Seção composta</b> (capa moldada no local), viga %1:")
+                .arg(h.t("FRM_SComposta.RBT_VLateral") == QLatin1String("Ch") ? QStringLiteral("lateral")
+                                                                              : QStringLiteral("central")));
+        h.campos({{QStringLiteral("Espessura da laje"), "FRM_SComposta.EDB_hLaje", QStringLiteral("cm")},
+                  {QStringLiteral("L da laje (apoio sobre a viga)"), "FRM_SComposta.EDB_lLaje",
+                   QStringLiteral("cm")},
+                  {QStringLiteral("Espessura da capa"), "FRM_SComposta.EDB_hCapa", QStringLiteral("cm")},
+                  {QStringLiteral("fck da capa"), "FRM_SComposta.EDB_fckCapa", QStringLiteral("MPa")},
+                  {QStringLiteral("Largura colaborante bf"), "FRM_SComposta.EDB_Bf", QStringLiteral("m")},
+                  {QStringLiteral("Ec,capa / Ec,pré"), "EDB_rEcEp", QString()}});
+    } else {
+        h.p(QStringLiteral("Seção simples (sem capa moldada no local)."));
+    }
+
+    h.h2(QStringLiteral("2.2 Armaduras longitudinais"));
+    if (m.camadas.empty()) {
+        h.p(QStringLiteral("Nenhuma camada de armadura."));
+    } else {
+        QList<QStringList> l{{QStringLiteral("Camada"), QStringLiteral("Nº"), QStringLiteral("Tipo"),
+                              QStringLiteral("Posição"), QStringLiteral("Aço"), QStringLiteral("Ø (mm)"),
+                              QStringLiteral("Ab (cm²)"), QStringLiteral("xa (cm)"),
+                              QStringLiteral("ya (cm)"), QStringLiteral("xb (cm)"),
+                              QStringLiteral("yb (cm)")}};
+        for (std::size_t i = 0; i < m.camadas.size(); ++i) {
+            const tDados& d = m.camadas[i];
+            l << QStringList{esc(i < m.legendas.size() ? q(m.legendas[i]) : QString::number(i + 1)),
+                             QString::number(d.nBarras),
+                             d.tipo == 1 ? QStringLiteral("Ativa") : QStringLiteral("Passiva"),
+                             d.posicao == 2 ? QStringLiteral("Superior") : QStringLiteral("Inferior"),
+                             esc(q(d.aco)),
+                             esc(q(d.diametro)),
+                             q(Formatar(d.areaBarra, 3)),
+                             q(Formatar(d.xa, 1)),
+                             q(Formatar(d.ya, 1)),
+                             q(Formatar(d.xb, 1)),
+                             q(Formatar(d.yb, 1))};
+        }
+        h.tabela(l, true, {}, {11, 5, 9, 11, 6, 10, 12, 9, 9, 9, 9});
+        h.p(QStringLiteral(
+            "Nº: número de barras; Ab: área de uma barra; coordenadas a partir do canto inferior "
+            "esquerdo da seção, barras igualmente espaçadas de (xa, ya) a (xb, yb)."));
+    }
+
+    h.h2(QStringLiteral("2.3 Materiais e idades"));
+    h.campos({{QStringLiteral("fck do concreto pré-moldado"), "EDB_fck", QStringLiteral("MPa")},
+              {QStringLiteral("fck,j na liberação da protensão"), "EDB_fckj", QStringLiteral("MPa")},
+              {QStringLiteral("Classe de agressividade ambiental"), "CBB_CAA", QString()},
+              {QStringLiteral("Ep (armadura ativa)"), "FRM_EdDados.EDB_EDEp", QStringLiteral("MPa")},
+              {QStringLiteral("Es (armadura passiva)"), "FRM_EdDados.EDB_EDEs", QStringLiteral("MPa")},
+              {QStringLiteral("fpyd"), "FRM_EdDados.EDB_EDFpyd", QStringLiteral("MPa")},
+              {QStringLiteral("fptd"), "FRM_EdDados.EDB_EDFptd", QStringLiteral("MPa")},
+              {QStringLiteral("Tensão inicial, cordoalhas inferiores σpi"), "EDB_TensaoIniI",
+               QStringLiteral("MPa")},
+              {QStringLiteral("Tensão inicial, cordoalhas superiores σpi"), "EDB_TensaoIniS",
+               QStringLiteral("MPa")},
+              {QStringLiteral("Cimento"), "FRM_DatasCoef.CBX_PMCimento", QString()}});
+    {
+        struct Idade {
+            const char* acao;
+            const char* dia;
+            const char* coef;
+            const char* fc;
+            const char* eci;
+        };
+        const Idade idades[] = {{"Protensão", "FRM_DatasCoef.EDB_DProt", nullptr, nullptr, nullptr},
+                                {"Peso próprio", "FRM_DatasCoef.EDB_DPP", "FRM_DatasCoef.EDB_MPP",
+                                 "FRM_DatasCoef.EDB_DfcPP", "FRM_DatasCoef.EDB_DEciPP"},
+                                {"Laje", "FRM_DatasCoef.EDB_DLaje", "FRM_DatasCoef.EDB_MLaje",
+                                 "FRM_DatasCoef.EDB_DfcLaje", "FRM_DatasCoef.EDB_DEciLaje"},
+                                {"Capa", "FRM_DatasCoef.EDB_DCapa", "FRM_DatasCoef.EDB_MCapa",
+                                 "FRM_DatasCoef.EDB_DfcCapa", "FRM_DatasCoef.EDB_DEciCapa"},
+                                {"Paredes", "FRM_DatasCoef.EDB_DParede", "FRM_DatasCoef.EDB_MParede",
+                                 "FRM_DatasCoef.EDB_DfcParede", "FRM_DatasCoef.EDB_DEciParede"},
+                                {"Revestimento", "FRM_DatasCoef.EDB_DRevest", "FRM_DatasCoef.EDB_MRevest",
+                                 "FRM_DatasCoef.EDB_DfcRevest", "FRM_DatasCoef.EDB_DEciRevest"},
+                                {"Acidental", "FRM_DatasCoef.EDB_DAcid", "FRM_DatasCoef.EDB_MAcid",
+                                 "FRM_DatasCoef.EDB_DfcAcid", "FRM_DatasCoef.EDB_DEciAcid"},
+                                {"Perdas (referência)", "FRM_DatasCoef.EDB_DPerda", nullptr,
+                                 "FRM_DatasCoef.EDB_DfcPerda", "FRM_DatasCoef.EDB_DEciPerda"}};
+        QList<QStringList> l{{QStringLiteral("Ação"), QStringLiteral("Idade (dias)"),
+                              QStringLiteral("γf (ELU)"), QStringLiteral("fc,j (MPa)"),
+                              QStringLiteral("Eci,j (MPa)")}};
+        for (const Idade& i : idades)
+            l << QStringList{
+                QString::fromUtf8(i.acao), esc(h.t(i.dia)), i.coef ? esc(h.t(i.coef)) : QStringLiteral("-"),
+                i.fc ? esc(h.t(i.fc)) : QStringLiteral("-"), i.eci ? esc(h.t(i.eci)) : QStringLiteral("-")};
+        h.p(QStringLiteral(
+            "Idades de aplicação das ações, coeficientes de ponderação e propriedades do concreto "
+            "na idade (NBR 6118 item 12.3.3 e 8.2.8):"));
+        h.tabela(l);
+    }
+
+    h.h2(QStringLiteral("2.4 Carregamento"));
+    h.campos({{QStringLiteral("Vão"), "EDB_vao", QStringLiteral("m")},
+              {QStringLiteral("Peso próprio") +
+                   (h.t("CBX_PP") == QLatin1String("Ch") ? QStringLiteral(" (digitado)") : QString()),
+               "EDB_PP", QStringLiteral("kN/m")},
+              {QStringLiteral("Laje"), "EDB_Laje", QStringLiteral("kN/m")},
+              {QStringLiteral("Capa"), "EDB_Capa", QStringLiteral("kN/m")},
+              {QStringLiteral("Paredes"), "EDB_Parede", QStringLiteral("kN/m")},
+              {QStringLiteral("Revestimento"), "EDB_Revestimento", QStringLiteral("kN/m")},
+              {QStringLiteral("Carga acidental máxima q máx"), "EDB_qmax", QStringLiteral("kN/m")},
+              {QStringLiteral("Carga acidental mínima q mín"), "EDB_qmin", QStringLiteral("kN/m")},
+              {QStringLiteral("ψ1 (combinação frequente)"), "EDB_psi1", QString()},
+              {QStringLiteral("ψ2 (combinação quase permanente)"), "EDB_psi2", QString()},
+              {QStringLiteral("ψ3 (combinação rara)"), "EDB_psi3", QString()}});
+
+    h.h2(QStringLiteral("2.5 Parâmetros diferentes dos valores iniciais do programa"));
+    {
+        QList<QStringList> l{{QStringLiteral("Parâmetro"), QStringLiteral("Campo"),
+                              QStringLiteral("Valor inicial"), QStringLiteral("Valor no projeto")}};
+        for (const auto& [nome, inicial] : TextosIniciais()) {
+            const QString n = q(nome);
+            if (!EhEntrada(n) || ParametroListadoAParte(n)) continue;
+            const QString atual = h.t(nome);
+            if (atual == q(inicial)) continue;
+            l << QStringList{esc(legenda(n)), esc(n),
+                             inicial.empty() ? QStringLiteral("(vazio)") : esc(q(inicial)),
+                             atual.isEmpty() ? QStringLiteral("(vazio)") : esc(atual)};
+        }
+        if (l.size() == 1)
+            h.p(QStringLiteral("Todos os parâmetros com os valores iniciais do programa."));
+        else
+            h.tabela(l);
+    }
+
+    // ---- 3. Steps ---------------------------------------------------------------------------
+    h.h1(QStringLiteral("3. Cálculo"));
+
+    h.h2(QStringLiteral("3.1 Propriedades geométricas"));
+    h.p(QStringLiteral(
+        "Área, momento de inércia, módulos resistentes e posição do centro de gravidade da seção "
+        "simples e da seção composta (homogeneizada pela relação Ec,capa / Ec,pré)."));
+    h.formula(QStringLiteral(
+        "A = Σ A<sub>i</sub>;&nbsp; y<sub>cg</sub> = Σ A<sub>i</sub>·y<sub>i</sub> / A;&nbsp; "
+        "I = Σ (I<sub>i</sub> + A<sub>i</sub>·(y<sub>i</sub> − y<sub>cg</sub>)²);&nbsp; "
+        "W<sub>sup</sub> = I / y<sub>cg,s</sub>;&nbsp; W<sub>inf</sub> = I / y<sub>cg,i</sub>"));
+    for (const auto& [grade, titulo] :
+         {std::pair{"SGR_Geom1", "Seção simples"}, std::pair{"SGR_Geom2", "Seção composta"}}) {
+        const QString un[4] = {QStringLiteral(" (m²)"), QStringLiteral(" (m⁴)"), QStringLiteral(" (m³)"),
+                               QStringLiteral(" (m)")};
+        QList<QStringList> l{
+            {QString::fromUtf8(titulo), QStringLiteral("Valor"), QString(), QStringLiteral("Valor")}};
+        const int unEsq[3] = {0, 2, 3}, unDir[3] = {1, 2, 3};
+        for (int r = 0; r < 3; ++r)
+            l << QStringList{esc(h.c(grade, 0, r)) + un[unEsq[r]], esc(h.c(grade, 1, r)),
+                             esc(h.c(grade, 2, r)) + un[unDir[r]], esc(h.c(grade, 3, r))};
+        h.tabela(l);
+    }
+
+    h.h2(QStringLiteral("3.2 Pré-dimensionamento"));
+    h.estado(Passo::PreDimensionamento);
+    h.p(QStringLiteral(
+        "Estima a área de armadura ativa Ap,pré que atende às tensões limites no meio do vão em vazio e "
+        "em serviço, com perdas estimadas, e a altura útil d,pré. Tipo de protensão exigido pela classe "
+        "de agressividade (NBR 6118 tabela 13.4):"));
+    {
+        QString linhas;
+        for (int i = 0;; ++i) {
+            const auto it = m.tela.memos.find("MMO_RProtensao");
+            if (it == m.tela.memos.end() || i >= static_cast<int>(it->second.size())) break;
+            linhas += esc(q(it->second[static_cast<std::size_t>(i)])) + QStringLiteral("<br>");
+        }
+        if (!linhas.isEmpty()) h.p(linhas);
+    }
+    h.formula(
+        QStringLiteral("σ = −P/A − P·e<sub>p</sub>/W ± M/W, com P = Ap·σ<sub>p</sub>·(1 − perdas) "
+                       "(tração negativa)"));
+    h.tabela({{QStringLiteral("Resultado"), QStringLiteral("Valor"), QStringLiteral("Unidade")},
+              {QStringLiteral("Ap,pré"), esc(h.c("SGR_Dimens", 1, 1)), QStringLiteral("cm²")},
+              {QStringLiteral("d,pré"), esc(h.c("SGR_Dimens", 1, 2)), QStringLiteral("m")},
+              {QStringLiteral("x / d"), esc(h.c("SGR_Dimens", 1, 3)), QStringLiteral("-")},
+              {QStringLiteral("Ap,util (colocada)"), esc(h.c("SGR_Dimens", 1, 5)), QStringLiteral("cm²")},
+              {QStringLiteral("As,util (colocada)"), esc(h.c("SGR_Dimens", 1, 6)), QStringLiteral("cm²")}});
+
+    h.h2(QStringLiteral("3.3 Dimensionamento à flexão (ELU)"));
+    h.estado(Passo::Dimensionamento);
+    h.p(QStringLiteral(
+        "Área de armadura ativa necessária no estado-limite último de flexão no meio do vão, pelo "
+        "diagrama retangular de tensões no concreto, e comparação da força resistente da armadura "
+        "colocada com a força solicitante (NBR 6118 itens 17.2.2 e 17.2.4)."));
+    h.formula(QStringLiteral("M<sub>d</sub> = Σ γ<sub>f</sub>·M<sub>k</sub>;&nbsp; R<sub>cc</sub> = "
+                             "α<sub>c</sub>·f<sub>cd</sub>·b·λ·x;&nbsp; "
+                             "M<sub>d</sub> = R<sub>cc</sub>·(d − λ·x/2);&nbsp; x/d ≤ %1;&nbsp; "
+                             "F<sub>solic</sub> = R<sub>cc</sub>;&nbsp; F<sub>resis</sub> = "
+                             "Ap,util·σ<sub>pd</sub> + As,util·f<sub>yd</sub>")
+                  .arg(esc(h.t("FRM_EdDados.EDB_EDxd"))));
+    h.p(QStringLiteral("Com α<sub>c</sub> = %1, λ = %2, γ<sub>c</sub> = %3, γ<sub>s</sub> = %4, "
+                       "f<sub>ck</sub> = %5 MPa, "
+                       "f<sub>pyd</sub> = %6 MPa:")
+            .arg(esc(h.t("FRM_EdDados.EDB_EDAlfaC")), esc(h.t("FRM_EdDados.EDB_EDLambida")),
+                 esc(h.t("FRM_EdDados.EDB_EDGamaC")), esc(h.t("FRM_EdDados.EDB_EDGamaS")),
+                 esc(h.t("EDB_fck")), esc(h.t("FRM_EdDados.EDB_EDFpyd"))));
+    h.tabela(
+        {{QStringLiteral("Resultado"), QStringLiteral("Valor"), QStringLiteral("Unidade")},
+         {QStringLiteral("Ap,sol (área necessária)"), esc(h.c("SGR_Dimens", 3, 1)), QStringLiteral("cm²")},
+         {QStringLiteral("d,real"), esc(h.c("SGR_Dimens", 3, 2)), QStringLiteral("m")},
+         {QStringLiteral("d',real"), esc(h.c("SGR_Dimens", 3, 3)), QStringLiteral("m")},
+         {QStringLiteral("F resis/te"), esc(h.c("SGR_Dimens", 3, 5)), QStringLiteral("kN")},
+         {QStringLiteral("F solici/te"), esc(h.c("SGR_Dimens", 3, 6)), QStringLiteral("kN")}});
+    h.veredicto(vs, "Flexão (ELU)");
+
+    h.h2(QStringLiteral("3.4 Comprimento de transferência e forças nas cordoalhas"));
+    h.p(QStringLiteral(
+        "Comprimento de regularização da protensão nas extremidades, a partir do comprimento de "
+        "ancoragem básico e da forma de liberação (NBR 6118 item 9.4.5); as tensões nas seções "
+        "intermediárias crescem linearmente nesse trecho."));
+    h.formula(QStringLiteral(
+        "ℓ<sub>bpt</sub> = 0,5·ℓ<sub>bp</sub>·σ<sub>pi</sub>/f<sub>pyd</sub> (liberação gradual);&nbsp; "
+        "ℓ<sub>p</sub> = √(h² + (0,6·ℓ<sub>bpt</sub>)²) ≥ ℓ<sub>bpt</sub>"));
+    h.campos({{QStringLiteral("Liberação da protensão"), "CBX_TLiberacao1", QString()},
+              {QStringLiteral("η1 (aderência)"), "EDB_Eta1", QString()},
+              {QStringLiteral("η2 (posição)"), "EDB_Eta2", QString()},
+              {QStringLiteral("ℓp, cordoalhas inferiores"), "EDB_LRegularizacaoI", QStringLiteral("m")},
+              {QStringLiteral("ℓp, cordoalhas superiores"), "EDB_LRegularizacaoS", QStringLiteral("m")}});
+
+    h.h2(QStringLiteral("3.5 Perdas de protensão"));
+    h.estado(Passo::Perdas);
+    h.p(
+        QStringLiteral("Perdas imediatas (acomodação da ancoragem, relaxação inicial, deformação imediata do "
+                       "concreto — NBR 6118 item 9.6.3.3) e progressivas (retração, fluência e relaxação, "
+                       "simultâneas — item 9.6.3.4) em cada seção, em MPa."));
+    h.formula(
+        QStringLiteral("Δσ<sub>anc</sub> = E<sub>p</sub>·Δℓ/ℓ<sub>pista</sub>;&nbsp; Δσ<sub>c</sub> = "
+                       "α<sub>p</sub>·σ<sub>cp</sub>;&nbsp; "
+                       "Δσ<sub>p,c+s+r</sub> = (ε<sub>cs</sub>·E<sub>p</sub> − "
+                       "α<sub>p</sub>·σ<sub>c,p0g</sub>·φ − σ<sub>p0</sub>·χ) / "
+                       "(χ<sub>p</sub> + χ<sub>c</sub>·α<sub>p</sub>·η·ρ<sub>p</sub>)"));
+    h.p(QStringLiteral(
+            "Comprimento da pista %1 m, acomodação %2 mm, α<sub>p,i</sub> = %3, α<sub>p,f</sub> = %4.")
+            .arg(esc(h.t("EDB_CPista")), esc(h.t("EDB_DeltaL")), esc(h.t("EDB_AlfaP1")),
+                 esc(h.t("EDB_AlfaP2"))));
+    h.formula(QStringLiteral(
+                  "Δσ<sub>anc</sub> = Δℓ·E<sub>p</sub>/ℓ<sub>pista</sub> = %1 mm × %2 MPa / (%3 m × 1000) = "
+                  "%4 MPa (linha “Def. Anc.”)")
+                  .arg(esc(h.t("EDB_DeltaL")), esc(h.t("FRM_EdDados.EDB_EDEp")), esc(h.t("EDB_CPista")),
+                       esc(h.c("SGR_PerInfIni", 1, 1))));
+    for (const auto& [ini, dif, titulo] :
+         {std::tuple{"SGR_PerInfIni", "SGR_PerInfDif", "Cordoalhas inferiores"},
+          std::tuple{"SGR_PerSupIni", "SGR_PerSupDif", "Cordoalhas superiores"}}) {
+        QList<QStringList> l;
+        QStringList cab{QString::fromUtf8(titulo) + QStringLiteral(" (MPa)")};
+        for (int c = 1; c < 8; ++c) cab << esc(h.c(ini, c, 0));
+        l << cab;
+        for (const char* g : {ini, dif})
+            for (int r = (g == ini ? 1 : 0); r < 5; ++r) {
+                QStringList linha;
+                for (int c = 0; c < 8; ++c) linha << esc(h.c(g, c, r));
+                l << linha;
+            }
+        h.tabela(l);
+    }
+    {
+        QList<QStringList> l{{QStringLiteral("Perda total (%)")}};
+        for (const char* s : kSecoes) l[0] << QString::fromUtf8(s);
+        for (const auto& [pref, rot] : {std::pair{"EDB_PTImedI", "Imediata, inferiores"},
+                                        std::pair{"EDB_PTDifI", "Diferida, inferiores"},
+                                        std::pair{"EDB_PTImedS", "Imediata, superiores"},
+                                        std::pair{"EDB_PTDifS", "Diferida, superiores"}}) {
+            QStringList linha{QString::fromUtf8(rot)};
+            for (int k = 1; k <= 7; ++k) linha << esc(h.t(std::string(pref) + std::to_string(k)));
+            l << linha;
+        }
+        h.tabela(l);
+    }
+    h.p(QStringLiteral(
+            "<b>Perdas totais no meio do vão (S5), cordoalhas inferiores:</b> imediatas %1 MPa (%2 %), "
+            "diferidas %3 MPa (%4 %).")
+            .arg(esc(h.c("SGR_PerInfIni", 5, 4)), esc(h.t("EDB_PTImedI5")), esc(h.c("SGR_PerInfDif", 5, 3)),
+                 esc(h.t("EDB_PTDifI5"))));
+
+    h.h2(QStringLiteral("3.6 Verificação de tensões normais"));
+    h.estado(Passo::Tensoes);
+    h.p(QStringLiteral(
+        "Tensões nas fibras superior e inferior das seções S1 a S5 (0,1ℓ a 0,5ℓ) e nas extremidades "
+        "dos comprimentos de regularização, em kN/m² (compressão positiva, tração negativa), em vazio "
+        "(ato da protensão) e em serviço nas combinações frequente e quase permanente com a carga "
+        "acidental máxima e mínima (NBR 6118 itens 17.2.4.3.2 e 13.4.2). Valores fora dos limites "
+        "marcados com ✗."));
+    h.formula(QStringLiteral(
+        "σ<sub>sup,inf</sub> = −P/A ∓ P·e<sub>p</sub>/W<sub>sup,inf</sub> ± Σ ψ·M/W<sub>sup,inf</sub>"));
+    {
+        QStringList cab{QStringLiteral("Fibra (kN/m²)")};
+        for (int c = 0; c < 7; ++c)
+            cab << QString::fromUtf8(kSecoes[c]) + QStringLiteral("<br>") + esc(h.t(kAbscissas[c]));
+        struct Grade {
+            const char* nome;
+            GradeTensao tipo;
+            const char* titulo;
+            const char* comb;
+            const char* tracao;
+            const char* comp;
+        };
+        const Grade grades[] = {{"SGR_TenVazio", GradeTensao::Vazio, "Em vazio (ato da protensão)", nullptr,
+                                 "LBL_LTracao5", "LBL_LComp5"},
+                                {"SGR_TenQmax1", GradeTensao::Combinacao1, "Serviço, q máx",
+                                 "LBL_Combinacao1", "LBL_LTracao1", "LBL_LComp1"},
+                                {"SGR_TenQmax2", GradeTensao::Combinacao2, "Serviço, q máx",
+                                 "LBL_Combinacao2", "LBL_LTracao2", "LBL_LComp2"},
+                                {"SGR_TenQmin1", GradeTensao::Combinacao1, "Serviço, q mín",
+                                 "LBL_Combinacao3", "LBL_LTracao3", "LBL_LComp3"},
+                                {"SGR_TenQmin2", GradeTensao::Combinacao2, "Serviço, q mín",
+                                 "LBL_Combinacao4", "LBL_LTracao4", "LBL_LComp4"}};
+        for (const Grade& g : grades) {
+            QString titulo = QString::fromUtf8(g.titulo);
+            if (g.comb) titulo += QStringLiteral(" ") + h.t(g.comb);
+            h.p(QStringLiteral("<b>%1</b> — %2; %3").arg(esc(titulo), esc(h.t(g.tracao)), esc(h.t(g.comp))));
+            QList<QStringList> l{cab};
+            QList<QStringList> estilos{{}};
+            for (int r = 0; r < 2; ++r) {
+                QStringList linha{r == 0 ? QStringLiteral("Superior") : QStringLiteral("Inferior")};
+                QStringList est{QString()};
+                for (int c = 0; c < 7; ++c) {
+                    const QString v = h.c(g.nome, c, r);
+                    const bool fora = TensaoForaDosLimites(m.st, g.tipo, v.toStdString());
+                    linha << (fora ? QStringLiteral("%1 ✗").arg(esc(v)) : esc(v));
+                    est << (fora ? QStringLiteral("color:%1; font-weight:bold").arg(QLatin1String(kCorFalha))
+                                 : QString());
+                }
+                l << linha;
+                estilos << est;
+            }
+            h.tabela(l, true, estilos);
+        }
+        h.p(QStringLiteral("<b>Tensões no meio do vão (S5):</b> em vazio, superior %1 e inferior %2 kN/m²; "
+                           "em serviço (q máx, %3), superior %4 e inferior %5 kN/m².")
+                .arg(esc(h.c("SGR_TenVazio", 4, 0)), esc(h.c("SGR_TenVazio", 4, 1)),
+                     esc(h.t("LBL_Combinacao1").remove(QStringLiteral("- "))), esc(h.c("SGR_TenQmax1", 4, 0)),
+                     esc(h.c("SGR_TenQmax1", 4, 1))));
+    }
+    h.veredicto(vs, "Tensões em vazio");
+    h.veredicto(vs, "Tensões em serviço");
+
+    h.h2(QStringLiteral("3.7 Abertura de fissuras"));
+    h.estado(Passo::Fissuracao);
+    h.p(QStringLiteral(
+            "Abertura característica de fissuras de cada barra da face tracionada, no estádio II, pela "
+            "menor das duas expressões (NBR 6118 item 17.3.3.2), com o limite w<sub>k</sub> = %1 mm "
+            "(tabela 13.4).")
+            .arg(esc(h.t("FRM_EdDados.EDB_Wk"))));
+    h.formula(QStringLiteral(
+        "w<sub>k1</sub> = φ/(12,5·η<sub>1</sub>) · σ<sub>s</sub>/E<sub>s</sub> · "
+        "3σ<sub>s</sub>/f<sub>ctm</sub>;&nbsp; "
+        "w<sub>k2</sub> = φ/(12,5·η<sub>1</sub>) · σ<sub>s</sub>/E<sub>s</sub> · (4/ρ<sub>r</sub> + 45)"));
+    if (m.st.Fissuras.empty()) {
+        h.p(QStringLiteral("Nenhuma barra verificada."));
+    } else {
+        QList<QStringList> l{{QStringLiteral("Barra"), QStringLiteral("x (cm)"), QStringLiteral("y (cm)"),
+                              QStringLiteral("Ø (mm)"), QStringLiteral("σs (MPa)"),
+                              QStringLiteral("wk1 (mm)"), QStringLiteral("wk2 (mm)"),
+                              QStringLiteral("wk (mm)"), QStringLiteral("Situação")}};
+        QList<QStringList> estilos{{}};
+        const Real wk = m.st.Parametros.Wk;
+        for (std::size_t i = 0; i < m.st.Fissuras.size(); ++i) {
+            const tFissura& f = m.st.Fissuras[i];
+            const Real w = std::min(f.wk1, f.wk2);
+            const bool falha = w > wk;
+            l << QStringList{QString::number(i + 1),
+                             q(Fmt1(f.x)),
+                             q(Fmt1(f.y)),
+                             q(Fmt1(10 * f.diametro)),
+                             q(Fmt1(f.sigmaS)),
+                             q(Fmt3(f.wk1)),
+                             q(Fmt3(f.wk2)),
+                             q(Fmt3(w)),
+                             situacaoHtml(falha ? QStringLiteral("NÃO OK") : QStringLiteral("OK"))};
+            estilos << QStringList{};
+        }
+        h.tabela(l, true, estilos);
+    }
+    h.veredicto(vs, "Abertura de fissuras");
+
+    h.h2(QStringLiteral("3.8 Flechas"));
+    h.estado(Passo::Flecha);
+    h.p(QStringLiteral(
+            "Flecha imediata de cada ação na idade em que é aplicada e a parcela de fluência até o tempo "
+            "infinito, em mm (positiva para baixo); a soma acumula as ações na ordem de aplicação. Limite "
+            "ℓ/%1 (NBR 6118 item 17.3.2.1 e tabela 13.3).")
+            .arg(esc(h.t("FRM_EdDados.EDB_EDLimFle"))));
+    h.formula(
+        QStringLiteral("a<sub>i</sub> = 5·q·ℓ⁴/(384·E<sub>c,j</sub>·I<sub>eq</sub>);&nbsp; "
+                       "a<sub>protensão</sub> = −P·e<sub>p</sub>·ℓ²/(8·E·I);&nbsp; "
+                       "a<sub>t,∞</sub> = a<sub>i</sub>·(1 + φ(t<sub>∞</sub>, t<sub>j</sub>))"));
+    {
+        QList<QStringList> l;
+        for (int r = 0; r < 10; ++r) {
+            QStringList linha;
+            for (int c = 0; c < 4; ++c) {
+                QString v = esc(h.c("SGR_Flecha", c, r));
+                if (r == 0 && c > 0) v += QStringLiteral(" (mm)");
+                linha << v;
+            }
+            l << linha;
+        }
+        h.tabela(l);
+        h.formula(QStringLiteral("a<sub>lim</sub> = ℓ/%1 = %2 m × 1000 / %1 = %3 mm")
+                      .arg(esc(h.t("FRM_EdDados.EDB_EDLimFle")), esc(h.t("EDB_vao")),
+                           esc(h.c("SGR_Flecha", 3, 9))));
+        h.p(QStringLiteral("<b>Flecha total no infinito:</b> %1 mm; limite %2 mm.")
+                .arg(esc(h.c("SGR_Flecha", 3, 8)), esc(h.c("SGR_Flecha", 3, 9))));
+    }
+    h.veredicto(vs, "Flecha");
+
+    h.h2(QStringLiteral("3.9 Armadura transversal (cisalhamento)"));
+    h.estado(Passo::Transversal);
+    h.p(QStringLiteral("Verificação da biela comprimida e cálculo dos estribos pelo modelo de cálculo %1 "
+                       "(NBR 6118 item 17.4.2), aço CA-%2, Ø %3 mm, α = %4°.")
+            .arg(h.t("RBT_ModeloII") == QLatin1String("Ch") ? QStringLiteral("II") : QStringLiteral("I"),
+                 esc(h.t("CBB_TAcoEstribo")), esc(h.t("CBB_DAcoEstribo")), esc(h.t("EDB_Alfa"))));
+    h.formula(QStringLiteral(
+        "V<sub>Rd2</sub> = 0,27·α<sub>v2</sub>·f<sub>cd</sub>·b<sub>w</sub>·d, α<sub>v2</sub> = 1 − "
+        "f<sub>ck</sub>/250;&nbsp; "
+        "V<sub>Sd</sub> ≤ V<sub>Rd2</sub>;&nbsp; V<sub>sw</sub> = V<sub>Sd</sub> − V<sub>c</sub>;&nbsp; "
+        "A<sub>sw</sub>/s = V<sub>sw</sub>/(0,9·d·f<sub>ywd</sub>·(sen α + cos α))"));
+    {
+        const QString un[4][2] = {{QString(), QStringLiteral(" (Ø mm c/ cm)")},
+                                  {QString(), QStringLiteral(" (Ø mm c/ cm)")},
+                                  {QStringLiteral(" (kN)"), QString()},
+                                  {QStringLiteral(" (kN)"), QString()}};
+        QList<QStringList> l{{QStringLiteral("Grandeza"), QStringLiteral("Valor"), QStringLiteral("Grandeza"),
+                              QStringLiteral("Valor")}};
+        for (int r = 0; r < 4; ++r)
+            l << QStringList{esc(h.c("SGR_Estribo", 0, r)) + un[r][0], esc(h.c("SGR_Estribo", 1, r)),
+                             esc(h.c("SGR_Estribo", 2, r)) + un[r][1], esc(h.c("SGR_Estribo", 3, r))};
+        h.tabela(l);
+        h.p(QStringLiteral("<b>Estribos:</b> %1 (Ø em mm, espaçamento em cm).")
+                .arg(esc(h.c("SGR_Estribo", 3, 0))));
+    }
+    h.veredicto(vs, "Biela comprimida");
+
+    // The diagrams start a page of their own: a diagram never splits, and its heading stays with it.
+    h.out += QStringLiteral("<h3 style=\"page-break-before: always\">3.10 Diagramas ao longo do vão</h3>");
+    {
+        const std::vector<tDiagrama> ds = DiagramasAoLongoDoVao(m);
+        if (ds.empty()) {
+            h.p(QStringLiteral(
+                "Sem diagramas: o vão, as abscissas das seções ou as tensões e perdas não estão "
+                "calculados."));
+        } else {
+            h.p(QStringLiteral(
+                "Valores das tabelas acima nas abscissas das seções, espelhados em relação ao meio do "
+                "vão; linhas tracejadas: limites (compressão positiva, tração negativa)."));
+            for (std::size_t i = 0; i < ds.size(); ++i)
+                h.out += QStringLiteral("<p align=\"center\">%1</p>").arg(marcaDiagrama(static_cast<int>(i)));
+        }
+    }
+
+    h.out += QStringLiteral("</body></html>");
+    return h.out;
+}
+
+}  // namespace vantora::ui

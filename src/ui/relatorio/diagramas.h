@@ -1,0 +1,35 @@
+#pragma once
+// Diagrams along the span for the report, from the values the grids display: fibre stresses at
+// transfer and in service with their limits, and the total losses. The seven positions of the
+// grids (0.1ℓ to 0.5ℓ and the ends of the transfer lengths) are placed at their abscissas and
+// mirrored about mid-span.
+#include <QColor>
+#include <QPainter>
+#include <QString>
+#include <vector>
+
+#include "projeto/modelo.h"
+
+namespace vantora::ui {
+
+struct tCurva {
+    QString nome;
+    QColor cor;
+    bool tracejada = false;               // a limit: dashed, no point marks
+    Qt::PenStyle estilo = Qt::SolidLine;  // of a curve
+    std::vector<QPointF> pontos;          // (x in m, value)
+};
+
+struct tDiagrama {
+    QString titulo, unidadeY;
+    double vao = 0;
+    std::vector<tCurva> curvas;
+    std::vector<tCurva> limites;  // horizontal lines over the span
+};
+
+// The diagrams that have values to show (none when the span or the grids are empty).
+std::vector<tDiagrama> DiagramasAoLongoDoVao(const tModelo& m);
+
+void desenharDiagrama(QPainter& p, const QRectF& r, const tDiagrama& d, qreal dpi);
+
+}  // namespace vantora::ui

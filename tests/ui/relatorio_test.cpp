@@ -1,0 +1,483 @@
+// The deliverables: the PDF report and the CSV of every example hold the values exactly as
+// `vantora --dump` shows them (read back with pdftotext and a CSV parser), each step's state is
+// said in its place, a folder that cannot be written gives a clear message and leaves no file,
+// and Ctrl+C on a grid copies the selected block as tab-separated text.
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/stringgrid.h"
+#include "projectfile/menu_arquivo.h"
+#include "relatorio/conteudo.h"
+#include "relatorio/diagramas.h"
+#include "relatorio/graficos.h"
+#include "testsupport.h"
+
+using namespace vantora::ui;
+using namespace vantora::ui::teste;
+
+namespace {
+
+const char* const kExemplos[] = {"viga_retangular", "viga_aba", "viga_t_classe3", "viga_i_composta"};
+
+QString exemplo(const QString& nome) {
+    return QStringLiteral(VANTORA_EXEMPLOS "/") + nome + QStringLiteral(".vnt");
+}
+
+struct Execucao {
+    int rc = -1;
+    QString saida, erros;
+};
+
+Execucao rodar(const QString& programa, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(programa, args);
+    Execucao e;
+    if (!p.waitForFinished(60000)) return e;
+    e.rc = p.exitCode();
+    e.saida = QString::fromUtf8(p.readAllStandardOutput());
+    e.erros = QString::fromUtf8(p.readAllStandardError());
+    return e;
+}
+
+// name -> text of every dump line (memo lines keep their "#i" names).
+QMap<QString, QString> dump(const QString& projeto, const QStringList& extra = {}) {
+    const Execucao e =
+        rodar(QStringLiteral(VANTORA_EXE), QStringList{QStringLiteral("--dump"), projeto} + extra);
+    QMap<QString, QString> m;
+    for (const QString& l : e.saida.split(QLatin1Char('\n'))) {
+        const int tab = l.indexOf(QLatin1Char('\t'));
+        if (tab > 0) m.insert(l.left(tab), l.mid(tab + 1));
+    }
+    return m;
+}
+
+// The text of a PDF, every run of white space made one space (a sentence may wrap).
+QString textoPdf(const QString& pdf, bool layout = false) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) return QStringLiteral("<pdftotext ausente: instale poppler-utils>");
+    QStringList args;
+    if (layout) args << QStringLiteral("-layout");
+    args << pdf << QStringLiteral("-");
+    const Execucao e = rodar(pdftotext, args);
+    return layout ? e.saida : e.saida.simplified();
+}
+
+// The largest crack width of the bars as the full list ("Completa") shows it: each bar passes
+// with the smaller of its two widths.
+QString maiorFissura(const QMap<QString, QString>& d) {
+    static const QRegularExpression wk(QStringLiteral("^- Wk([12]) = (\\S+) mm$"));
+    double maior = -1;
+    QString texto, wk1;
+    for (int i = 0;; ++i) {
+        const auto it = d.find(QStringLiteral("MMO_Fissura#%1").arg(i));
+        if (it == d.end()) break;
+        const auto m = wk.match(it.value());
+        if (!m.hasMatch()) continue;
+        if (m.captured(1) == QLatin1String("1")) {
+            wk1 = m.captured(2);
+            continue;
+        }
+        const QString menor = wk1.toDouble() <= m.captured(2).toDouble() ? wk1 : m.captured(2);
+        if (menor.toDouble() > maior) {
+            maior = menor.toDouble();
+            texto = menor;
+        }
+    }
+    return texto;
+}
+
+// One CSV line into its fields (";" separated, '"' quoting).
+QStringList camposCsv(const QString& linha) {
+    QStringList out;
+    QString atual;
+    bool aspas = false;
+    for (int i = 0; i < linha.size(); ++i) {
+        const QChar ch = linha[i];
+        if (aspas) {
+            if (ch == QLatin1Char('"') && i + 1 < linha.size() && linha[i + 1] == QLatin1Char('"')) {
+                atual += ch;
+                ++i;
+            } else if (ch == QLatin1Char('"')) {
+                aspas = false;
+            } else {
+                atual += ch;
+            }
+        } else if (ch == QLatin1Char('"')) {
+            aspas = true;
+        } else if (ch == QLatin1Char(';')) {
+            out << atual;
+            atual.clear();
+        } else {
+            atual += ch;
+        }
+    }
+    out << atual;
+    return out;
+}
+
+}  // namespace
+
+class RelatorioTest : public QObject {
+    Q_OBJECT
+   private slots:
+    void relatorioTemOsValoresExibidos_data();
+    void relatorioTemOsValoresExibidos();
+    void csvVoltaAosValoresDoDump_data();
+    void csvVoltaAosValoresDoDump();
+    void pastaSemGravacaoNaoDeixaArquivo_data();
+    void pastaSemGravacaoNaoDeixaArquivo();
+    void ctrlCCopiaOBlocoSelecionado();
+    void graficoSalvaPngESvg();
+    void diagramasEspelhamAsSecoesNoVao();
+    void etapaQueFalhouEDitaEmSeuLugar();
+};
+
+void RelatorioTest::relatorioTemOsValoresExibidos_data() {
+    QTest::addColumn<QString>("nome");
+    for (const char* e : kExemplos) QTest::newRow(e) << QString::fromLatin1(e);
+}
+
+void RelatorioTest::relatorioTemOsValoresExibidos() {
+    QFETCH(QString, nome);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(nome + QStringLiteral(".pdf"));
+    const Execucao e = rodar(QStringLiteral(VANTORA_EXE),
+                             {QStringLiteral("--relatorio"), exemplo(nome), QStringLiteral("-o"), pdf});
+    QCOMPARE(e.rc, 0);
+    QVERIFY2(QFile(pdf).size() > 0, qPrintable(e.erros));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{nome + QStringLiteral(".pdf")});
+
+    const QMap<QString, QString> d =
+        dump(exemplo(nome), {QStringLiteral("--click"), QStringLiteral("BTN_FissCompleta")});
+    QVERIFY(d.contains(QStringLiteral("SGR_Dimens[3,1]")));
+    const QString texto = textoPdf(pdf);
+    const QString linhas = textoPdf(pdf, true);
+    QVERIFY2(texto.contains(QStringLiteral("Relatório de cálculo")), qPrintable(texto.left(200)));
+    QVERIFY(texto.contains(QStringLiteral("Página 1 de ")));
+    for (const char* d : {"Tensões em vazio ao longo do vão", "Tensões em serviço com q máx ao longo do vão",
+                          "Perdas de protensão ao longo do vão"})
+        QVERIFY2(texto.contains(QString::fromUtf8(d)), d);
+    QVERIFY(texto.contains(nome + QStringLiteral(".vnt")));
+
+    // A result row of a table: caption, value and unit on one line of the page.
+    const auto linhaTabela = [&](const QString& rotulo, const QString& valor, const QString& unidade) {
+        const QRegularExpression re(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s+%3\\s*(\\n|$)")
+                                        .arg(QRegularExpression::escape(rotulo),
+                                             QRegularExpression::escape(valor),
+                                             QRegularExpression::escape(unidade)));
+        return re.match(linhas).hasMatch();
+    };
+    const QString apSol = d.value(QStringLiteral("SGR_Dimens[3,1]"));
+    QVERIFY2(linhaTabela(QStringLiteral("Ap,sol (área necessária)"), apSol, QStringLiteral("cm²")),
+             qPrintable(apSol));
+    QVERIFY(linhaTabela(QStringLiteral("F resis/te"), d.value(QStringLiteral("SGR_Dimens[3,5]")),
+                        QStringLiteral("kN")));
+    QVERIFY(linhaTabela(QStringLiteral("F solici/te"), d.value(QStringLiteral("SGR_Dimens[3,6]")),
+                        QStringLiteral("kN")));
+
+    // Mid-span (S5) totals of the bottom strands: the grids' "Total Ini." / "Total Dif." rows.
+    const QString perdas =
+        QStringLiteral("imediatas %1 MPa (%2 %), diferidas %3 MPa (%4 %)")
+            .arg(d.value(QStringLiteral("SGR_PerInfIni[5,4]")), d.value(QStringLiteral("EDB_PTImedI5")),
+                 d.value(QStringLiteral("SGR_PerInfDif[5,3]")), d.value(QStringLiteral("EDB_PTDifI5")));
+    QVERIFY2(texto.contains(perdas), qPrintable(perdas));
+    const QString tensoes =
+        QStringLiteral("em vazio, superior %1 e inferior %2 kN/m²")
+            .arg(d.value(QStringLiteral("SGR_TenVazio[4,0]")), d.value(QStringLiteral("SGR_TenVazio[4,1]")));
+    QVERIFY2(texto.contains(tensoes), qPrintable(tensoes));
+    const QString servico =
+        QStringLiteral("superior %1 e inferior %2 kN/m²")
+            .arg(d.value(QStringLiteral("SGR_TenQmax1[4,0]")), d.value(QStringLiteral("SGR_TenQmax1[4,1]")));
+    QVERIFY2(texto.contains(servico), qPrintable(servico));
+
+    // The largest crack width: the "wk (mm)" column of the bar table, compared as displayed.
+    const QString wk = maiorFissura(d);
+    if (!wk.isEmpty()) {
+        static const QRegularExpression barra(
+            QStringLiteral("^\\s*\\d+(\\s+\\S+){6}\\s+(\\S+)\\s+(OK|NÃO OK)\\s*$"),
+            QRegularExpression::MultilineOption);
+        QString maior;
+        for (auto it = barra.globalMatch(linhas); it.hasNext();) {
+            const QString w = it.next().captured(2);
+            if (maior.isEmpty() || w.toDouble() > maior.toDouble()) maior = w;
+        }
+        QCOMPARE(maior, wk);
+    }
+    const QString flecha =
+        QStringLiteral("Flecha total no infinito: %1 mm").arg(d.value(QStringLiteral("SGR_Flecha[3,8]")));
+    QVERIFY2(texto.contains(flecha), qPrintable(flecha));
+    const QString estribo = QStringLiteral("Estribos: %1").arg(d.value(QStringLiteral("SGR_Estribo[3,0]")));
+    QVERIFY2(texto.contains(estribo), qPrintable(estribo));
+
+    // The verdict of every check of the Resumo, as the tab shows it.
+    for (int r = 1; r <= 6; ++r) {
+        const QString verif = d.value(QStringLiteral("SGR_Resumo[0,%1]").arg(r));
+        const QString situacao = d.value(QStringLiteral("SGR_Resumo[4,%1]").arg(r));
+        QVERIFY(!verif.isEmpty() && !situacao.isEmpty());
+        const QRegularExpression re(
+            QStringLiteral("Verificação %1: [^—]* — %2")
+                .arg(QRegularExpression::escape(verif), QRegularExpression::escape(situacao)));
+        QVERIFY2(re.match(texto).hasMatch(), qPrintable(verif + QStringLiteral(" → ") + situacao));
+    }
+    // Every step's state in its place, in the order of the design.
+    qsizetype desde = 0;
+    const QString secoes[7] = {QStringLiteral("3.2 Pré-dimensionamento"),
+                               QStringLiteral("3.3 Dimensionamento"),
+                               QStringLiteral("3.5 Perdas"),
+                               QStringLiteral("3.6 Verificação de tensões"),
+                               QStringLiteral("3.7 Abertura de fissuras"),
+                               QStringLiteral("3.8 Flechas"),
+                               QStringLiteral("3.9 Armadura transversal")};
+    for (int i = 0; i < 7; ++i) {
+        const qsizetype s = texto.indexOf(secoes[i], desde);
+        QVERIFY2(s >= 0, qPrintable(secoes[i]));
+        const QString estado =
+            QStringLiteral("Situação da etapa: ") + d.value(QStringLiteral("SGR_Etapas[1,%1]").arg(i + 1));
+        QCOMPARE(texto.indexOf(QStringLiteral("Situação da etapa: "), s), texto.indexOf(estado, s));
+        desde = s + 1;
+    }
+}
+
+void RelatorioTest::csvVoltaAosValoresDoDump_data() {
+    relatorioTemOsValoresExibidos_data();
+}
+
+void RelatorioTest::csvVoltaAosValoresDoDump() {
+    QFETCH(QString, nome);
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(nome + QStringLiteral(".csv"));
+    const Execucao e = rodar(QStringLiteral(VANTORA_EXE),
+                             {QStringLiteral("--csv"), exemplo(nome), QStringLiteral("-o"), csv});
+    QCOMPARE(e.rc, 0);
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList linhas = QString::fromUtf8(bytes.mid(3)).split(QLatin1Char('\n'));
+
+    // Blocks: "<caption> (<grid>)" then one line per row until a blank line; then the fields.
+    static const QRegularExpression cabecalho(QStringLiteral("^.* \\((SGR_\\w+)\\)$"));
+    static const QRegularExpression agrupado(QStringLiteral("^-?\\d{1,3}( \\d{3})+(\\.\\d+)?$"));
+    QMap<QString, QString> lido;
+    QStringList grades;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QStringList c = camposCsv(linhas[i]);
+        const auto m = cabecalho.match(c[0]);
+        if (m.hasMatch()) {
+            grades << m.captured(1);
+            for (int r = 0; i + 1 + r < linhas.size() && !linhas[i + 1 + r].isEmpty(); ++r) {
+                const QStringList cel = camposCsv(linhas[i + 1 + r]);
+                for (int k = 0; k < cel.size(); ++k)
+                    lido.insert(QStringLiteral("%1[%2,%3]").arg(m.captured(1)).arg(k).arg(r), cel[k]);
+            }
+        } else if (c[0] == QLatin1String("Campos (campo)")) {
+            for (int j = i + 1; j < linhas.size(); ++j) {
+                const QStringList cel = camposCsv(linhas[j]);
+                if (cel.size() == 2) lido.insert(cel[0], cel[1]);
+            }
+            break;
+        }
+    }
+    const QMap<QString, QString> d = dump(exemplo(nome));
+    int comparados = 0;
+    for (auto it = d.begin(); it != d.end(); ++it) {
+        const QString& n = it.key();
+        const bool celulaResultado = n.startsWith(QLatin1String("SGR_"));
+        const bool campo = !n.contains(QLatin1Char('[')) && !n.startsWith(QLatin1String("FRM_Creditos.")) &&
+                           !n.startsWith(QLatin1String("CHL_")) && !n.contains(QLatin1String(".CHL_")) &&
+                           n != QLatin1String("FRM_PTracao");
+        if (!celulaResultado && !campo) continue;
+        QVERIFY2(lido.contains(n), qPrintable(n));
+        // A grouped number ("1 738.1") is written without its thousands spaces.
+        const QString esperado =
+            agrupado.match(it.value()).hasMatch() ? QString(it.value()).remove(QLatin1Char(' ')) : it.value();
+        QCOMPARE(lido.value(n), esperado);
+        ++comparados;
+    }
+    QVERIFY(grades.contains(QStringLiteral("SGR_Flecha")) && grades.contains(QStringLiteral("SGR_TenQmax2")));
+    QVERIFY(comparados > 0);
+    // Inputs changed after opening, as --dump changes them, reach the export.
+    const QString alterado = dir.filePath(QStringLiteral("alterado.csv"));
+    QCOMPARE(rodar(QStringLiteral(VANTORA_EXE),
+                   {QStringLiteral("--csv"), exemplo(nome), QStringLiteral("-o"), alterado,
+                    QStringLiteral("--set"), QStringLiteral("EDB_vao=31.5")})
+                 .rc,
+             0);
+    QFile fa(alterado);
+    QVERIFY(fa.open(QIODevice::ReadOnly));
+    QVERIFY(fa.readAll().contains("\nEDB_vao;31.5\n"));
+    // The state of the steps: every result grid says where its step stands.
+    QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("(SGR_Dimens);Situação da etapa: ") +
+                                              d.value(QStringLiteral("SGR_Etapas[1,2]"))));
+}
+
+void RelatorioTest::pastaSemGravacaoNaoDeixaArquivo_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("sufixo");
+    QTest::newRow("pdf, pasta inexistente")
+        << QStringLiteral("--relatorio") << QStringLiteral("inexistente/r.pdf");
+    QTest::newRow("pdf, caminho sob um arquivo")
+        << QStringLiteral("--relatorio") << QStringLiteral("arquivo.txt/r.pdf");
+    QTest::newRow("csv, caminho sob um arquivo")
+        << QStringLiteral("--csv") << QStringLiteral("arquivo.txt/r.csv");
+    QTest::newRow("pdf, pasta sem permissão")
+        << QStringLiteral("--relatorio") << QStringLiteral("travada/r.pdf");
+    QTest::newRow("csv, pasta sem permissão") << QStringLiteral("--csv") << QStringLiteral("travada/r.csv");
+}
+
+void RelatorioTest::pastaSemGravacaoNaoDeixaArquivo() {
+    QFETCH(QString, modo);
+    QFETCH(QString, sufixo);
+    QTemporaryDir dir;
+    QFile marca(dir.filePath(QStringLiteral("arquivo.txt")));
+    QVERIFY(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    QDir(dir.path()).mkdir(QStringLiteral("travada"));
+    QFile::setPermissions(dir.filePath(QStringLiteral("travada")),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (sufixo.startsWith(QLatin1String("travada")) &&
+        QFileInfo(dir.filePath(QStringLiteral("travada"))).isWritable()) {
+        QFile::setPermissions(dir.filePath(QStringLiteral("travada")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSKIP("o superusuário grava em qualquer pasta");
+    }
+    const QString destino = dir.filePath(sufixo);
+    const Execucao e = rodar(QStringLiteral(VANTORA_EXE), {modo, exemplo(QStringLiteral("viga_retangular")),
+                                                           QStringLiteral("-o"), destino});
+    QCOMPARE(e.rc, 1);
+    QVERIFY2(
+        e.erros.contains(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(QFileInfo(destino).fileName())),
+        qPrintable(e.erros));
+    QVERIFY2(e.erros.contains(QStringLiteral("Nenhum arquivo foi criado.")), qPrintable(e.erros));
+    QVERIFY(!QFileInfo::exists(destino));
+    QFile::setPermissions(dir.filePath(QStringLiteral("travada")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Nothing half-written anywhere: the folder holds what it held.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{QStringLiteral("arquivo.txt"), QStringLiteral("travada")}));
+    QVERIFY(QDir(dir.filePath(QStringLiteral("travada")))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                .isEmpty());
+}
+
+void RelatorioTest::ctrlCCopiaOBlocoSelecionado() {
+    iniciar();
+    auto* g = app().principal->findChild<StringGrid*>(QStringLiteral("SGR_Dimensao"));
+    QVERIFY(g);
+    g->setCell(1, 1, QStringLiteral("20"));
+    g->setCell(2, 1, QStringLiteral("50"));
+    g->setCell(1, 2, QStringLiteral("1 234.5"));
+    g->setCell(2, 2, QString());
+    // The block columns 1-2, rows 1-2: an empty cell stays an empty field.
+    g->setCurrentCell(1, 1);
+    g->selectionModel()->select(QItemSelection(g->model()->index(1, 1), g->model()->index(2, 2)),
+                                QItemSelectionModel::ClearAndSelect);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("20\t50\n1 234.5\t"));
+}
+
+void RelatorioTest::graficoSalvaPngESvg() {
+    iniciar();
+    QVERIFY(abrirDocumento(exemplo(QStringLiteral("viga_retangular"))));
+    auto* v = app().principal->findChild<QChartView*>(QStringLiteral("CHA_Grafico"));
+    QVERIFY(v);
+    QCOMPARE(v->contextMenuPolicy(), Qt::CustomContextMenu);
+    // As a user sees it: the window shown, the chart's tab in front.
+    app().principal->show();
+    for (QWidget* w = v; w; w = w->parentWidget())
+        if (auto* abas =
+                qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            abas->setCurrentWidget(w);
+    QVERIFY(QTest::qWaitForWindowExposed(app().principal));
+    QVERIFY(v->isVisible());
+    QTemporaryDir dir;
+    QString erro;
+    const QString png = dir.filePath(QStringLiteral("g.png")), svg = dir.filePath(QStringLiteral("g.svg"));
+    QVERIFY2(salvarGraficoPng(v, png, &erro), qPrintable(erro));
+    const QImage img(png);
+    QCOMPARE(img.size(), v->viewport()->size() * 2);
+    // Not a blank picture: the chart's lines and texts are on it.
+    int escuros = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) escuros += qGray(img.pixel(x, y)) < 128;
+    QVERIFY2(escuros > 100, qPrintable(QString::number(escuros)));
+    QVERIFY2(salvarGraficoSvg(v, svg, &erro), qPrintable(erro));
+    QFile f(svg);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    QVERIFY(texto.contains("<svg") && texto.contains("<path"));
+    QVERIFY(!salvarGraficoPng(v, dir.filePath(QStringLiteral("nao/existe.png")), &erro));
+    QVERIFY(erro.contains(QStringLiteral("não existe")));
+}
+
+void RelatorioTest::diagramasEspelhamAsSecoesNoVao() {
+    // A 10 m span: S1..S5 at 1..5 m, the transfer lengths end at 0.6 m (bottom) and 0.8 m (top).
+    vantora::tModelo m;
+    auto& t = m.tela.textos;
+    t["EDB_vao"] = "10";
+    const char* const x[7] = {"(1.0m)", "(2.0m)", "(3.0m)", "(4.0m)", "(5.0m)", "(0.6m)", "(0.8m)"};
+    const char* const rotulos[7] = {"LBL_RDS1", "LBL_RDS2",  "LBL_RDS3", "LBL_RDS4",
+                                    "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
+    for (int c = 0; c < 7; ++c) {
+        t[rotulos[c]] = x[c];
+        t[vantora::tTela::NomeCelula("SGR_TenVazio", c, 0)] = std::to_string(-100 * (c + 1));
+        t[vantora::tTela::NomeCelula("SGR_TenVazio", c, 1)] = c == 4 ? "1 500" : std::to_string(1000 + c);
+    }
+    const std::vector<tDiagrama> ds = DiagramasAoLongoDoVao(m);
+    QCOMPARE(ds.size(), std::size_t(1));  // only the transfer grid holds numbers
+    const tCurva& inf = ds[0].curvas[1];
+    // 7 positions, 6 of them mirrored (mid-span once), sorted along the span.
+    QCOMPARE(inf.pontos.size(), std::size_t(13));
+    const double esperadoX[13] = {0.6, 0.8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9.2, 9.4};
+    const double esperadoY[13] = {1005, 1006, 1000, 1001, 1002, 1003, 1500,
+                                  1003, 1002, 1001, 1000, 1006, 1005};
+    for (int i = 0; i < 13; ++i) {
+        QVERIFY2(qAbs(inf.pontos[i].x() - esperadoX[i]) < 1e-9, qPrintable(QString::number(i)));
+        QCOMPARE(inf.pontos[i].y(), esperadoY[i]);  // "1 500" read with its thousands space
+    }
+    // A text that is not a number leaves the diagram out rather than drawing a zero.
+    t[vantora::tTela::NomeCelula("SGR_TenVazio", 2, 1)] = "-";
+    QVERIFY(DiagramasAoLongoDoVao(m).empty());
+}
+
+void RelatorioTest::etapaQueFalhouEDitaEmSeuLugar() {
+    // The losses failed with an error; the stress check ran after them but never since.
+    vantora::tModelo m;
+    auto& perdas = m.estados[static_cast<std::size_t>(vantora::Passo::Perdas)];
+    perdas.situacao = vantora::SituacaoPasso::Falhou;
+    perdas.erro = "Erro de cálculo: divisão por zero.";
+    perdas.ordem = 1;
+    m.tela.textos[vantora::tTela::NomeCelula("SGR_PerInfIni", 1, 1)] = "10";
+    InfoRelatorio info;
+    info.arquivo = QStringLiteral("/tmp/falha.vnt");
+    const QString html = htmlRelatorio(m, info);
+    const qsizetype secao = html.indexOf(QStringLiteral("3.5 Perdas de protensão"));
+    const qsizetype proxima = html.indexOf(QStringLiteral("3.6 Verificação"));
+    QVERIFY(secao > 0 && proxima > secao);
+    const QString trecho = html.mid(secao, proxima - secao);
+    QVERIFY2(trecho.contains(QStringLiteral(
+                 ">Falhou</span></b> — a etapa não chegou ao fim: Erro de cálculo: divisão por zero.")),
+             qPrintable(trecho.left(600)));
+    QVERIFY(html.mid(proxima).contains(QStringLiteral(">Não calculado</span>")));
+
+    const QString csv = QString::fromUtf8(textoCsv(m, info));
+    QVERIFY(csv.contains(QStringLiteral("(SGR_PerInfIni);Situação da etapa: Falhou\n;\n;10\n")));
+}
+
+QTEST_MAIN(RelatorioTest)
+#include "relatorio_test.moc"
