@@ -256,7 +256,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
     h.h1(QStringLiteral("2. Dados de entrada"));
     h.h2(QStringLiteral("2.1 Seção transversal"));
     h.p(QStringLiteral("Forma: <b>%1</b>. Dimensões (SGR_Dimensao), em cm:")
-            .arg(QString::fromUtf8(NomeForma(m.tipoSecao != 0 ? m.tipoSecao : m.st.TipoSecao))));
+            .arg(QString::fromUtf8(NomeForma(m.tipoSecao))));
     {
         QList<QStringList> l;
         for (int r = 0; r < 6; ++r) {
