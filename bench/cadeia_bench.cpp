@@ -47,6 +47,7 @@ BENCHMARK_CAPTURE(Cadeia, viga_i_composta, std::string(VANTORA_EXEMPLOS "/viga_i
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Cadeia, viga_t_classe3, std::string(VANTORA_EXEMPLOS "/viga_t_classe3.vnt"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Cadeia, viga_aba, std::string(VANTORA_EXEMPLOS "/viga_aba.vnt"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Cadeia, viga_aba, std::string(VANTORA_EXEMPLOS "/viga_aba.vnt"))
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -18,7 +18,9 @@ using namespace vantora::ui;
 
 namespace {
 
-QStringList& gravadas() { return static_cast<MensagensGravadas*>(app().mensagens)->linhas; }
+QStringList& gravadas() {
+    return static_cast<MensagensGravadas*>(app().mensagens)->linhas;
+}
 
 void AbrirExemplo(benchmark::State& estado, const QString& caminho) {
     for (auto _ : estado) {
@@ -59,8 +61,9 @@ int main(int argc, char** argv) {
         QFile f(caminho);
         if (f.open(QIODevice::ReadOnly)) {
             const QByteArray dados = f.readAll();
-            benchmark::RegisterBenchmark(("LerEscrever/" + nome.toStdString()).c_str(), LerEscrever,
-                                         std::string(dados.constData(), static_cast<std::size_t>(dados.size())))
+            benchmark::RegisterBenchmark(
+                ("LerEscrever/" + nome.toStdString()).c_str(), LerEscrever,
+                std::string(dados.constData(), static_cast<std::size_t>(dados.size())))
                 ->Unit(benchmark::kMicrosecond);
         }
     }

@@ -3,13 +3,12 @@
 // be writable, and writing is a fixed point: write(read(write(p))) == write(p). It is then
 // opened into a model and the whole chain runs, without windows: the chain may refuse it
 // only with a conversion or arithmetic error, and shows no non-finite number.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-#include <cmath>
 
 #include "cadeia/abertura.h"
 #include "projectfile/projeto.h"
@@ -47,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho)
     // Titles are written literally whatever the file held; every other value is kept.
     for (const tLinhaFixa& f : LinhasFixas())
         if (f.tipo != TipoLinha::Titulo && de_novo.projeto.valor(f.linha) != r.projeto.valor(f.linha))
-        Falhou("o projeto mudou ao ser escrito e lido");
+            Falhou("o projeto mudou ao ser escrito e lido");
     if (EscreverArquivoProjeto(de_novo.projeto) != escrito) Falhou("a escrita não é estável");
 
     tModelo m = ModeloInicial();

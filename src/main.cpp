@@ -58,12 +58,13 @@ int main(int argc, char** argv) {
         return rc;
     }
     if (args.size() > 1 || (args.size() == 1 && args[0].startsWith(QLatin1String("--")))) {
-        std::fprintf(stderr,
-                     "uso: vantora [PROJETO]\n"
-                     "     vantora --dump [PROJETO] [--set NOME=TEXTO]... [--type NOME=TEXTO]... [--click NOME]...\n"
-                     "                    [--screenshot DIR]\n"
-                     "     vantora --relatorio PROJETO -o ARQUIVO.pdf [--set NOME=TEXTO]... [--click NOME]...\n"
-                     "     vantora --csv PROJETO -o ARQUIVO.csv [--set NOME=TEXTO]... [--click NOME]...\n");
+        std::fprintf(
+            stderr,
+            "uso: vantora [PROJETO]\n"
+            "     vantora --dump [PROJETO] [--set NOME=TEXTO]... [--type NOME=TEXTO]... [--click NOME]...\n"
+            "                    [--screenshot DIR]\n"
+            "     vantora --relatorio PROJETO -o ARQUIVO.pdf [--set NOME=TEXTO]... [--click NOME]...\n"
+            "     vantora --csv PROJETO -o ARQUIVO.csv [--set NOME=TEXTO]... [--click NOME]...\n");
         return 2;
     }
     criarJanelas(false);

@@ -15,11 +15,21 @@ std::string Str(const std::string& s) {
     std::string o = "\"";
     for (unsigned char c : s) {
         switch (c) {
-            case '"': o += "\\\""; break;
-            case '\\': o += "\\\\"; break;
-            case '\n': o += "\\n"; break;
-            case '\r': o += "\\r"; break;
-            case '\t': o += "\\t"; break;
+            case '"':
+                o += "\\\"";
+                break;
+            case '\\':
+                o += "\\\\";
+                break;
+            case '\n':
+                o += "\\n";
+                break;
+            case '\r':
+                o += "\\r";
+                break;
+            case '\t':
+                o += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char b[8];
@@ -43,10 +53,14 @@ std::string Num(Real v) {
 
 const char* Situacao(SituacaoPasso s) {
     switch (s) {
-        case SituacaoPasso::Completo: return "completo";
-        case SituacaoPasso::Parou: return "parou";
-        case SituacaoPasso::Falhou: return "falhou";
-        default: return "nao_calculado";
+        case SituacaoPasso::Completo:
+            return "completo";
+        case SituacaoPasso::Parou:
+            return "parou";
+        case SituacaoPasso::Falhou:
+            return "falhou";
+        default:
+            return "nao_calculado";
     }
 }
 
@@ -88,8 +102,8 @@ std::string DocumentoJson(const tModelo& m, const std::vector<std::string>& mens
         o += "\n    ";
     };
     for (const tLinhaFixa& f : LinhasFixas()) {
-        if (f.tipo == TipoLinha::Titulo || f.tipo == TipoLinha::CodigoSecao || f.tipo == TipoLinha::ContagemCamadas ||
-            f.tipo == TipoLinha::ContagemFissuras)
+        if (f.tipo == TipoLinha::Titulo || f.tipo == TipoLinha::CodigoSecao ||
+            f.tipo == TipoLinha::ContagemCamadas || f.tipo == TipoLinha::ContagemFissuras)
             continue;
         auto it = m.tela.textos.find(f.controle);
         virgula();
@@ -102,9 +116,10 @@ std::string DocumentoJson(const tModelo& m, const std::vector<std::string>& mens
         virgula();
         o += "{\"legenda\": " + Str(i < m.legendas.size() ? m.legendas[i] : std::string()) +
              ", \"barras\": " + std::to_string(d.nBarras) + ", \"posicao\": " + std::to_string(d.posicao) +
-             ", \"tipo\": " + std::to_string(d.tipo) + ", \"aco\": " + Str(d.aco) + ", \"diametro\": " +
-             Str(d.diametro) + ", \"areaBarra_cm2\": " + Num(d.areaBarra) + ", \"xa_cm\": " + Num(d.xa) +
-             ", \"ya_cm\": " + Num(d.ya) + ", \"xb_cm\": " + Num(d.xb) + ", \"yb_cm\": " + Num(d.yb) + "}";
+             ", \"tipo\": " + std::to_string(d.tipo) + ", \"aco\": " + Str(d.aco) +
+             ", \"diametro\": " + Str(d.diametro) + ", \"areaBarra_cm2\": " + Num(d.areaBarra) +
+             ", \"xa_cm\": " + Num(d.xa) + ", \"ya_cm\": " + Num(d.ya) + ", \"xb_cm\": " + Num(d.xb) +
+             ", \"yb_cm\": " + Num(d.yb) + "}";
     }
     o += "\n  ],\n  \"valores\": {";
     primeiro = true;
@@ -119,9 +134,9 @@ std::string DocumentoJson(const tModelo& m, const std::vector<std::string>& mens
         char imp[24];
         std::snprintf(imp, sizeof imp, "%016llx", static_cast<unsigned long long>(e.impressao));
         virgula();
-        o += "{\"passo\": " + Str(NomePasso(static_cast<Passo>(p))) + ", \"situacao\": " + Str(Situacao(e.situacao)) +
-             ", \"impressao\": " + Str(imp) + ", \"ordem\": " + std::to_string(e.ordem) +
-             ", \"erro\": " + Str(e.erro) + "}";
+        o += "{\"passo\": " + Str(NomePasso(static_cast<Passo>(p))) +
+             ", \"situacao\": " + Str(Situacao(e.situacao)) + ", \"impressao\": " + Str(imp) +
+             ", \"ordem\": " + std::to_string(e.ordem) + ", \"erro\": " + Str(e.erro) + "}";
     }
     o += "\n  ],\n  \"mensagens\": [";
     primeiro = true;

@@ -1,12 +1,13 @@
 // vantora-calc: opens a project, runs the whole chain in the core (no windows, no Qt) and
 // prints every result in the `vantora --dump` line format, or as one JSON document.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 
 #include "cadeia/abertura.h"
 #include "cadeia/resumo.h"
@@ -57,8 +58,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> mensagens;  // "MSG\t..." / "ERROR\t..." in the order shown
     const auto recusar = [&](std::string motivo) {
         if (motivo.empty() || motivo.back() != '.') motivo += '.';
-        mensagens.push_back("ERROR\tNão foi possível abrir o projeto \"" + nomeCurto(projeto) + "\": " + motivo +
-                            " Nada foi alterado.");
+        mensagens.push_back("ERROR\tNão foi possível abrir o projeto \"" + nomeCurto(projeto) +
+                            "\": " + motivo + " Nada foi alterado.");
     };
     if (static_cast<std::size_t>(info.st_size) > kTamanhoMaximoArquivo) {
         recusar("o arquivo é grande demais para um projeto (" + std::to_string(info.st_size) +

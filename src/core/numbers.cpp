@@ -39,17 +39,26 @@ bool EhNumero(const std::string& s) {
     size_t i = 0, n = s.size();
     if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
     size_t digits = 0;
-    while (i < n && s[i] >= '0' && s[i] <= '9') { ++i; ++digits; }
+    while (i < n && s[i] >= '0' && s[i] <= '9') {
+        ++i;
+        ++digits;
+    }
     if (i < n && s[i] == '.') {
         ++i;
-        while (i < n && s[i] >= '0' && s[i] <= '9') { ++i; ++digits; }
+        while (i < n && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0) return false;
     if (i < n && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
         size_t exp = 0;
-        while (i < n && s[i] >= '0' && s[i] <= '9') { ++i; ++exp; }
+        while (i < n && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            ++exp;
+        }
         if (exp == 0) return false;
     }
     return i == n;
@@ -108,17 +117,22 @@ int32_t ConverterInteiro(const std::string& texto) {
         if (s[k] < '0' || s[k] > '9') throw ConversionError(texto);
     errno = 0;
     long long v = std::strtoll(s.c_str(), nullptr, 10);
-    if (errno == ERANGE || v > std::numeric_limits<int32_t>::max() ||
-        v < std::numeric_limits<int32_t>::min())
+    if (errno == ERANGE || v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min())
         throw ConversionError(texto, "dos inteiros (-2147483648 a 2147483647)");
     return static_cast<int32_t>(v);
 }
 
-static bool LeZero(const std::string& s) { return s.empty() || s == ","; }
+static bool LeZero(const std::string& s) {
+    return s.empty() || s == ",";
+}
 
-Real LerNumero(const std::string& s) { return LeZero(s) ? 0.0L : ConverterNumero(s); }
+Real LerNumero(const std::string& s) {
+    return LeZero(s) ? 0.0L : ConverterNumero(s);
+}
 
-int32_t LerInteiro(const std::string& s) { return LeZero(s) ? 0 : ConverterInteiro(s); }
+int32_t LerInteiro(const std::string& s) {
+    return LeZero(s) ? 0 : ConverterInteiro(s);
+}
 
 static bool NumeroNaoNegativo(const std::string& s) {
     if (!EhNumero(s)) return false;
@@ -130,7 +144,9 @@ bool AceitaRegraA(const std::string& s) {
     return s.empty() || s == "," || s == "-" || s == "-," || NumeroNaoNegativo(s);
 }
 
-bool AceitaRegraB(const std::string& s) { return LeZero(s) || NumeroNaoNegativo(s); }
+bool AceitaRegraB(const std::string& s) {
+    return LeZero(s) || NumeroNaoNegativo(s);
+}
 
 static std::string Agrupar(const std::string& inteiros) {
     std::string out;
@@ -177,8 +193,12 @@ std::string Formatar(Real v, int decimais) {
     if (sobe) {
         int k = static_cast<int>(kept.size()) - 1;
         while (k >= 0 && kept[static_cast<size_t>(k)] == '9') kept[static_cast<size_t>(k--)] = '0';
-        if (k >= 0) kept[static_cast<size_t>(k)]++;
-        else { kept.insert(kept.begin(), '1'); ++pontoPos; }
+        if (k >= 0)
+            kept[static_cast<size_t>(k)]++;
+        else {
+            kept.insert(kept.begin(), '1');
+            ++pontoPos;
+        }
     }
     std::string inteiro = kept.substr(0, static_cast<size_t>(pontoPos));
     std::string frac = kept.substr(static_cast<size_t>(pontoPos));
@@ -200,7 +220,9 @@ int64_t ArredondarPar(Real v) {
     return static_cast<int64_t>(r);
 }
 
-std::string FormatarInteiro(Real v) { return std::to_string(ArredondarPar(v)); }
+std::string FormatarInteiro(Real v) {
+    return std::to_string(ArredondarPar(v));
+}
 
 std::string FormatarGeral(Real v) {
     if (!std::isfinite(v)) throw ArithmeticError("resultado não finito");
@@ -226,7 +248,8 @@ std::string FormatarGeral(Real v) {
         if (static_cast<int>(dig.size()) <= exp10 + 1) {
             out = dig + std::string(static_cast<size_t>(exp10 + 1) - dig.size(), '0');
         } else {
-            out = dig.substr(0, static_cast<size_t>(exp10 + 1)) + "." + dig.substr(static_cast<size_t>(exp10 + 1));
+            out = dig.substr(0, static_cast<size_t>(exp10 + 1)) + "." +
+                  dig.substr(static_cast<size_t>(exp10 + 1));
         }
     } else {
         out = "0." + std::string(static_cast<size_t>(-exp10 - 1), '0') + dig;
@@ -234,14 +257,18 @@ std::string FormatarGeral(Real v) {
     return neg ? "-" + out : out;
 }
 
-void FalhaAritmetica(const char* causa) { throw ArithmeticError(causa); }
+void FalhaAritmetica(const char* causa) {
+    throw ArithmeticError(causa);
+}
 
 Real Ln(Real v) {
     if (v <= 0) throw ArithmeticError("logaritmo de número não positivo");
     return Finito(std::log(v));
 }
 
-Real Expo(Real v) { return Finito(std::exp(v)); }
+Real Expo(Real v) {
+    return Finito(std::exp(v));
+}
 
 Real Pot(Real base, Real expoente) {
     if (base == 0 && expoente < 0) throw ArithmeticError("divisão por zero");

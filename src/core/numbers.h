@@ -1,9 +1,9 @@
 #pragma once
 // Number rules shared by every calculation and every control: the reading rule,
 // the key-up acceptance rules, display patterns, rounding and checked arithmetic.
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
-#include <cmath>
 #include <string>
 
 namespace vantora {
@@ -13,20 +13,20 @@ using Real = long double;  // 80-bit extended on x86-64
 // A text that is not a number. what() is the Portuguese message for the error box; it quotes
 // at most 40 characters of the text (a long paste is cut with "…").
 class ConversionError : public std::runtime_error {
-public:
+   public:
     explicit ConversionError(const std::string& text);
     // A well-formed number beyond what the type holds (an integer beyond int32, a real
     // beyond the extended range): "fora do intervalo" rather than "não é um número".
     ConversionError(const std::string& text, const std::string& intervalo);
     const std::string& text() const { return text_; }
 
-private:
+   private:
     std::string text_;
 };
 
 // Division by zero, a root/logarithm/power out of domain or any non-finite result.
 class ArithmeticError : public std::runtime_error {
-public:
+   public:
     explicit ArithmeticError(const std::string& cause);  // cause: "divisão por zero", ...
 };
 
@@ -53,12 +53,24 @@ bool AceitaRegraB(const std::string& text);
 // Pattern "###,###,##0" with `decimais` zeros after the point: half away from zero,
 // thousands grouped with a space, no "-" on a value that rounds to zero.
 std::string Formatar(Real v, int decimais);
-inline std::string Fmt0(Real v) { return Formatar(v, 0); }
-inline std::string Fmt1(Real v) { return Formatar(v, 1); }
-inline std::string Fmt2(Real v) { return Formatar(v, 2); }
-inline std::string Fmt3(Real v) { return Formatar(v, 3); }
-inline std::string Fmt5(Real v) { return Formatar(v, 5); }
-inline std::string Fmt7(Real v) { return Formatar(v, 7); }
+inline std::string Fmt0(Real v) {
+    return Formatar(v, 0);
+}
+inline std::string Fmt1(Real v) {
+    return Formatar(v, 1);
+}
+inline std::string Fmt2(Real v) {
+    return Formatar(v, 2);
+}
+inline std::string Fmt3(Real v) {
+    return Formatar(v, 3);
+}
+inline std::string Fmt5(Real v) {
+    return Formatar(v, 5);
+}
+inline std::string Fmt7(Real v) {
+    return Formatar(v, 7);
+}
 
 // Nearest integer, ties to even (ArithmeticError when not finite or out of range).
 int64_t ArredondarPar(Real v);

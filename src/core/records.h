@@ -81,9 +81,9 @@ struct tIntervaloAp {
 struct tFissura {
     int32_t tipoArmadura = 0;  // 1 active, 2 passive
     Real x = 0, y = 0;
-    Real diametro = 0;   // cm
-    Real areaBarra = 0;  // cm²
-    Real sigmaS = 0;     // MPa
+    Real diametro = 0;      // cm
+    Real areaBarra = 0;     // cm²
+    Real sigmaS = 0;        // MPa
     Real wk1 = 0, wk2 = 0;  // mm
     Real a = 0, b = 0, c = 0, d = 0;
     Real taxaR = 0;
@@ -92,13 +92,13 @@ using tFissuracao = std::vector<tFissura>;
 
 // Result of one stirrup design.
 struct tEstribo {
-    Real vc = 0;              // kN
-    Real vsw = 0;             // kN
-    Real espacamento = 0;     // cm
-    Real taxa = 0;            // fraction
-    Real espacamentoMin = 0;  // cm
-    Real xArmaduraMin = 0;    // m
-    Real vsd = 0, vrd2 = 0;   // kN: design shear at the face of the bearing and strut resistance
+    Real vc = 0;                      // kN
+    Real vsw = 0;                     // kN
+    Real espacamento = 0;             // cm
+    Real taxa = 0;                    // fraction
+    Real espacamentoMin = 0;          // cm
+    Real xArmaduraMin = 0;            // m
+    Real vsd = 0, vrd2 = 0;           // kN: design shear at the face of the bearing and strut resistance
     std::string esmagamentoBiela;     // "OK!" / "Não OK!"
     std::string tipoDimensionamento;  // "Espaçamento máximo!", ...
 };

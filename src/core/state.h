@@ -11,29 +11,29 @@ namespace vantora {
 // Committed values of the design-parameters dialog (FRM_EdDados), one per edit.
 struct tParametros {
     Real EDTVazio = 0, EDCVazio = 0, EDTFiss = 0, EDTDesc = 0, EDCServ = 0;  // stress-limit factors
-    Real EDAlfaE = 0;                                // aggregate coefficient of E
-    Real EDAlfaC = 0, EDAlfaCIL = 0;                 // stress-block width factors
-    Real EDSecaoForma = 0, EDSecaoForma2 = 0;        // section-shape coefficients α1, α2
-    Real EDLambida = 0, EDLambidaIL = 0;             // stress-block depth factors
-    Real EDGamaC = 0, EDGamaCIL = 0, EDGamaS = 0;    // partial factors
-    Real EDGamaF = 0;                                // prestress weighting factor
-    Real EDxd = 0;                                   // limit x/d
-    Real EDFpyd = 0;                                 // MPa
-    Real EDEpsyd = 0;                                // per cent
-    Real EDFptd = 0;                                 // MPa
-    Real EDEpsu = 0;                                 // per cent
-    Real EDEp = 0, EDEs = 0;                         // MPa
-    std::array<Real, 5> R{};       // [1..4] relaxation stress ratios
-    std::array<Real, 5> PsiMil{};  // [1..4] Ψ1000, per cent
-    std::array<Real, 4> Alfa{};    // [1..3] hardening coefficient (Lento, Normal, Rápido)
-    std::array<Real, 4> S{};       // [1..3] strength-growth coefficient s
-    std::array<Real, 4> Fc{};      // [1..3] fc(t∞)/fc(t28)
-    int32_t TInf = 0;              // days
-    Real Fid = 0;                  // φd
+    Real EDAlfaE = 0;                                                        // aggregate coefficient of E
+    Real EDAlfaC = 0, EDAlfaCIL = 0;                                         // stress-block width factors
+    Real EDSecaoForma = 0, EDSecaoForma2 = 0;      // section-shape coefficients α1, α2
+    Real EDLambida = 0, EDLambidaIL = 0;           // stress-block depth factors
+    Real EDGamaC = 0, EDGamaCIL = 0, EDGamaS = 0;  // partial factors
+    Real EDGamaF = 0;                              // prestress weighting factor
+    Real EDxd = 0;                                 // limit x/d
+    Real EDFpyd = 0;                               // MPa
+    Real EDEpsyd = 0;                              // per cent
+    Real EDFptd = 0;                               // MPa
+    Real EDEpsu = 0;                               // per cent
+    Real EDEp = 0, EDEs = 0;                       // MPa
+    std::array<Real, 5> R{};                       // [1..4] relaxation stress ratios
+    std::array<Real, 5> PsiMil{};                  // [1..4] Ψ1000, per cent
+    std::array<Real, 4> Alfa{};                    // [1..3] hardening coefficient (Lento, Normal, Rápido)
+    std::array<Real, 4> S{};                       // [1..3] strength-growth coefficient s
+    std::array<Real, 4> Fc{};                      // [1..3] fc(t∞)/fc(t28)
+    int32_t TInf = 0;                              // days
+    Real Fid = 0;                                  // φd
     Real RoMin = 0, RoMax = 0, BetaSMin = 0, BetaSMax = 0, BetaCMin = 0, BetaCMax = 0;
-    Real EtaS = 0;                 // ηs1 of the passive bars
-    Real Wk = 0;                   // mm
-    Real EDLimFle = 0;             // deflection limit = span / EDLimFle
+    Real EtaS = 0;      // ηs1 of the passive bars
+    Real Wk = 0;        // mm
+    Real EDLimFle = 0;  // deflection limit = span / EDLimFle
 };
 
 tParametros ParametrosPadrao();
@@ -79,7 +79,7 @@ struct ProjectState {
     Real YcgSimples() const { return CgSimples.y; }
 
     // Composite-section data
-    int32_t TipoViga = 0;  // 1 lateral, 2 central
+    int32_t TipoViga = 0;                  // 1 lateral, 2 central
     Real HLaje = 0, LLaje = 0, HCapa = 0;  // m
     Real FckCapa = 0;                      // MPa
     Real Bf = 0;                           // m
@@ -88,18 +88,18 @@ struct ProjectState {
     Real Fckj = 0, Fck = 0;    // MPa
     Real Fctmj = 0, Fctm = 0;  // MPa, negative
     Real Vao = 0;              // m
-    Real CargaPP = 0, CargaLaje = 0, CargaCapa = 0, CargaParede = 0, CargaRevest = 0,
-         CargaQmax = 0, CargaQmin = 0, CargaG1 = 0, CargaG2 = 0;  // kN/m
-    tMomentos MomPP{}, MomLaje{}, MomCapa{}, MomParede{}, MomRevest{}, MomQmax{}, MomQmin{},
-        MomG1{}, MomG2{};  // kN.m
-    Real MdMeioVao = 0;    // kN.m
+    Real CargaPP = 0, CargaLaje = 0, CargaCapa = 0, CargaParede = 0, CargaRevest = 0, CargaQmax = 0,
+         CargaQmin = 0, CargaG1 = 0, CargaG2 = 0;  // kN/m
+    tMomentos MomPP{}, MomLaje{}, MomCapa{}, MomParede{}, MomRevest{}, MomQmax{}, MomQmin{}, MomG1{},
+        MomG2{};         // kN.m
+    Real MdMeioVao = 0;  // kN.m
 
     // Limits (kN/m², tension negative) and combinations
     Real LimiteCompVazio = 0, LimiteTracaoVazio = 0, LimiteCompServico = 0;
     Real LimiteTracaoComb1 = 0, LimiteTracaoComb2 = 0;
     Real PsiComb1 = 0, PsiComb2 = 0;
     tResultadoLN ResultadoLN;
-    Real SigmaPd = 0;  // kN/cm²
+    Real SigmaPd = 0;                // kN/cm²
     Real DReal = 0, DLinhaReal = 0;  // m: effective depths of the last completed bending design
     // ApPreDim lives in ResultadoLN.apSol
 

@@ -26,7 +26,9 @@ double Num(const tModelo& m, const std::string& nome) {
     return std::strtod(t.c_str(), nullptr);
 }
 
-std::string Veredicto(bool ok) { return ok ? "OK" : "NÃO OK"; }
+std::string Veredicto(bool ok) {
+    return ok ? "OK" : "NÃO OK";
+}
 
 // Every cell of the stress grids within [tension limit, compression limit].
 bool TensoesDentro(const tModelo& m, const std::vector<std::pair<const char*, Real>>& grades, Real comp) {
@@ -54,10 +56,13 @@ TEST(CadeiaResumo, EveryRowAgreesWithTheGridsItSummarises) {
         CalcularTudo(m);  // the crack check computed too, not only listed
         EscreverResumo(m);
         const ProjectState& st = m.st;
-        const auto situacao = [&m](int linha) { return m.tela.textos.at(tTela::NomeCelula("SGR_Resumo", 4, linha)); };
+        const auto situacao = [&m](int linha) {
+            return m.tela.textos.at(tTela::NomeCelula("SGR_Resumo", 4, linha));
+        };
 
         EXPECT_EQ(situacao(1), Veredicto(Num(m, "SGR_Dimens[3,5]") >= Num(m, "SGR_Dimens[3,6]")));
-        EXPECT_EQ(situacao(2), Veredicto(TensoesDentro(m, {{"SGR_TenVazio", st.LimiteTracaoVazio}}, st.LimiteCompVazio)));
+        EXPECT_EQ(situacao(2),
+                  Veredicto(TensoesDentro(m, {{"SGR_TenVazio", st.LimiteTracaoVazio}}, st.LimiteCompVazio)));
         EXPECT_EQ(situacao(3), Veredicto(TensoesDentro(m,
                                                        {{"SGR_TenQmax1", st.LimiteTracaoComb1},
                                                         {"SGR_TenQmin1", st.LimiteTracaoComb1},

@@ -19,9 +19,9 @@ TEST(ProjectFileTable, HasTheFixedLinesInOrder) {
 TEST(ProjectFileTable, SectionTitlesAndCountsSitOnTheirLines) {
     const std::vector<std::pair<int, std::string>> titulos = {
         {1, "*****Características básicas*****"}, {31, "*****Editar - Dados*****"},
-        {84, "*****Datas e coeficientes*****"},     {134, "*****Dados da seção composta*****"},
-        {141, "*****Dimensionamento*****"},          {162, "*****Perdas de protensão*****"},
-        {211, "*****Flecha e transversal*****"},     {254, "*****Fissuração*****"}};
+        {84, "*****Datas e coeficientes*****"},   {134, "*****Dados da seção composta*****"},
+        {141, "*****Dimensionamento*****"},       {162, "*****Perdas de protensão*****"},
+        {211, "*****Flecha e transversal*****"},  {254, "*****Fissuração*****"}};
     int nTitulos = 0;
     for (const auto& l : LinhasFixas())
         if (l.tipo == TipoLinha::Titulo) ++nTitulos;
@@ -118,9 +118,12 @@ TEST(ProjectFileTable, EveryControlAppearsOnce) {
 
 TEST(ProjectFileTable, ClicksFollowTheirLines) {
     const std::vector<std::pair<int, std::vector<std::string>>> esperados = {
-        {83, {"FRM_EdDados.BTN_EDOk"}},   {133, {"FRM_DatasCoef.BTN_DTOk"}},
-        {140, {"FRM_SComposta.BTN_Ok"}},  {161, {"BTN_Dimensionar"}},
-        {182, {"BTN_CalcPerdas"}},        {210, {"BTN_Verificar1"}},
+        {83, {"FRM_EdDados.BTN_EDOk"}},
+        {133, {"FRM_DatasCoef.BTN_DTOk"}},
+        {140, {"FRM_SComposta.BTN_Ok"}},
+        {161, {"BTN_Dimensionar"}},
+        {182, {"BTN_CalcPerdas"}},
+        {210, {"BTN_Verificar1"}},
         {253, {"BTN_CalcFlecha", "BTN_Transversal"}}};
     int comCliques = 0;
     for (const auto& l : LinhasFixas())

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,18 +75,25 @@ tArquivoProjeto Exemplo() {
     for (const auto& f : LinhasFixas()) {
         std::string& v = p.valor(f.linha);
         switch (f.tipo) {
-            case TipoLinha::Marca: v = f.linha % 2 ? "Ch" : "N ch"; break;
-            case TipoLinha::Escolha: v = f.textoEscolha; break;
+            case TipoLinha::Marca:
+                v = f.linha % 2 ? "Ch" : "N ch";
+                break;
+            case TipoLinha::Escolha:
+                v = f.textoEscolha;
+                break;
             case TipoLinha::Texto:
             case TipoLinha::Celula:
                 v = std::to_string(f.linha) + (f.leitura == LeituraTexto::Inteiro ? "" : ".5");
                 break;
-            case TipoLinha::TextoCombo: v = f.itens->back(); break;
-            default: break;
+            case TipoLinha::TextoCombo:
+                v = f.itens->back();
+                break;
+            default:
+                break;
         }
     }
-    p.valor(22) = "";                  // an empty edit
-    p.valor(99) = "Rápido";            // non-ASCII text
+    p.valor(22) = "";        // an empty edit
+    p.valor(99) = "Rápido";  // non-ASCII text
     p.valor(161) = "Não gradual";
     p.tipoSecao = 2;
     p.camadas.push_back(Camada("Ap 1", 6, 1, 1, 1, "190", "12.7", 6, 5, 4.5L, 35, 1.0L));
@@ -143,8 +150,10 @@ void EsperarIguais(const tArquivoProjeto& x, const tArquivoProjeto& y) {
         const tFissura& a = x.fissuras[i];
         const tFissura& b = y.fissuras[i];
         EXPECT_EQ(a.tipoArmadura, b.tipoArmadura);
-        const Real va[] = {a.x, a.y, a.diametro, a.areaBarra, a.sigmaS, a.wk1, a.wk2, a.a, a.b, a.c, a.d, a.taxaR};
-        const Real vb[] = {b.x, b.y, b.diametro, b.areaBarra, b.sigmaS, b.wk1, b.wk2, b.a, b.b, b.c, b.d, b.taxaR};
+        const Real va[] = {a.x,   a.y, a.diametro, a.areaBarra, a.sigmaS, a.wk1,
+                           a.wk2, a.a, a.b,        a.c,         a.d,      a.taxaR};
+        const Real vb[] = {b.x,   b.y, b.diametro, b.areaBarra, b.sigmaS, b.wk1,
+                           b.wk2, b.a, b.b,        b.c,         b.d,      b.taxaR};
         // The file keeps 15 significant digits: relative tolerance 1e-14.
         for (int k = 0; k < 12; ++k)
             EXPECT_NEAR(static_cast<double>(va[k]), static_cast<double>(vb[k]),
@@ -178,8 +187,8 @@ TEST(ProjectFileWrite, BlocksSitWhereNAndMPlaceThem) {
     EXPECT_EQ(linhas[1], "2");
     EXPECT_EQ(linhas[141], "2");
     // Layer 1 (lines 143..155) and the start of layer 2 (line 156).
-    const std::vector<std::string> camada1 = {"Ap 1", "6", "1", "1", "1", "190", "12.7",
-                                              "6", "5", "4.5", "35", "4.5", "1"};
+    const std::vector<std::string> camada1 = {"Ap 1", "6", "1",   "1",  "1",   "190", "12.7",
+                                              "6",    "5", "4.5", "35", "4.5", "1"};
     for (std::size_t i = 0; i < camada1.size(); ++i) EXPECT_EQ(linhas[142 + i], camada1[i]) << i;
     EXPECT_EQ(linhas[155], "As 1");
     EXPECT_EQ(linhas[167], "0.785");
@@ -258,14 +267,19 @@ TEST(ProjectFileRead, MalformedFilesAreRefusedNamingTheLine) {
         {"crack count absurd", trocar(281, "99999999"), 281, "de 0 a 10000"},
         {"crack kind 3", trocar(282, "3"), 282, "tipo de armadura da barra 1"},
         {"crack real text", trocar(296, "x"), 296, "barra 2 da fissuração"},
-        {"NUL inside a text", trocar(15, std::string("1\0" "2", 3)), 15, "caracteres de controle"},
+        {"NUL inside a text",
+         trocar(15, std::string("1\0"
+                                "2",
+                                3)),
+         15, "caracteres de controle"},
         {"bare CR inside a text", trocar(15, "1\r2"), 15, "caracteres de controle"},
         {"invalid UTF-8", trocar(15, "\xC3("), 15, "UTF-8"},
         {"overlong UTF-8", trocar(15, "\xC0\xAF"), 15, "UTF-8"},
         // Fixed titles: a shifted or damaged file is caught at its first title.
         {"first title", trocar(1, "*****Caracteristicas basicas*****"), 1, "título"},
         {"title replaced by a number", trocar(31, "31.5"), 31, "título \"*****Editar - Dados*****\""},
-        {"line lost before a title", [](auto& l) { l.erase(l.begin() + 29); }, 30, "encontrado \"*****Editar"},
+        {"line lost before a title", [](auto& l) { l.erase(l.begin() + 29); }, 30,
+         "encontrado \"*****Editar"},
         {"title after the layers", trocar(188, "lixo"), 188, "*****Perdas de protensão*****"},
         // Ticks, radio choices and combo boxes take only their own words.
         {"tick Talvez", trocar(3, "Talvez"), 3, "marcação de CBX_Composta"},
@@ -280,7 +294,8 @@ TEST(ProjectFileRead, MalformedFilesAreRefusedNamingTheLine) {
         {"stirrup diameter with a point", trocar(275, "6.3"), 275, "\"6,3\""},
         // Number lines: what the reading rule refuses, or a finite but absurd magnitude.
         {"span lixo", trocar(22, "lixo"), 22, "o texto de EDB_vao, um número"},
-        {"span 1e4000 (finite in long double)", trocar(22, "1e4000"), 22, "fora do intervalo de -1E15 a 1E15"},
+        {"span 1e4000 (finite in long double)", trocar(22, "1e4000"), 22,
+         "fora do intervalo de -1E15 a 1E15"},
         {"span beyond the bound", trocar(22, "-1.000001e15"), 22, "fora do intervalo de -1E15 a 1E15"},
         {"decimal comma", trocar(23, "1,5"), 23, "EDB_fckj"},
         {"lone minus", trocar(16, "-"), 16, "EDB_Laje"},
@@ -328,11 +343,11 @@ TEST(ProjectFileRead, LegalTextsOfEveryKindOpen) {
         const char* texto;
     };
     const Caso casos[] = {
-        {22, ""},         {22, ","},         {22, "1 355.6"},       {22, "-12 345"},   {22, "1e15"},
-        {22, "-1E15"},    {22, "+7"},        {22, ".5"},            {5, "-"},          {14, "-"},
-        {5, ""},          {27, ""},          {27, "IV"},            {99, "Lento"},     {187, ""},
-        {274, ""},        {275, "12,5"},     {91, "1 000"},         {91, ""},          {179, "-3"},
-        {3, "Ch"},        {3, "N ch"},       {135, "Central"},      {279, "Modelo II"}, {153, "-1e15"},
+        {22, ""},      {22, ","},     {22, "1 355.6"},  {22, "-12 345"},    {22, "1e15"},
+        {22, "-1E15"}, {22, "+7"},    {22, ".5"},       {5, "-"},           {14, "-"},
+        {5, ""},       {27, ""},      {27, "IV"},       {99, "Lento"},      {187, ""},
+        {274, ""},     {275, "12,5"}, {91, "1 000"},    {91, ""},           {179, "-3"},
+        {3, "Ch"},     {3, "N ch"},   {135, "Central"}, {279, "Modelo II"}, {153, "-1e15"},
     };
     for (const Caso& c : casos) {
         auto linhas = base;
@@ -370,7 +385,11 @@ TEST(ProjectFileRead, WholeFileFaultsAreRefusedQuickly) {
     };
     const Caso casos[] = {
         {"empty", "", 0, "vazio"},
-        {"binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), 1, "controle"},
+        {"binary",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10),
+         1, "controle"},
         {"another kind of text", "# notas\r\nnada aqui\r\n", 1, "título"},
         {"too big", std::string(kTamanhoMaximoArquivo + 1, 'a'), 0, "grande demais"},
         {"millions of empty lines", std::string(kTamanhoMaximoArquivo, '\n'), 0, "linhas demais"},
@@ -405,10 +424,12 @@ TEST(ProjectFileWrite, RefusesWhatCouldNotBeOpenedAgain) {
         {"line break in an edit", [](auto& p) { p.valor(22) = "10\n5"; }, "EDB_vao"},
         {"CR in a grid cell", [](auto& p) { p.valor(5) = "20\r"; }, "SGR_Dimensao[1,1]"},
         {"invalid UTF-8 in a dialog edit", [](auto& p) { p.valor(82) = "\xFF"; }, "FRM_EdDados.EDB_Wk"},
-        {"line break in a layer caption", [](auto& p) { p.camadas[0].legenda = "Ap\n1"; }, "legenda da camada 1"},
+        {"line break in a layer caption", [](auto& p) { p.camadas[0].legenda = "Ap\n1"; },
+         "legenda da camada 1"},
         {"non-finite layer coordinate", [](auto& p) { p.camadas[1].dados.xa = INFINITY; }, "Xa da camada 2"},
         {"too many layers", [](auto& p) { p.camadas.resize(kMaxCamadas + 1, p.camadas[0]); }, "camadas"},
-        {"bar count beyond the limit", [](auto& p) { p.camadas[0].dados.nBarras = 5000; }, "número de barras"},
+        {"bar count beyond the limit", [](auto& p) { p.camadas[0].dados.nBarras = 5000; },
+         "número de barras"},
     };
     for (const Caso& c : casos) {
         tArquivoProjeto p = Exemplo();
@@ -427,10 +448,17 @@ TEST(ProjectFileUtf8, ValidatorAgreesWithTheStandard) {
         std::string s;
         bool ok;
     };
-    const Caso casos[] = {{"", true},           {"abc", true},          {"ç", true},
-                          {"\xE2\x82\xAC", true}, {"\xF0\x9F\x98\x80", true}, {"\xC3", false},
-                          {"\xE0\x80\x80", false}, {"\xED\xA0\x80", false},   {"\xF4\x90\x80\x80", false},
-                          {"\x80", false},         {"\xC1\xBF", false}};
+    const Caso casos[] = {{"", true},
+                          {"abc", true},
+                          {"ç", true},
+                          {"\xE2\x82\xAC", true},
+                          {"\xF0\x9F\x98\x80", true},
+                          {"\xC3", false},
+                          {"\xE0\x80\x80", false},
+                          {"\xED\xA0\x80", false},
+                          {"\xF4\x90\x80\x80", false},
+                          {"\x80", false},
+                          {"\xC1\xBF", false}};
     for (const Caso& c : casos) EXPECT_EQ(Utf8Valido(c.s), c.ok) << c.s;
 }
 

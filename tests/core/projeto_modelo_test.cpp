@@ -61,13 +61,10 @@ TEST(Modelo, ListingFollowsTheDumpLineFormat) {
     m.tela.EscreverSerie("CHL_Ap", {{0.1L, 0}, {0.1L, 8}});
     m.tela.series["CHL_Vazio"];  // empty series print an empty list
     m.legendas = {"Ap 1"};
-    const std::vector<std::string> esperado = {"EDB_vao\t20",
-                                               "MMO_X#0\ta",
-                                               "MMO_X#1\tb",
-                                               "MMO_X#2\tc",
-                                               "LBX_Linha#0\tAp 1",
-                                               "CHL_Ap\t0.10000000000000001,0;0.10000000000000001,8",
-                                               "CHL_Vazio\t"};
+    const std::vector<std::string> esperado = {
+        "EDB_vao\t20", "MMO_X#0\ta",        "MMO_X#1\tb",
+        "MMO_X#2\tc",  "LBX_Linha#0\tAp 1", "CHL_Ap\t0.10000000000000001,0;0.10000000000000001,8",
+        "CHL_Vazio\t"};
     EXPECT_EQ(LinhasModelo(m), esperado);
 }
 
@@ -77,7 +74,8 @@ TEST(Modelo, DisplayedRoundingReadsBackWhatTheFieldShows) {
         int casas;
         Real esperado;
     } casos[] = {{1.125L, 2, 1.13L}, {-2.5L, 0, -3}, {1355.649L, 1, 1355.6L}, {-0.004L, 2, 0}};
-    for (const auto& c : casos) EXPECT_EQ(ArredondarComoExibido(c.v, c.casas), c.esperado) << static_cast<double>(c.v);
+    for (const auto& c : casos)
+        EXPECT_EQ(ArredondarComoExibido(c.v, c.casas), c.esperado) << static_cast<double>(c.v);
 }
 
 }  // namespace

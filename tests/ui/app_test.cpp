@@ -1,7 +1,7 @@
 // The application shell: windows, names, key-up rules, the error wrapper, first activation.
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
@@ -21,7 +21,7 @@ using namespace vantora::ui::teste;
 
 class AppTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void init() { iniciar(); }
 
     void sixWindowsInOrderWithMainFirst() {
@@ -49,7 +49,7 @@ private slots:
                                   qobject_cast<QAbstractButton*>(w) || qobject_cast<StringGrid*>(w) ||
                                   qobject_cast<QListWidget*>(w);
                 if (!interativo) continue;
-                if (qobject_cast<QComboBox*>(w->parentWidget())) continue;  // a combo's own line edit
+                if (qobject_cast<QComboBox*>(w->parentWidget())) continue;       // a combo's own line edit
                 if (w->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's internal parts
                 if (qobject_cast<QTabBar*>(w->parentWidget())) continue;         // tab scroll buttons
                 if (qobject_cast<QAbstractScrollArea*>(w->parentWidget())) continue;  // a view's corner
@@ -65,13 +65,18 @@ private slots:
     // Typed key by key: a comma is the decimal point, and a refused key is taken back alone
     // (the text before it stays) with one message per refused key.
     void keyUpRulesAAndB() {
-        struct Caso { const char* campo; const char* texto; const char* fica; int recusas; };
+        struct Caso {
+            const char* campo;
+            const char* texto;
+            const char* fica;
+            int recusas;
+        };
         const Caso casos[] = {
-            {"EDB_Laje", "-", "-", 0},       {"EDB_Laje", "-5", "-", 1},     {"EDB_Laje", "2.5", "2.5", 0},
-            {"EDB_vao", "-", "", 1},         {"EDB_vao", "1,5", "1.5", 0},   {"EDB_vao", ",", ",", 0},
-            {"EDB_vao", ",5", ".5", 0},      {"EDB_vao", "12a", "12", 1},    {"EDB_vao", "1,5,2", "1.52", 1},
-            {"EDB_qmin", "-,", "-,", 0},     {"EDB_qmin", "-,5", "-,", 1},   {"EDB_fck", "30", "30", 0},
-            {"EDB_psi1", "abc", "", 3},      {"EDB_psi1", "0a,4", "0.4", 1},
+            {"EDB_Laje", "-", "-", 0},   {"EDB_Laje", "-5", "-", 1},     {"EDB_Laje", "2.5", "2.5", 0},
+            {"EDB_vao", "-", "", 1},     {"EDB_vao", "1,5", "1.5", 0},   {"EDB_vao", ",", ",", 0},
+            {"EDB_vao", ",5", ".5", 0},  {"EDB_vao", "12a", "12", 1},    {"EDB_vao", "1,5,2", "1.52", 1},
+            {"EDB_qmin", "-,", "-,", 0}, {"EDB_qmin", "-,5", "-,", 1},   {"EDB_fck", "30", "30", 0},
+            {"EDB_psi1", "abc", "", 3},  {"EDB_psi1", "0a,4", "0.4", 1},
         };
         for (const Caso& c : casos) {
             QLineEdit* e = edit(QString::fromLatin1(c.campo));
@@ -81,7 +86,8 @@ private slots:
             const QString quem = QStringLiteral("%1 <- \"%2\"").arg(c.campo, c.texto);
             QVERIFY2(e->text() == QString::fromLatin1(c.fica), qPrintable(quem + " gives " + e->text()));
             QCOMPARE(mensagensGravadas().size(), c.recusas);
-            for (const QString& m : mensagensGravadas()) QCOMPARE(m, QStringLiteral("MSG\tAlgarismo inválido!"));
+            for (const QString& m : mensagensGravadas())
+                QCOMPARE(m, QStringLiteral("MSG\tAlgarismo inválido!"));
         }
     }
 
@@ -126,7 +132,11 @@ private slots:
     void gridCellEditorTakesTheCommaAndRefusesKeysAlone() {
         button("BBT_Retangular")->click();
         limparMensagens();
-        struct Caso { const char* texto; const char* fica; int recusas; };
+        struct Caso {
+            const char* texto;
+            const char* fica;
+            int recusas;
+        };
         const Caso casos[] = {{"1,5", "1.5", 0}, {"12a", "12", 1}, {"-", "12", 1}, {"30", "30", 0}};
         for (const Caso& c : casos) {
             limparMensagens();
@@ -146,7 +156,8 @@ private slots:
         });
         QVERIFY(!depois);
         QCOMPARE(edit("EDB_vao")->text(), QStringLiteral("escrito antes"));
-        QCOMPARE(mensagensGravadas().last(), QStringLiteral("ERROR\t\"escrito antes\" não é um número válido."));
+        QCOMPARE(mensagensGravadas().last(),
+                 QStringLiteral("ERROR\t\"escrito antes\" não é um número válido."));
         executar([] { (void)Div(1, 0); });
         QCOMPARE(mensagensGravadas().last(), QStringLiteral("ERROR\tErro de cálculo: divisão por zero."));
     }
@@ -214,8 +225,8 @@ private slots:
             QVERIFY2(onde > depois, qPrintable(pgc->tabText(i)));
             depois = onde;
         }
-        for (const char* frase : {"compressão positiva", "tração negativa", "para baixo positivas", "F5", "kN/m",
-                                  "MPa", "cm", "mm"})
+        for (const char* frase : {"compressão positiva", "tração negativa", "para baixo positivas", "F5",
+                                  "kN/m", "MPa", "cm", "mm"})
             QVERIFY2(guia.contains(QString::fromUtf8(frase)), frase);
         // A second click shows the same page again rather than another one.
         QVERIFY(aplicarClick("MNI_Guia", nullptr));

@@ -1,33 +1,33 @@
 // System errors of file operations in Portuguese: the table by errno and real failures,
 // whose English Qt text must not reach the user.
+#include "app/erros_sistema.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cerrno>
-
-#include "app/erros_sistema.h"
 
 using namespace vantora::ui;
 
 class ErrosSistemaTest : public QObject {
     Q_OBJECT
 
-private slots:
+   private slots:
     void errnoDasFalhasComunsEmPortugues() {
         const struct {
             int codigo;
             const char* trecho;
         } casos[] = {
-            {ENOSPC, "espaço livre"},  {EROFS, "somente leitura"}, {ENOTDIR, "não é uma pasta"},
-            {EFBIG, "grande demais"},  {EIO, "entrada e saída"},   {EACCES, "permissão negada"},
-            {EISDIR, "é uma pasta"},   {ENOENT, "não existe"},     {EDQUOT, "cota"},
+            {ENOSPC, "espaço livre"},       {EROFS, "somente leitura"}, {ENOTDIR, "não é uma pasta"},
+            {EFBIG, "grande demais"},       {EIO, "entrada e saída"},   {EACCES, "permissão negada"},
+            {EISDIR, "é uma pasta"},        {ENOENT, "não existe"},     {EDQUOT, "cota"},
             {ENAMETOOLONG, "longo demais"},
         };
         for (const auto& c : casos) {
             const QString t = TextoErroSistema(c.codigo);
-            QVERIFY2(t.contains(QString::fromUtf8(c.trecho)), qPrintable(QString::number(c.codigo) + ": " + t));
+            QVERIFY2(t.contains(QString::fromUtf8(c.trecho)),
+                     qPrintable(QString::number(c.codigo) + ": " + t));
             QVERIFY2(t != qt_error_string(c.codigo), qPrintable(t));  // not Qt's English text
         }
         QVERIFY(TextoErroSistema(0).isEmpty());
@@ -37,10 +37,11 @@ private slots:
     void cadaTipoDeFalhaTemTexto() {
         QVERIFY(TextoTipoErroArquivo(QFileDevice::NoError).isEmpty());
         for (QFileDevice::FileError e :
-             {QFileDevice::ReadError, QFileDevice::WriteError, QFileDevice::FatalError, QFileDevice::ResourceError,
-              QFileDevice::OpenError, QFileDevice::AbortError, QFileDevice::TimeOutError, QFileDevice::UnspecifiedError,
-              QFileDevice::RemoveError, QFileDevice::RenameError, QFileDevice::PositionError,
-              QFileDevice::ResizeError, QFileDevice::PermissionsError, QFileDevice::CopyError})
+             {QFileDevice::ReadError, QFileDevice::WriteError, QFileDevice::FatalError,
+              QFileDevice::ResourceError, QFileDevice::OpenError, QFileDevice::AbortError,
+              QFileDevice::TimeOutError, QFileDevice::UnspecifiedError, QFileDevice::RemoveError,
+              QFileDevice::RenameError, QFileDevice::PositionError, QFileDevice::ResizeError,
+              QFileDevice::PermissionsError, QFileDevice::CopyError})
             QVERIFY2(!TextoTipoErroArquivo(e).isEmpty(), qPrintable(QString::number(e)));
     }
 

@@ -6,8 +6,8 @@
 
 #include "app/ponte.h"
 #include "app/resumo.h"
-#include "projectfile/arquivo.h"
 #include "app/stringgrid.h"
+#include "projectfile/arquivo.h"
 #include "projeto/inicial.h"
 #include "testsupport.h"
 
@@ -17,7 +17,7 @@ using namespace vantora::ui::teste;
 
 class ModeloUiTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void init() { iniciar(); }
 
     // Drift guard: scripts/gerar_tela_inicial.py regenerates the core table after a
@@ -49,7 +49,8 @@ private slots:
         QCOMPARE(grid("SGR_Dimens")->cell(3, 1), QStringLiteral("4.94"));
         QCOMPARE(memo("MMO_RProtensao")->toPlainText(), QStringLiteral("linha 1\nlinha 2"));
         QCOMPARE(mensagensGravadas(), (QStringList{"MSG\tprimeira", "MSG\tsegunda"}));
-        QCOMPARE(app().modelo.estados[static_cast<size_t>(Passo::PreDimensionamento)].situacao, SituacaoPasso::Parou);
+        QCOMPARE(app().modelo.estados[static_cast<size_t>(Passo::PreDimensionamento)].situacao,
+                 SituacaoPasso::Parou);
     }
 
     // What a step wrote before a fault stays on screen, and the error still reaches the wrapper.
@@ -83,7 +84,8 @@ private slots:
             return l;
         };
         QCOMPARE(etapas(), QStringList(7, QStringLiteral("Atualizado")));
-        auto* aviso = widget(QStringLiteral("TBS_Verificacao"))->findChild<QLabel*>(QStringLiteral("AVS_TBS_Verificacao"));
+        auto* aviso = widget(QStringLiteral("TBS_Verificacao"))
+                          ->findChild<QLabel*>(QStringLiteral("AVS_TBS_Verificacao"));
         QVERIFY(aviso && aviso->isHidden());
         edit("EDB_vao")->setText(QStringLiteral("24"));
         QCOMPARE(etapas(), QStringList(7, QStringLiteral("Desatualizado")));

@@ -1,5 +1,9 @@
 // Saving and opening projects through the real windows: round trips, refused files that
 // change nothing, failed saves that keep the old file, and the replay of the clicks.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,16 +12,13 @@
 #include <QtTest>
 #include <csignal>
 #include <functional>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/dump.h"
 #include "app/stringgrid.h"
 #include "projectfile/arquivo.h"
 #include "projectfile/projeto.h"
-#include "reinforcement/armadura.h"
 #include "projeto/inicial.h"
+#include "reinforcement/armadura.h"
 #include "testsupport.h"
 
 using namespace vantora;
@@ -26,12 +27,15 @@ using namespace vantora::ui::teste;
 
 namespace {
 
-QString pastaExemplos() { return QFINDTESTDATA("../../examples"); }
+QString pastaExemplos() {
+    return QFINDTESTDATA("../../examples");
+}
 
 QStringList exemplos() {
     QStringList out;
     const QDir d(pastaExemplos());
-    for (const QString& f : d.entryList({QStringLiteral("*.vnt")}, QDir::Files, QDir::Name)) out << d.filePath(f);
+    for (const QString& f : d.entryList({QStringLiteral("*.vnt")}, QDir::Files, QDir::Name))
+        out << d.filePath(f);
     return out;
 }
 
@@ -58,23 +62,34 @@ QStringList erros() {
 QStringList retrato() {
     QStringList r = linhasControles();
     const ProjectState& st = app().st;
-    r << QStringLiteral("TipoSecao=%1 ContLinhaAp=%2 ContLinhaAs=%3").arg(app().modelo.tipoSecao).arg(st.ContLinhaAp).arg(st.ContLinhaAs);
+    r << QStringLiteral("TipoSecao=%1 ContLinhaAp=%2 ContLinhaAs=%3")
+             .arg(app().modelo.tipoSecao)
+             .arg(st.ContLinhaAp)
+             .arg(st.ContLinhaAs);
     for (const tDados& d : camadas())
         r << QStringLiteral("camada %1 %2 %3 %4 %5 %6 %7 %8 %9")
-                 .arg(d.nBarras).arg(d.posicao).arg(d.tipo).arg(d.indiceAco).arg(qs(d.aco), qs(d.diametro))
-                 .arg(d.indiceDiametro).arg(qs(FormatarGeral(d.xa)), qs(FormatarGeral(d.areaBarra)));
+                 .arg(d.nBarras)
+                 .arg(d.posicao)
+                 .arg(d.tipo)
+                 .arg(d.indiceAco)
+                 .arg(qs(d.aco), qs(d.diametro))
+                 .arg(d.indiceDiametro)
+                 .arg(qs(FormatarGeral(d.xa)), qs(FormatarGeral(d.areaBarra)));
     for (const tFissura& f : st.Fissuras)
-        r << QStringLiteral("fissura %1 %2 %3 %4").arg(f.tipoArmadura).arg(qs(FormatarGeral(f.x)), qs(FormatarGeral(f.wk2)), qs(FormatarGeral(f.a)));
+        r << QStringLiteral("fissura %1 %2 %3 %4")
+                 .arg(f.tipoArmadura)
+                 .arg(qs(FormatarGeral(f.x)), qs(FormatarGeral(f.wk2)), qs(FormatarGeral(f.a)));
     return r;
 }
 
 // The layer inputs of GRB_Armadura are not part of a project file.
 QStringList semEntradasDeCamada(QStringList linhas) {
     static const QStringList nomes = {"CBB_TBarra", "CBB_TAco", "CBB_DBarra", "CBB_PBarra", "EDB_NBarra",
-                                      "EDB_Xa", "EDB_Ya", "EDB_Xb", "EDB_Yb"};
-    linhas.erase(std::remove_if(linhas.begin(), linhas.end(),
-                                [](const QString& l) { return nomes.contains(l.section(QLatin1Char('\t'), 0, 0)); }),
-                 linhas.end());
+                                      "EDB_Xa",     "EDB_Ya",   "EDB_Xb",     "EDB_Yb"};
+    linhas.erase(
+        std::remove_if(linhas.begin(), linhas.end(),
+                       [](const QString& l) { return nomes.contains(l.section(QLatin1Char('\t'), 0, 0)); }),
+        linhas.end());
     return linhas;
 }
 
@@ -88,7 +103,7 @@ QStringList linhasDoArquivo(const QString& caminho) {
 
 class ProjectFileUiTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void init() {
         iniciar();
         limparMensagens();
@@ -119,10 +134,12 @@ private slots:
     void projectBuiltByHandEqualsTheReopenedOne() {
         QFile receita(pastaExemplos() + QStringLiteral("/recipes/viga_i_composta.args"));
         QVERIFY(receita.open(QIODevice::ReadOnly));
-        const QStringList args = QString::fromUtf8(receita.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList args =
+            QString::fromUtf8(receita.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (int i = 0; i + 1 < args.size(); i += 2) {
             QString erro;
-            const bool ok = args[i] == QLatin1String("--set") ? aplicarSet(args[i + 1], &erro) : aplicarClick(args[i + 1], &erro);
+            const bool ok = args[i] == QLatin1String("--set") ? aplicarSet(args[i + 1], &erro)
+                                                              : aplicarClick(args[i + 1], &erro);
             QVERIFY2(ok, qPrintable(erro));
         }
         QVERIFY2(mensagensGravadas().isEmpty(), qPrintable(mensagensGravadas().join(' ')));
@@ -163,7 +180,8 @@ private slots:
         edit("EDB_vao")->setText(QStringLiteral("12.5"));
         QVERIFY(salvarProjeto(arquivo));
         QCOMPARE(linhasDoArquivo(arquivo)[21], QStringLiteral("12.5"));
-        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p.vnt")});
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("p.vnt")});
     }
 
     void openAppliesCountersAndShowsTheFirstTab() {
@@ -201,7 +219,14 @@ private slots:
         QTemporaryDir tmp;
         const QList<Caso> casos = {
             {"vazio", [&](const QString& c) { gravar(c, QByteArray()); }, "vazio"},
-            {"binario", [&](const QString& c) { gravar(c, QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10) + bom); }, "Linha 1"},
+            {"binario",
+             [&](const QString& c) {
+                 gravar(c, QByteArray("\x7f"
+                                      "ELF\x02\x01\x01\x00\x00\x00",
+                                      10) +
+                               bom);
+             },
+             "Linha 1"},
             {"outro tipo", [&](const QString& c) { gravar(c, "Notas da obra\r\nViga V1\r\n"); }, "Linha 1"},
             {"truncado", [&](const QString& c) { gravar(c, bom.left(bom.size() / 2)); }, "incompleto"},
             {"forma 7", [&](const QString& c) { gravar(c, trocar(2, "7")); }, "Linha 2"},
@@ -210,14 +235,18 @@ private slots:
             {"inteiro com fração", [&](const QString& c) { gravar(c, trocar(144, "4.5")); }, "Linha 144"},
             {"real ilegível", [&](const QString& c) { gravar(c, trocar(151, "doze")); }, "Linha 151"},
             {"fissuras a mais", [&](const QString& c) { gravar(c, trocar(281, "8")); }, "Linha"},
-            {"enorme", [&](const QString& c) {
+            {"enorme",
+             [&](const QString& c) {
                  QFile f(c);
                  QVERIFY(f.open(QIODevice::WriteOnly));
                  QVERIFY(f.resize(qint64(kTamanhoMaximoArquivo) + 4096));  // sparse: no real data written
-             }, "grande demais"},
+             },
+             "grande demais"},
             {"pasta", [&](const QString& c) { QVERIFY(QDir().mkpath(c)); }, "pasta"},
             {"inexistente", [&](const QString&) {}, "Nada foi alterado"},
-            {"fila sem escritor", [&](const QString& c) { QCOMPARE(mkfifo(c.toLocal8Bit().constData(), 0600), 0); }, "arquivo comum"},
+            {"fila sem escritor",
+             [&](const QString& c) { QCOMPARE(mkfifo(c.toLocal8Bit().constData(), 0600), 0); },
+             "arquivo comum"},
         };
         // A device that never ends is refused as well.
         QVERIFY(!abrirProjeto(QStringLiteral("/dev/zero")));
@@ -230,8 +259,10 @@ private slots:
             caso.criar(arquivo);
             QVERIFY2(!abrirProjeto(arquivo), caso.nome);
             const QStringList e = erros();
-            QVERIFY2(e.size() == 1 && mensagensGravadas().size() == 1, qPrintable(QString::fromUtf8(caso.nome) + ": " + mensagensGravadas().join(" | ")));
-            QVERIFY2(e[0].contains(QString::fromUtf8(caso.trecho)) && e[0].contains(QStringLiteral("Nada foi alterado")),
+            QVERIFY2(e.size() == 1 && mensagensGravadas().size() == 1,
+                     qPrintable(QString::fromUtf8(caso.nome) + ": " + mensagensGravadas().join(" | ")));
+            QVERIFY2(e[0].contains(QString::fromUtf8(caso.trecho)) &&
+                         e[0].contains(QStringLiteral("Nada foi alterado")),
                      qPrintable(QString::fromUtf8(caso.nome) + ": " + e[0]));
             QVERIFY2(retrato() == antes, caso.nome);
         }
@@ -271,7 +302,7 @@ private slots:
         QCOMPARE(edit("FRM_EdDados.EDB_Wk")->text(), QStringLiteral("0.2"));
         QCOMPARE(lista("LBX_Linha")->count(), 2);
         QCOMPARE(edit("EDB_LNeoprene")->text(), QStringLiteral("0.2"));  // a later line: taken from the file
-        QVERIFY(!app().st.Fissuras.empty());                              // the file's crack list
+        QVERIFY(!app().st.Fissuras.empty());                             // the file's crack list
         const auto estado = [](Passo p) { return app().modelo.estados[static_cast<size_t>(p)].situacao; };
         QCOMPARE(estado(Passo::PreDimensionamento), SituacaoPasso::Falhou);
         QCOMPARE(estado(Passo::Perdas), SituacaoPasso::NaoCalculado);  // skipped after the fault
@@ -319,11 +350,13 @@ private slots:
             limparMensagens();
             QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             QVERIFY(!salvarProjeto(arquivo));
-            QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(tmp.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QCOMPARE(erros().size(), 1);
             QCOMPARE(ler(arquivo), antigo);
         }
-        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("obra.vnt")});
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("obra.vnt")});
     }
 
     // A text that would break the one-value-per-line layout is refused, naming its control.

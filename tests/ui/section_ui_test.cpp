@@ -173,7 +173,8 @@ class SectionUiTest : public QObject {
                 QCOMPARE(grid(QString::fromLatin1(g))->cell(celulas[i][0], celulas[i][1]), esperado[i]);
         QCOMPARE(grid(QStringLiteral("SGR_Geom1"))->cell(0, 0), QStringLiteral("Área"));
         QCOMPARE(edit(QStringLiteral("EDB_rEcEp"))->text(), QStringLiteral("1.0"));  // no topping concrete
-        QCOMPARE(edit(QStringLiteral("EDB_PP"))->text(), QStringLiteral("2.50"));  // two decimals: 1.125 must not become 1.1
+        QCOMPARE(edit(QStringLiteral("EDB_PP"))->text(),
+                 QStringLiteral("2.50"));  // two decimals: 1.125 must not become 1.1
         QCOMPARE(edit(QStringLiteral("EDB_PMUAr"))->text(), QStringLiteral("120"));
         QCOMPARE(edit(QStringLiteral("EDB_PMAc"))->text(), QStringLiteral("1000"));
         QCOMPARE(edit(QStringLiteral("EDB_ILUAr"))->text(), QStringLiteral("0"));

@@ -31,17 +31,22 @@ void Marcar(tModelo& m, const std::string& nome, bool marcado) {
 
 void AplicarLinha(tModelo& m, const tLinhaFixa& f, const std::string& valor) {
     switch (f.tipo) {
-        case TipoLinha::Marca: Marcar(m, f.controle, LerMarca(valor)); break;
+        case TipoLinha::Marca:
+            Marcar(m, f.controle, LerMarca(valor));
+            break;
         case TipoLinha::Texto:
         case TipoLinha::TextoCombo:
-        case TipoLinha::Celula: m.tela.Escrever(f.controle, valor); break;
+        case TipoLinha::Celula:
+            m.tela.Escrever(f.controle, valor);
+            break;
         case TipoLinha::Escolha: {
             const bool primeiro = valor == f.textoEscolha;
             Marcar(m, primeiro ? f.controle : f.outroControle, true);
             Marcar(m, primeiro ? f.outroControle : f.controle, false);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -116,8 +121,8 @@ void Clicar(tModelo& m, const std::string& botao) {
 }
 
 bool EhCalculo(const std::string& botao) {
-    for (const char* b : {"BTN_PreDim", "BTN_Dimensionar", "BTN_CalcPerdas", "BTN_Verificar1", "BTN_CalcFlecha",
-                          "BTN_Transversal", "BTN_Fissuracao", "BTN_FissErros"})
+    for (const char* b : {"BTN_PreDim", "BTN_Dimensionar", "BTN_CalcPerdas", "BTN_Verificar1",
+                          "BTN_CalcFlecha", "BTN_Transversal", "BTN_Fissuracao", "BTN_FissErros"})
         if (botao == b) return true;
     return false;
 }
@@ -151,12 +156,19 @@ tArquivoProjeto ProjetoDoModelo(const tModelo& m) {
     for (const tLinhaFixa& f : LinhasFixas()) {
         std::string& v = p.valor(f.linha);
         switch (f.tipo) {
-            case TipoLinha::Marca: v = TextoMarca(LerMarca(texto(f.controle))); break;
+            case TipoLinha::Marca:
+                v = TextoMarca(LerMarca(texto(f.controle)));
+                break;
             case TipoLinha::Texto:
             case TipoLinha::TextoCombo:
-            case TipoLinha::Celula: v = texto(f.controle); break;
-            case TipoLinha::Escolha: v = LerMarca(texto(f.controle)) ? f.textoEscolha : f.outroTexto; break;
-            default: break;  // titles and counts come from the table and the lists
+            case TipoLinha::Celula:
+                v = texto(f.controle);
+                break;
+            case TipoLinha::Escolha:
+                v = LerMarca(texto(f.controle)) ? f.textoEscolha : f.outroTexto;
+                break;
+            default:
+                break;  // titles and counts come from the table and the lists
         }
     }
     p.tipoSecao = m.tipoSecao;
@@ -167,8 +179,8 @@ tArquivoProjeto ProjetoDoModelo(const tModelo& m) {
 }
 
 void CalcularTudo(tModelo& m) {
-    for (const char* b : {"BTN_PreDim", "BTN_Dimensionar", "BTN_CalcPerdas", "BTN_Verificar1", "BTN_CalcFlecha",
-                          "BTN_Transversal", "BTN_Fissuracao"})
+    for (const char* b : {"BTN_PreDim", "BTN_Dimensionar", "BTN_CalcPerdas", "BTN_Verificar1",
+                          "BTN_CalcFlecha", "BTN_Transversal", "BTN_Fissuracao"})
         Clicar(m, b);
 }
 

@@ -55,7 +55,8 @@ bool PassoDimensionar(tModelo& m) {
     const Real perdaIniS = t.Num("EDB_PerdaIniS");
     const Real linhaMax = std::max(dm.apSol, dm.apInf);
     const tGraficoAp intervalos = IntervalosAp(CondicoesDim(st, cam, dm, perdaIniS), linhaMax);
-    for (int i = 0; i < intervalos.mensagensExcentricidadeInferior; ++i) t.Mensagem(kMsgExcentricidadeInferior);
+    for (int i = 0; i < intervalos.mensagensExcentricidadeInferior; ++i)
+        t.Mensagem(kMsgExcentricidadeInferior);
     if (intervalos.excentricidadeAlta) t.Mensagem(kMsgExcentricidadeAlta);
     EscreverGraficoAp(t, intervalos, dm.apSol, &dm.apInf);
     return true;

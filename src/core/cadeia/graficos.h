@@ -10,8 +10,8 @@ namespace vantora {
 
 // The nine series of CHA_Grafico, in drawing order.
 inline constexpr const char* kNomesSeriesAp[9] = {"CHL_Vazio1", "CHL_Vazio2", "CHL_Vazio3",
-                                                   "CHL_Serv1",  "CHL_Serv2",  "CHL_Serv3",
-                                                   "CHL_Serv4",  "CHL_Ap",     "CHL_ApUtil"};
+                                                  "CHL_Serv1",  "CHL_Serv2",  "CHL_Serv3",
+                                                  "CHL_Serv4",  "CHL_Ap",     "CHL_ApUtil"};
 inline constexpr const char* kSeriePontosLN = "FRM_GraficoMLN.CHL_Points";
 
 // The seven condition segments (height k for condition k), the vertical line of the

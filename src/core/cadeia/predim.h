@@ -2,9 +2,8 @@
 // "Pré-dimensionar" on a model.
 #include <array>
 
-#include "projeto/modelo.h"
-
 #include "itens_combos.h"
+#include "projeto/modelo.h"
 
 namespace vantora {
 

@@ -18,7 +18,9 @@ bool Numero(const tModelo& m, const std::string& nome, Real& v) {
     return std::isfinite(v);
 }
 
-std::string Pct(Real u) { return Formatar(100 * u, 0) + " %"; }
+std::string Pct(Real u) {
+    return Formatar(100 * u, 0) + " %";
+}
 
 void Preencher(tVeredicto& r, Real valor, Real limite, Real util, bool ok, const std::string& unidade,
                int casas) {
@@ -59,7 +61,8 @@ void Tensoes(const tModelo& m, tVeredicto& r, const std::vector<tGradeLimites>& 
                     pior = u;
                     valor = s;
                     limite = lim;
-                    onde = std::string(g.rotulo) + kPosicoes[c] + (f == 0 ? ", fibra superior" : ", fibra inferior");
+                    onde = std::string(g.rotulo) + kPosicoes[c] +
+                           (f == 0 ? ", fibra superior" : ", fibra inferior");
                 }
             }
     if (!algum) return;
@@ -111,9 +114,10 @@ std::vector<tVeredicto> Veredictos(const tModelo& m) {
         tVeredicto& r = linha("Flexão (ELU)", Passo::Dimensionamento);
         Real fres, fsol;
         if (Numero(m, "SGR_Dimens[3,5]", fres) && Numero(m, "SGR_Dimens[3,6]", fsol)) {
-            Preencher(r, fsol, fres, fres != 0 ? fsol / fres : INFINITY,
-                      !FlexaoInsuficiente(m.tela.textos.at("SGR_Dimens[3,5]"), m.tela.textos.at("SGR_Dimens[3,6]")),
-                      " kN", 0);
+            Preencher(
+                r, fsol, fres, fres != 0 ? fsol / fres : INFINITY,
+                !FlexaoInsuficiente(m.tela.textos.at("SGR_Dimens[3,5]"), m.tela.textos.at("SGR_Dimens[3,6]")),
+                " kN", 0);
             r.detalhe = "F solici/te contra F resis/te";
         }
     }
@@ -147,9 +151,10 @@ std::vector<tVeredicto> Veredictos(const tModelo& m) {
         Real total, lim;
         if (Numero(m, "SGR_Flecha[3,8]", total) && Numero(m, "SGR_Flecha[3,9]", lim)) {
             const Real a = std::fabs(total);
-            Preencher(r, total, lim, lim > 0 ? a / lim : INFINITY,
-                      !FlechaExcedida(m.tela.textos.at("SGR_Flecha[3,8]"), m.tela.textos.at("SGR_Flecha[3,9]")), " mm",
-                      1);
+            Preencher(
+                r, total, lim, lim > 0 ? a / lim : INFINITY,
+                !FlechaExcedida(m.tela.textos.at("SGR_Flecha[3,8]"), m.tela.textos.at("SGR_Flecha[3,9]")),
+                " mm", 1);
             r.detalhe = total < 0 ? "contraflecha no infinito" : "flecha total no infinito";
         }
     }
@@ -173,10 +178,14 @@ std::string Conclusao(const std::vector<tVeredicto>& v) {
     for (const tVeredicto& r : v) {
         const std::string s = r.Situacao();
         if (s == "NÃO OK")
-            falham += (falham.empty() ? "" : ", ") + r.verificacao + (r.detalhe.empty() ? "" : " (" + r.detalhe + ")");
-        else if (s != "OK") pendentes += (pendentes.empty() ? "" : ", ") + r.verificacao;
+            falham += (falham.empty() ? "" : ", ") + r.verificacao +
+                      (r.detalhe.empty() ? "" : " (" + r.detalhe + ")");
+        else if (s != "OK")
+            pendentes += (pendentes.empty() ? "" : ", ") + r.verificacao;
     }
-    if (!falham.empty()) return "Não atendem: " + falham + (pendentes.empty() ? "." : "; sem resultado atual: " + pendentes + ".");
+    if (!falham.empty())
+        return "Não atendem: " + falham +
+               (pendentes.empty() ? "." : "; sem resultado atual: " + pendentes + ".");
     if (!pendentes.empty()) return "Sem resultado atual: " + pendentes + ".";
     return "Todas as verificações atendidas";
 }

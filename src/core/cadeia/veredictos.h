@@ -17,7 +17,7 @@ struct tVeredicto {
     bool ok = false;
     Real valor = 0, limite = 0, utilizacao = 0;
     std::string textoValor, textoLimite, textoUtilizacao;  // as shown ("-" when none)
-    std::string detalhe;  // where the governing value lies ("S5, fibra inferior", ...)
+    std::string detalhe;           // where the governing value lies ("S5, fibra inferior", ...)
     std::string Situacao() const;  // "OK", "NÃO OK" or the step's state
 };
 

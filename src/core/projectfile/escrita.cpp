@@ -11,7 +11,7 @@ namespace vantora {
 namespace {
 
 class Escritor {
-public:
+   public:
     void Linha(const std::string& s) {
         texto += s;
         texto += "\r\n";
@@ -42,11 +42,20 @@ void EscreverFixas(Escritor& e, const tArquivoProjeto& p, int de, int ate) {
     for (int b = de; b <= ate; ++b) {
         const tLinhaFixa& f = LinhaFixa(b);
         switch (f.tipo) {
-            case TipoLinha::Titulo: e.Linha(f.controle); break;
-            case TipoLinha::CodigoSecao: e.Inteiro(p.tipoSecao); break;
-            case TipoLinha::ContagemCamadas: e.Inteiro(static_cast<int64_t>(p.camadas.size())); break;
-            case TipoLinha::ContagemFissuras: e.Inteiro(static_cast<int64_t>(p.fissuras.size())); break;
-            default: e.Texto(p.valor(b), f.controle);
+            case TipoLinha::Titulo:
+                e.Linha(f.controle);
+                break;
+            case TipoLinha::CodigoSecao:
+                e.Inteiro(p.tipoSecao);
+                break;
+            case TipoLinha::ContagemCamadas:
+                e.Inteiro(static_cast<int64_t>(p.camadas.size()));
+                break;
+            case TipoLinha::ContagemFissuras:
+                e.Inteiro(static_cast<int64_t>(p.fissuras.size()));
+                break;
+            default:
+                e.Texto(p.valor(b), f.controle);
         }
     }
 }
@@ -89,8 +98,8 @@ std::string EscreverArquivoProjeto(const tArquivoProjeto& p) {
     for (const tFissura& f : p.fissuras) {
         const std::string dono = "a barra " + std::to_string(++j) + " da fissuração";
         e.Inteiro(f.tipoArmadura);
-        for (Real v : {f.x, f.y, f.diametro, f.areaBarra, f.sigmaS, f.wk1, f.wk2, f.a, f.b, f.c,
-                       f.d, f.taxaR})
+        for (Real v :
+             {f.x, f.y, f.diametro, f.areaBarra, f.sigmaS, f.wk1, f.wk2, f.a, f.b, f.c, f.d, f.taxaR})
             e.Numero(v, "um campo d" + dono);
     }
 

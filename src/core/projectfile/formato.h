@@ -52,8 +52,8 @@ struct tLinhaFixa {
 };
 
 inline constexpr int kLinhasFixas = 255;
-inline constexpr int kLinhaContagemCamadas = 142;  // N is written here
-inline constexpr int kLinhaContagemFissuras = 255; // M, plus 13N
+inline constexpr int kLinhaContagemCamadas = 142;   // N is written here
+inline constexpr int kLinhaContagemFissuras = 255;  // M, plus 13N
 inline constexpr int kLinhasPorBloco = 13;
 
 // Limits that refuse absurd or hostile files before anything is allocated for them.
@@ -84,8 +84,12 @@ int64_t LinhaNoArquivo(int linha, int64_t n);
 // Tick and radio values as the file writes them.
 inline constexpr const char* kMarcado = "Ch";
 inline constexpr const char* kDesmarcado = "N ch";
-inline std::string TextoMarca(bool marcado) { return marcado ? kMarcado : kDesmarcado; }
-inline bool LerMarca(const std::string& linha) { return linha == kMarcado; }
+inline std::string TextoMarca(bool marcado) {
+    return marcado ? kMarcado : kDesmarcado;
+}
+inline bool LerMarca(const std::string& linha) {
+    return linha == kMarcado;
+}
 
 // Buttons clicked after the layer blocks and after the bar blocks.
 inline constexpr const char* kCliqueAposCamadas = "BTN_PreDim";

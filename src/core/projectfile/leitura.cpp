@@ -81,7 +81,7 @@ struct Falha {
 };
 
 class Leitor {
-public:
+   public:
     explicit Leitor(std::string_view texto) { Dividir(texto); }
 
     // The text of file line `k` (1-based), or a failure naming what was expected there.
@@ -97,8 +97,8 @@ public:
     }
 
     int32_t Inteiro(int64_t k, const std::string& oQue, int32_t minimo, int32_t maximo) const {
-        const std::string esperado = oQue + ", um inteiro de " + std::to_string(minimo) + " a " +
-                                     std::to_string(maximo);
+        const std::string esperado =
+            oQue + ", um inteiro de " + std::to_string(minimo) + " a " + std::to_string(maximo);
         std::string_view s = Linha(k, esperado);
         int32_t v = 0;
         try {
@@ -106,8 +106,7 @@ public:
         } catch (const ConversionError&) {
             Falhar(k, "esperado " + esperado + "; encontrado " + Citar(s) + ".");
         }
-        if (v < minimo || v > maximo)
-            Falhar(k, "esperado " + esperado + "; encontrado " + Citar(s) + ".");
+        if (v < minimo || v > maximo) Falhar(k, "esperado " + esperado + "; encontrado " + Citar(s) + ".");
         return v;
     }
 
@@ -144,7 +143,8 @@ public:
     }
 
     // A text that must be one of a few exact words.
-    std::string Palavra(int64_t k, const std::string& esperado, const std::vector<std::string>& validas) const {
+    std::string Palavra(int64_t k, const std::string& esperado,
+                        const std::vector<std::string>& validas) const {
         std::string s(Linha(k, esperado));
         for (const std::string& v : validas)
             if (s == v) return s;
@@ -163,7 +163,7 @@ public:
                           ", fora do intervalo de -1E15 a 1E15.");
     }
 
-private:
+   private:
     void Dividir(std::string_view texto) {
         std::size_t inicio = 0;
         while (inicio < texto.size()) {
@@ -188,7 +188,9 @@ private:
     std::vector<std::string_view> linhas_;
 };
 
-std::string Aspas(const std::string& s) { return "\"" + s + "\""; }
+std::string Aspas(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // "\"I\", \"II\", \"III\" ou \"IV\"" (an empty item, "no choice", is left to the caller).
 std::string ListaDeItens(const std::vector<std::string>& itens) {
@@ -209,8 +211,9 @@ std::string TextoFixo(const Leitor& l, const tLinhaFixa& f, int64_t k) {
         case TipoLinha::Titulo:
             return l.Palavra(k, "o título " + Aspas(controle), {controle});
         case TipoLinha::Marca:
-            return l.Palavra(k, "a marcação de " + controle + ", " + Aspas(kMarcado) + " ou " + Aspas(kDesmarcado),
-                             {kMarcado, kDesmarcado});
+            return l.Palavra(
+                k, "a marcação de " + controle + ", " + Aspas(kMarcado) + " ou " + Aspas(kDesmarcado),
+                {kMarcado, kDesmarcado});
         case TipoLinha::Escolha:
             return l.Palavra(k, "a escolha " + Aspas(f.textoEscolha) + " ou " + Aspas(f.outroTexto),
                              {f.textoEscolha, f.outroTexto});
@@ -218,8 +221,9 @@ std::string TextoFixo(const Leitor& l, const tLinhaFixa& f, int64_t k) {
             // A box without a choice saves an empty text: that opens as no choice again.
             std::vector<std::string> validas = *f.itens;
             validas.push_back("");
-            return l.Palavra(k, "o texto de " + controle + ", um dos itens " + ListaDeItens(*f.itens) + " ou vazio",
-                             validas);
+            return l.Palavra(
+                k, "o texto de " + controle + ", um dos itens " + ListaDeItens(*f.itens) + " ou vazio",
+                validas);
         }
         case TipoLinha::Texto:
         case TipoLinha::Celula:
@@ -269,16 +273,17 @@ tCamadaArquivo LerCamada(const Leitor& l, int64_t k0, int32_t j) {
     d.indiceAco = l.Inteiro(k0 + 4, "o índice do aço" + de, 0, static_cast<int32_t>(classes.size()) - 1);
     // Class and diameter texts are those of the catalogue items the indexes choose.
     const std::string& classe = classes[static_cast<std::size_t>(d.indiceAco)];
-    d.aco = l.Palavra(k0 + 5, "o aço" + de + " do índice " + std::to_string(d.indiceAco) + ", " + Aspas(classe),
-                      {classe});
+    d.aco = l.Palavra(
+        k0 + 5, "o aço" + de + " do índice " + std::to_string(d.indiceAco) + ", " + Aspas(classe), {classe});
     const std::vector<tItemDiametro>& diametros = *DiametrosAco(d.tipo, classe);
     std::vector<std::string> nomes;
     for (const tItemDiametro& i : diametros) nomes.push_back(DiametroSemSufixo(i.texto));
     d.diametro = l.Palavra(k0 + 6, "o diâmetro" + de + ", um dos diâmetros do aço " + classe, nomes);
-    d.indiceDiametro = l.Inteiro(k0 + 7, "o índice do diâmetro" + de, 0, static_cast<int32_t>(nomes.size()) - 1);
+    d.indiceDiametro =
+        l.Inteiro(k0 + 7, "o índice do diâmetro" + de, 0, static_cast<int32_t>(nomes.size()) - 1);
     if (nomes[static_cast<std::size_t>(d.indiceDiametro)] != d.diametro)
-        Leitor::Falhar(k0 + 7, "esperado o índice do diâmetro" + de + " " + Aspas(d.diametro) + "; encontrado " +
-                                   Citar(l.Linha(k0 + 7, "")) + ", o índice de " +
+        Leitor::Falhar(k0 + 7, "esperado o índice do diâmetro" + de + " " + Aspas(d.diametro) +
+                                   "; encontrado " + Citar(l.Linha(k0 + 7, "")) + ", o índice de " +
                                    Aspas(nomes[static_cast<std::size_t>(d.indiceDiametro)]) + ".");
     d.xa = l.Numero(k0 + 8, "Xa (cm)" + de);
     d.ya = l.Numero(k0 + 9, "Ya (cm)" + de);
@@ -292,10 +297,10 @@ tFissura LerFissura(const Leitor& l, int64_t k0, int32_t j) {
     const std::string de = " da barra " + std::to_string(j) + " da fissuração";
     tFissura f;
     f.tipoArmadura = l.Inteiro(k0, "o tipo de armadura" + de + " (1 ou 2)", 1, 2);
-    Real* campos[] = {&f.x, &f.y, &f.diametro, &f.areaBarra, &f.sigmaS, &f.wk1,
-                      &f.wk2, &f.a, &f.b, &f.c, &f.d, &f.taxaR};
-    static const char* nomes[] = {"x", "y", "o diâmetro", "a área", "sigmaS", "wk1",
-                                  "wk2", "a", "b", "c", "d", "a taxa"};
+    Real* campos[] = {&f.x,   &f.y, &f.diametro, &f.areaBarra, &f.sigmaS, &f.wk1,
+                      &f.wk2, &f.a, &f.b,        &f.c,         &f.d,      &f.taxaR};
+    static const char* nomes[] = {"x",   "y", "o diâmetro", "a área", "sigmaS", "wk1",
+                                  "wk2", "a", "b",          "c",      "d",      "a taxa"};
     for (int i = 0; i < 12; ++i) *campos[i] = l.Numero(k0 + 1 + i, std::string(nomes[i]) + de);
     return f;
 }
@@ -306,9 +311,8 @@ tLeituraProjeto LerArquivoProjeto(std::string_view texto) {
     tLeituraProjeto r;
     try {
         if (texto.size() > kTamanhoMaximoArquivo)
-            Leitor::Falhar(0, "o arquivo é grande demais para um projeto (" +
-                                  std::to_string(texto.size()) + " bytes; o máximo é " +
-                                  std::to_string(kTamanhoMaximoArquivo) + ").");
+            Leitor::Falhar(0, "o arquivo é grande demais para um projeto (" + std::to_string(texto.size()) +
+                                  " bytes; o máximo é " + std::to_string(kTamanhoMaximoArquivo) + ").");
         if (texto.empty()) Leitor::Falhar(0, "o arquivo está vazio.");
         Leitor l(texto);
         // Every line the program writes ends with a line break: a file without one at its end
@@ -325,7 +329,8 @@ tLeituraProjeto LerArquivoProjeto(std::string_view texto) {
         p.valor(kLinhaContagemCamadas) = std::to_string(n);
         p.camadas.reserve(static_cast<std::size_t>(n));
         for (int32_t j = 1; j <= n; ++j)
-            p.camadas.push_back(LerCamada(l, kLinhaContagemCamadas + 1 + int64_t{kLinhasPorBloco} * (j - 1), j));
+            p.camadas.push_back(
+                LerCamada(l, kLinhaContagemCamadas + 1 + int64_t{kLinhasPorBloco} * (j - 1), j));
 
         LerFixas(l, kLinhaContagemCamadas + 1, kLinhaContagemFissuras - 1, n, p);
         const int64_t km = LinhaNoArquivo(kLinhaContagemFissuras, n);
@@ -342,8 +347,8 @@ tLeituraProjeto LerArquivoProjeto(std::string_view texto) {
             if (!l.Linha(k, "").empty())
                 Leitor::Falhar(k, "esperado o fim do arquivo depois de " + std::to_string(total) +
                                       " linhas (255 + 13 × " + std::to_string(n) + " camadas + 13 × " +
-                                      std::to_string(m) + " barras); encontrado " +
-                                      Citar(l.Linha(k, "")) + ".");
+                                      std::to_string(m) + " barras); encontrado " + Citar(l.Linha(k, "")) +
+                                      ".");
         r.ok = true;
     } catch (const Falha& f) {
         r.ok = false;

@@ -50,7 +50,7 @@ tLeituraProjeto LerArquivoProjeto(std::string_view texto);
 
 // A project that cannot be written as a file that opens again.
 class ErroEscritaProjeto : public std::runtime_error {
-public:
+   public:
     using std::runtime_error::runtime_error;
 };
 

@@ -4,14 +4,22 @@ namespace vantora {
 
 const char* NomePasso(Passo p) {
     switch (p) {
-        case Passo::PreDimensionamento: return "Pré-dimensionamento";
-        case Passo::Dimensionamento: return "Dimensionamento";
-        case Passo::Perdas: return "Perdas";
-        case Passo::Tensoes: return "Verificação de tensões";
-        case Passo::Flecha: return "Flecha";
-        case Passo::Transversal: return "Armadura transversal";
-        case Passo::Fissuracao: return "Fissuração";
-        default: return "";
+        case Passo::PreDimensionamento:
+            return "Pré-dimensionamento";
+        case Passo::Dimensionamento:
+            return "Dimensionamento";
+        case Passo::Perdas:
+            return "Perdas";
+        case Passo::Tensoes:
+            return "Verificação de tensões";
+        case Passo::Flecha:
+            return "Flecha";
+        case Passo::Transversal:
+            return "Armadura transversal";
+        case Passo::Fissuracao:
+            return "Fissuração";
+        default:
+            return "";
     }
 }
 
@@ -20,8 +28,8 @@ std::string TextoCamadas(const tModelo& m) {
     std::string s;
     for (std::size_t i = 0; i < m.camadas.size(); ++i) {
         const tDados& d = m.camadas[i];
-        s += std::to_string(d.nBarras) + ' ' + std::to_string(d.posicao) + ' ' + std::to_string(d.tipo) + ' ' +
-             d.aco + ' ' + d.diametro + ' ' + Formatar(d.areaBarra, 7) + ' ' + Formatar(d.xa, 7) + ' ' +
+        s += std::to_string(d.nBarras) + ' ' + std::to_string(d.posicao) + ' ' + std::to_string(d.tipo) +
+             ' ' + d.aco + ' ' + d.diametro + ' ' + Formatar(d.areaBarra, 7) + ' ' + Formatar(d.xa, 7) + ' ' +
              Formatar(d.ya, 7) + ' ' + Formatar(d.xb, 7) + ' ' + Formatar(d.yb, 7) + ';';
     }
     return s;
@@ -36,7 +44,8 @@ const tCamadas& tModelo::Camadas() const {
 void tModelo::EscreverLegendas() {
     for (auto it = tela.textos.begin(); it != tela.textos.end();)
         it = it->first.rfind("LBX_Linha#", 0) == 0 ? tela.textos.erase(it) : std::next(it);
-    for (std::size_t i = 0; i < legendas.size(); ++i) tela.textos["LBX_Linha#" + std::to_string(i)] = legendas[i];
+    for (std::size_t i = 0; i < legendas.size(); ++i)
+        tela.textos["LBX_Linha#" + std::to_string(i)] = legendas[i];
 }
 
 uint64_t Impressao(const std::map<std::string, std::string>& entradas) {
@@ -72,9 +81,12 @@ namespace {
 // The steps whose results a step reads, directly or through the fields they write.
 std::vector<Passo> Dependencias(Passo p) {
     switch (p) {
-        case Passo::PreDimensionamento: return {};
-        case Passo::Dimensionamento: return {Passo::PreDimensionamento};
-        default: return {Passo::PreDimensionamento, Passo::Dimensionamento, Passo::Perdas};
+        case Passo::PreDimensionamento:
+            return {};
+        case Passo::Dimensionamento:
+            return {Passo::PreDimensionamento};
+        default:
+            return {Passo::PreDimensionamento, Passo::Dimensionamento, Passo::Perdas};
     }
 }
 }  // namespace
@@ -82,10 +94,13 @@ std::vector<Passo> Dependencias(Passo p) {
 EstadoExibido EstadoDoPasso(const tModelo& m, Passo p) {
     const tEstadoPasso& e = m.estados[static_cast<std::size_t>(p)];
     switch (e.situacao) {
-        case SituacaoPasso::NaoCalculado: return EstadoExibido::NaoCalculado;
+        case SituacaoPasso::NaoCalculado:
+            return EstadoExibido::NaoCalculado;
         case SituacaoPasso::Falhou:
-        case SituacaoPasso::Parou: return EstadoExibido::Falhou;
-        default: break;
+        case SituacaoPasso::Parou:
+            return EstadoExibido::Falhou;
+        default:
+            break;
     }
     if (!EntradasIguais(m, p)) return EstadoExibido::Desatualizado;
     for (Passo d : Dependencias(p)) {
@@ -98,7 +113,7 @@ EstadoExibido EstadoDoPasso(const tModelo& m, Passo p) {
 }
 
 std::string PreRequisitoEmFalta(const tModelo& m, Passo p) {
-    static const char* const botoes[kNumPassos] = {"Pré-dimensionar", "Dimensionar", "Perdas",  "Verificar",
+    static const char* const botoes[kNumPassos] = {"Pré-dimensionar", "Dimensionar", "Perdas",    "Verificar",
                                                    "Flecha",          "Transversal", "Fissuração"};
     for (Passo d : Dependencias(p)) {
         if (d == p) continue;
@@ -108,17 +123,22 @@ std::string PreRequisitoEmFalta(const tModelo& m, Passo p) {
         if (s == SituacaoPasso::NaoCalculado)
             return "Calcule antes o passo \"" + nome + "\" (botão \"" + botao + "\").";
         if (s != SituacaoPasso::Completo)
-            return "O passo \"" + nome + "\" não foi concluído: corrija-o e pressione \"" + botao + "\" antes.";
+            return "O passo \"" + nome + "\" não foi concluído: corrija-o e pressione \"" + botao +
+                   "\" antes.";
     }
     return {};
 }
 
 const char* TextoEstado(EstadoExibido e) {
     switch (e) {
-        case EstadoExibido::Atualizado: return "Atualizado";
-        case EstadoExibido::Desatualizado: return "Desatualizado";
-        case EstadoExibido::NaoCalculado: return "Não calculado";
-        default: return "Falhou";
+        case EstadoExibido::Atualizado:
+            return "Atualizado";
+        case EstadoExibido::Desatualizado:
+            return "Desatualizado";
+        case EstadoExibido::NaoCalculado:
+            return "Não calculado";
+        default:
+            return "Falhou";
     }
 }
 

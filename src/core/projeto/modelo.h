@@ -43,8 +43,8 @@ struct tEstadoPasso {
 
 struct tModelo {
     tTela tela;
-    int32_t tipoSecao = 0;  // 0 none, 1 rectangular, 2 I, 3 T, 4 ledges
-    tCamadas camadas;               // the layers of LBX_Linha, in list order
+    int32_t tipoSecao = 0;              // 0 none, 1 rectangular, 2 I, 3 T, 4 ledges
+    tCamadas camadas;                   // the layers of LBX_Linha, in list order
     std::vector<std::string> legendas;  // their captions ("Ap 1", "As 2", ...)
     ProjectState st;
     std::array<tEstadoPasso, kNumPassos> estados{};

@@ -10,11 +10,17 @@ const std::string& tTela::Texto(const std::string& nome) const {
     return t;
 }
 
-Real tTela::Num(const std::string& nome) const { return LerNumero(Texto(nome)); }
+Real tTela::Num(const std::string& nome) const {
+    return LerNumero(Texto(nome));
+}
 
-int32_t tTela::Int(const std::string& nome) const { return LerInteiro(Texto(nome)); }
+int32_t tTela::Int(const std::string& nome) const {
+    return LerInteiro(Texto(nome));
+}
 
-bool tTela::Marcado(const std::string& nome) const { return LerMarca(Texto(nome)); }
+bool tTela::Marcado(const std::string& nome) const {
+    return LerMarca(Texto(nome));
+}
 
 void tTela::Escrever(const std::string& nome, std::string texto) {
     textos[nome] = std::move(texto);

@@ -23,7 +23,7 @@ struct tSerie {
 };
 
 class tTela {
-public:
+   public:
     // Inputs. Every read is recorded with the text it found (the step's fingerprint).
     const std::string& Texto(const std::string& nome) const;
     Real Num(const std::string& nome) const;      // reading rule; "" and "," read 0
@@ -55,7 +55,9 @@ public:
     void ComecarLeitura() { lidos_.clear(); }
     const std::map<std::string, std::string>& Lidos() const { return lidos_; }
     // Marks a value that is not a control's text as read ("camadas", ...).
-    void NotarLeitura(const std::string& nome, const std::string& valor) const { lidos_.emplace(nome, valor); }
+    void NotarLeitura(const std::string& nome, const std::string& valor) const {
+        lidos_.emplace(nome, valor);
+    }
 
     std::map<std::string, std::string> textos;
     std::map<std::string, std::vector<std::string>> memos;
@@ -64,7 +66,7 @@ public:
     // Names written (texts, memos, series) since the view last took them.
     std::set<std::string> alterados;
 
-private:
+   private:
     mutable std::map<std::string, std::string> lidos_;
 };
 

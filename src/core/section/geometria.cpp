@@ -202,7 +202,9 @@ tModulos ModulosCompostos(Real Ic, Real yc, Real hLaje, Real H, Real hCapa) {
     return m;
 }
 
-Real ModuloTangente28(Real alfaE, Real fck) { return ModuloIdade(28, alfaE, fck, fck).first; }
+Real ModuloTangente28(Real alfaE, Real fck) {
+    return ModuloIdade(28, alfaE, fck, fck).first;
+}
 
 std::string TextoRazaoModular(Real alfaE, Real fckCapa, Real fck) {
     // Without topping concrete there is nothing to reduce: the ratio is taken as 1.

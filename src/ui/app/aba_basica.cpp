@@ -64,7 +64,8 @@ StringGrid* gradePropriedades(QWidget* pai, const char* nome) {
     return g;
 }
 
-QToolButton* botaoForma(QWidget* pai, const char* nome, const char* recursoNome, const QString& dica, int tipo) {
+QToolButton* botaoForma(QWidget* pai, const char* nome, const char* recursoNome, const QString& dica,
+                        int tipo) {
     auto* b = new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setToolTip(dica);
@@ -151,7 +152,8 @@ QWidget* grupoCarregamento(QWidget* aba) {
     };
     auto* vao = novoEdit(g, "EDB_vao", QStringLiteral("Vão da viga, em metros"));
     auto* pp = novoEdit(g, "EDB_PP", QStringLiteral("Peso próprio; calculado no pré-dimensionamento"));
-    auto* cpp = novoCheck(g, "CBX_PP", QStringLiteral("Manual"), QStringLiteral("Marque para manter o valor digitado"));
+    auto* cpp = novoCheck(g, "CBX_PP", QStringLiteral("Manual"),
+                          QStringLiteral("Marque para manter o valor digitado"));
     auto* laje = novoEdit(g, "EDB_Laje");
     auto* capa = novoEdit(g, "EDB_Capa");
     auto* parede = novoEdit(g, "EDB_Parede");
@@ -190,7 +192,8 @@ QWidget* grupoCarregamento(QWidget* aba) {
     campo(QStringLiteral("fck,j (MPa):"), fckj);
     campo(QStringLiteral("fck (MPa):"), fck);
     auto* rel = novoEdit(g, "EDB_rEcEp", QStringLiteral("Relação entre os módulos da capa e da peça"));
-    auto* crel = novoCheck(g, "CBX_EcEp", QStringLiteral("Manual"), QStringLiteral("Marque para digitar a relação"));
+    auto* crel =
+        novoCheck(g, "CBX_EcEp", QStringLiteral("Manual"), QStringLiteral("Marque para digitar a relação"));
     campo(QStringLiteral("Ec,capa / Ec,pré:"), rel, crel);
 
     auto* predim = new QPushButton(QStringLiteral("Pré-dimensionar"), g);

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "controles.h"
-#include "documento.h"
 #include "creditos.h"
+#include "documento.h"
 #include "flexure/flexao.h"
 #include "janela_principal.h"
 #include "materials/materiais.h"

@@ -23,7 +23,7 @@ enum class Resposta { Salvar, Descartar, Cancelar };
 // Where the program's own messages and the error boxes go: a modal box in the GUI,
 // a recording in headless mode and in tests.
 class Mensagens {
-public:
+   public:
     virtual ~Mensagens() = default;
     virtual void mensagem(const QString& texto) = 0;  // the program's own message
     virtual void erro(const QString& texto) = 0;      // conversion / arithmetic error box
@@ -35,7 +35,7 @@ public:
 };
 
 class MensagensCaixa : public Mensagens {
-public:
+   public:
     void mensagem(const QString& texto) override;
     void erro(const QString& texto) override;
     Resposta perguntarSalvar(const QString& texto) override;
@@ -45,7 +45,7 @@ public:
 // unsaved-changes question is recorded the same way and answered with `resposta` (the test
 // hook; `--set SaveChangesAnswer=...` in headless mode).
 class MensagensGravadas : public Mensagens {
-public:
+   public:
     void mensagem(const QString& texto) override { linhas << QStringLiteral("MSG\t") + texto; }
     void erro(const QString& texto) override { linhas << QStringLiteral("ERROR\t") + texto; }
     Resposta perguntarSalvar(const QString& texto) override {

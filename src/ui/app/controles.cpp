@@ -14,7 +14,9 @@ static QHash<QString, QPointer<QObject>>& cache() {
     return c;
 }
 
-void esquecerControles() { cache().clear(); }
+void esquecerControles() {
+    cache().clear();
+}
 
 QWidget* janela(const QString& nome) {
     for (QWidget* w : app().janelas())
@@ -43,11 +45,17 @@ QObject* objeto(const QString& nomeQualificado) {
     return achado;
 }
 
-StringGrid* grid(const QString& n) { return controle<StringGrid>(n); }
+StringGrid* grid(const QString& n) {
+    return controle<StringGrid>(n);
+}
 
-Real lerNum(const QString& nomeEdit) { return LerNumero(edit(nomeEdit)->text().toStdString()); }
+Real lerNum(const QString& nomeEdit) {
+    return LerNumero(edit(nomeEdit)->text().toStdString());
+}
 
-int32_t lerInt(const QString& nomeEdit) { return LerInteiro(edit(nomeEdit)->text().toStdString()); }
+int32_t lerInt(const QString& nomeEdit) {
+    return LerInteiro(edit(nomeEdit)->text().toStdString());
+}
 
 void escrever(const QString& nomeEdit, const std::string& texto) {
     edit(nomeEdit)->setText(QString::fromStdString(texto));

@@ -20,9 +20,9 @@ namespace vantora::ui {
 
 class StringGrid;
 
-QWidget* janela(const QString& nome);  // "FRM_PTracao", "FRM_EdDados", ...
+QWidget* janela(const QString& nome);             // "FRM_PTracao", "FRM_EdDados", ...
 QObject* objeto(const QString& nomeQualificado);  // throws std::logic_error when absent
-void esquecerControles();                          // drop the lookup cache
+void esquecerControles();                         // drop the lookup cache
 
 template <class T>
 T* controle(const QString& nome) {
@@ -31,23 +31,47 @@ T* controle(const QString& nome) {
     return c;
 }
 
-inline QWidget* widget(const QString& n) { return controle<QWidget>(n); }
-inline QLineEdit* edit(const QString& n) { return controle<QLineEdit>(n); }
-inline QComboBox* combo(const QString& n) { return controle<QComboBox>(n); }
-inline QCheckBox* check(const QString& n) { return controle<QCheckBox>(n); }
-inline QRadioButton* radio(const QString& n) { return controle<QRadioButton>(n); }
-inline QAbstractButton* button(const QString& n) { return controle<QAbstractButton>(n); }
-inline QLabel* label(const QString& n) { return controle<QLabel>(n); }
-inline QPlainTextEdit* memo(const QString& n) { return controle<QPlainTextEdit>(n); }
-inline QListWidget* lista(const QString& n) { return controle<QListWidget>(n); }
-inline QAction* acao(const QString& n) { return controle<QAction>(n); }
+inline QWidget* widget(const QString& n) {
+    return controle<QWidget>(n);
+}
+inline QLineEdit* edit(const QString& n) {
+    return controle<QLineEdit>(n);
+}
+inline QComboBox* combo(const QString& n) {
+    return controle<QComboBox>(n);
+}
+inline QCheckBox* check(const QString& n) {
+    return controle<QCheckBox>(n);
+}
+inline QRadioButton* radio(const QString& n) {
+    return controle<QRadioButton>(n);
+}
+inline QAbstractButton* button(const QString& n) {
+    return controle<QAbstractButton>(n);
+}
+inline QLabel* label(const QString& n) {
+    return controle<QLabel>(n);
+}
+inline QPlainTextEdit* memo(const QString& n) {
+    return controle<QPlainTextEdit>(n);
+}
+inline QListWidget* lista(const QString& n) {
+    return controle<QListWidget>(n);
+}
+inline QAction* acao(const QString& n) {
+    return controle<QAction>(n);
+}
 StringGrid* grid(const QString& n);
 
 // Reading rule applied to an edit's text ("" and "," read 0).
 Real lerNum(const QString& nomeEdit);
 int32_t lerInt(const QString& nomeEdit);
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
-inline std::string ss(const QString& s) { return s.toStdString(); }
+inline QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+inline std::string ss(const QString& s) {
+    return s.toStdString();
+}
 void escrever(const QString& nomeEdit, const std::string& texto);
 
 }  // namespace vantora::ui

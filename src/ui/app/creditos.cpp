@@ -40,7 +40,8 @@ FRM_Creditos::FRM_Creditos(QWidget* parent) : Dialogo(QStringLiteral("FRM_Credit
     lay->addSpacing(8);
     rotulo(this, lay, "LBL_Instituicao", QStringLiteral("Equipe Vantora de Engenharia de Estruturas"));
     rotulo(this, lay, "LBL_Departamento", QStringLiteral("Núcleo de Concreto Protendido"));
-    rotulo(this, lay, "LBL_Programa2", QStringLiteral("Programa de Desenvolvimento de Ferramentas de Cálculo"));
+    rotulo(this, lay, "LBL_Programa2",
+           QStringLiteral("Programa de Desenvolvimento de Ferramentas de Cálculo"));
     lay->addSpacing(8);
     rotulo(this, lay, "LBL_Autor", QStringLiteral("Desenvolvimento: equipe Vantora"));
     rotulo(this, lay, "LBL_Contato", QStringLiteral("Contato: suporte pelo canal de atendimento Vantora"));
@@ -56,6 +57,8 @@ FRM_Creditos::FRM_Creditos(QWidget* parent) : Dialogo(QStringLiteral("FRM_Credit
     lay->addWidget(fechar, 0, Qt::AlignHCenter);
 }
 
-void MNI_CreditosClick() { app().creditos->abrirModal(); }
+void MNI_CreditosClick() {
+    app().creditos->abrirModal();
+}
 
 }  // namespace vantora::ui

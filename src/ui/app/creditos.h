@@ -6,7 +6,7 @@ namespace vantora::ui {
 // "Créditos".
 class FRM_Creditos : public Dialogo {
     Q_OBJECT
-public:
+   public:
     explicit FRM_Creditos(QWidget* parent = nullptr);
 };
 

@@ -7,7 +7,7 @@ namespace vantora::ui {
 
 class Dialogo : public QDialog {
     Q_OBJECT
-public:
+   public:
     explicit Dialogo(const QString& nome, QWidget* parent = nullptr);
     // The activation event: called on every showing.
     virtual void ativar() {}
@@ -15,11 +15,11 @@ public:
     void fechar();
     bool aberto() const { return aberto_; }
 
-protected:
+   protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
-private:
+   private:
     bool aberto_ = false;
 };
 

@@ -136,7 +136,8 @@ void acompanharAlteracoes() {
         for (QWidget* w : janela->findChildren<QWidget*>()) {
             if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
             // The summary is derived from everything else: it never makes a change of its own.
-            if (w->objectName() == QLatin1String("SGR_Etapas") || w->objectName() == QLatin1String("SGR_Resumo"))
+            if (w->objectName() == QLatin1String("SGR_Etapas") ||
+                w->objectName() == QLatin1String("SGR_Resumo"))
                 continue;
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 if (qobject_cast<QComboBox*>(e->parentWidget())) continue;

@@ -4,29 +4,29 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QCoreApplication>
-#include <QPainter>
-#include <QPixmap>
-#include <QScreen>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextStream>
 
 #include "app.h"
 #include "controles.h"
 #include "dialogo.h"
+#include "documento.h"
 #include "handlers.h"
 #include "janela_principal.h"
-#include "documento.h"
 #include "projectfile/arquivo.h"
 #include "projectfile/menu_arquivo.h"
 #include "resumo.h"
@@ -43,9 +43,13 @@ QString& nomeArquivoAbrir() {
     return s;
 }
 
-static QString marca(bool ch) { return ch ? QStringLiteral("Ch") : QStringLiteral("N ch"); }
+static QString marca(bool ch) {
+    return ch ? QStringLiteral("Ch") : QStringLiteral("N ch");
+}
 
-static QString numero17(qreal v) { return QString::number(v, 'g', 17); }
+static QString numero17(qreal v) {
+    return QString::number(v, 'g', 17);
+}
 
 static void linhasDe(QWidget* janela, const QString& prefixo, QStringList& out) {
     const auto filhos = janela->findChildren<QWidget*>();
@@ -72,16 +76,19 @@ static void linhasDe(QWidget* janela, const QString& prefixo, QStringList& out) 
             const QString texto = m->toPlainText();
             if (!texto.isEmpty()) {
                 const QStringList ls = texto.split(QLatin1Char('\n'));
-                for (int i = 0; i < ls.size(); ++i) out << QStringLiteral("%1#%2\t%3").arg(n).arg(i).arg(ls[i]);
+                for (int i = 0; i < ls.size(); ++i)
+                    out << QStringLiteral("%1#%2\t%3").arg(n).arg(i).arg(ls[i]);
             }
         } else if (auto* lb = qobject_cast<QListWidget*>(w)) {
-            for (int i = 0; i < lb->count(); ++i) out << QStringLiteral("%1#%2\t%3").arg(n).arg(i).arg(lb->item(i)->text());
+            for (int i = 0; i < lb->count(); ++i)
+                out << QStringLiteral("%1#%2\t%3").arg(n).arg(i).arg(lb->item(i)->text());
         } else if (auto* cv = qobject_cast<QChartView*>(w)) {
             for (QAbstractSeries* s : cv->chart()->series()) {
                 auto* ls = qobject_cast<QXYSeries*>(s);
                 if (!ls || s->objectName().isEmpty()) continue;
                 QStringList pts;
-                for (const QPointF& p : ls->points()) pts << numero17(p.x()) + QLatin1Char(',') + numero17(p.y());
+                for (const QPointF& p : ls->points())
+                    pts << numero17(p.x()) + QLatin1Char(',') + numero17(p.y());
                 out << prefixo + s->objectName() + QLatin1Char('\t') + pts.join(QLatin1Char(';'));
             }
         }
@@ -93,7 +100,8 @@ QStringList linhasControles() {
     if (app().principal) out << QStringLiteral("FRM_PTracao\t") + tituloExibido();
     for (QWidget* j : app().janelas()) {
         if (!j) continue;
-        const QString prefixo = j == static_cast<QWidget*>(app().principal) ? QString() : j->objectName() + QLatin1Char('.');
+        const QString prefixo =
+            j == static_cast<QWidget*>(app().principal) ? QString() : j->objectName() + QLatin1Char('.');
         linhasDe(j, prefixo, out);
     }
     return out;
@@ -126,10 +134,12 @@ bool aplicarSet(const QString& nomeTexto, QString* erro) {
     }
     if (nome == QLatin1String("SaveChangesAnswer")) {
         auto* gravadas = dynamic_cast<MensagensGravadas*>(app().mensagens);
-        const QStringList respostas{QStringLiteral("Salvar"), QStringLiteral("Descartar"), QStringLiteral("Cancelar")};
+        const QStringList respostas{QStringLiteral("Salvar"), QStringLiteral("Descartar"),
+                                    QStringLiteral("Cancelar")};
         const int i = respostas.indexOf(texto);
         if (!gravadas || i < 0) {
-            if (erro) *erro = QStringLiteral("SaveChangesAnswer espera Salvar, Descartar ou Cancelar: ") + texto;
+            if (erro)
+                *erro = QStringLiteral("SaveChangesAnswer espera Salvar, Descartar ou Cancelar: ") + texto;
             return false;
         }
         gravadas->resposta = static_cast<Resposta>(i);
@@ -200,7 +210,8 @@ bool aplicarType(const QString& nomeTexto, QString* erro) {
         QObject* o = achar(m.captured(1), erro);
         auto* g = qobject_cast<StringGrid*>(o);
         const int c = m.captured(2).toInt(), r = m.captured(3).toInt();
-        if (!g || c >= g->colunas() || r >= g->linhas() || g->editTriggers() == QAbstractItemView::NoEditTriggers) {
+        if (!g || c >= g->colunas() || r >= g->linhas() ||
+            g->editTriggers() == QAbstractItemView::NoEditTriggers) {
             if (erro && o) *erro = QStringLiteral("célula que não se edita: ") + nome;
             return false;
         }
@@ -274,7 +285,8 @@ static void capturar(const QString& dir) {
     for (int i = 0; i < abas->count(); ++i) {
         abas->setCurrentIndex(i);
         QCoreApplication::processEvents();
-        principal->grab().save(dir + QLatin1Char('/') + abas->widget(i)->objectName() + QStringLiteral(".png"));
+        principal->grab().save(dir + QLatin1Char('/') + abas->widget(i)->objectName() +
+                               QStringLiteral(".png"));
     }
     abas->setCurrentIndex(atual);
     QCoreApplication::processEvents();
@@ -310,8 +322,10 @@ int executarDump(const QStringList& args, QTextStream& saida, QTextStream& erros
                 erros << "vantora: " << a << " precisa de um argumento\n";
                 return 2;
             }
-            if (a == QLatin1String("--screenshot")) screenshot = args[++i];
-            else acoes << qMakePair(a, args[++i]);
+            if (a == QLatin1String("--screenshot"))
+                screenshot = args[++i];
+            else
+                acoes << qMakePair(a, args[++i]);
         } else if (a.startsWith(QLatin1String("--"))) {
             erros << "vantora: opção desconhecida " << a << "\n";
             return 2;

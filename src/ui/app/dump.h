@@ -1,6 +1,7 @@
 #pragma once
 // Headless mode:
-// vantora --dump [PROJECT_FILE] [--set NAME=TEXT]... [--type NAME=TEXT]... [--click NAME]... [--screenshot DIR]
+// vantora --dump [PROJECT_FILE] [--set NAME=TEXT]... [--type NAME=TEXT]... [--click NAME]... [--screenshot
+// DIR]
 #include <QString>
 #include <QStringList>
 #include <QTextStream>

@@ -51,24 +51,36 @@ QString TextoErroSistema(int codigo) {
 
 QString TextoTipoErroArquivo(QFileDevice::FileError tipo) {
     switch (tipo) {
-        case QFileDevice::NoError: return QString();
-        case QFileDevice::ReadError: return QStringLiteral("erro ao ler o arquivo");
-        case QFileDevice::WriteError: return QStringLiteral("erro ao gravar o arquivo");
-        case QFileDevice::FatalError: return QStringLiteral("erro grave do sistema de arquivos");
+        case QFileDevice::NoError:
+            return QString();
+        case QFileDevice::ReadError:
+            return QStringLiteral("erro ao ler o arquivo");
+        case QFileDevice::WriteError:
+            return QStringLiteral("erro ao gravar o arquivo");
+        case QFileDevice::FatalError:
+            return QStringLiteral("erro grave do sistema de arquivos");
         case QFileDevice::ResourceError:
             return QStringLiteral("faltam recursos do sistema (espaço em disco ou memória)");
-        case QFileDevice::OpenError: return QStringLiteral("o arquivo não pôde ser aberto");
-        case QFileDevice::AbortError: return QStringLiteral("a operação foi cancelada");
-        case QFileDevice::TimeOutError: return QStringLiteral("o tempo de espera se esgotou");
-        case QFileDevice::RemoveError: return QStringLiteral("o arquivo não pôde ser removido");
+        case QFileDevice::OpenError:
+            return QStringLiteral("o arquivo não pôde ser aberto");
+        case QFileDevice::AbortError:
+            return QStringLiteral("a operação foi cancelada");
+        case QFileDevice::TimeOutError:
+            return QStringLiteral("o tempo de espera se esgotou");
+        case QFileDevice::RemoveError:
+            return QStringLiteral("o arquivo não pôde ser removido");
         case QFileDevice::RenameError:
             return QStringLiteral("o arquivo temporário não pôde substituir o arquivo de destino");
-        case QFileDevice::PositionError: return QStringLiteral("erro ao posicionar no arquivo");
-        case QFileDevice::ResizeError: return QStringLiteral("o tamanho do arquivo não pôde ser mudado");
+        case QFileDevice::PositionError:
+            return QStringLiteral("erro ao posicionar no arquivo");
+        case QFileDevice::ResizeError:
+            return QStringLiteral("o tamanho do arquivo não pôde ser mudado");
         case QFileDevice::PermissionsError:
             return QStringLiteral("as permissões do arquivo não puderam ser mudadas");
-        case QFileDevice::CopyError: return QStringLiteral("o arquivo não pôde ser copiado");
-        case QFileDevice::UnspecifiedError: break;
+        case QFileDevice::CopyError:
+            return QStringLiteral("o arquivo não pôde ser copiado");
+        case QFileDevice::UnspecifiedError:
+            break;
     }
     return QStringLiteral("erro não especificado do sistema de arquivos");
 }

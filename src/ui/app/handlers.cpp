@@ -36,6 +36,8 @@ void conectar(QAction* acao, std::function<void()> handler) {
     QObject::connect(acao, &QAction::triggered, acao, [h = std::move(handler)] { executar(h); });
 }
 
-void mensagem(const QString& texto) { app().mensagens->mensagem(texto); }
+void mensagem(const QString& texto) {
+    app().mensagens->mensagem(texto);
+}
 
 }  // namespace vantora::ui

@@ -1,31 +1,31 @@
 #include "janela_principal.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ajustes.h"
 #include "app.h"
-#include "documento.h"
-#include "projectfile/menu_arquivo.h"
 #include "checks/verificacoes.h"
 #include "controles.h"
+#include "documento.h"
 #include "flexure/flexao.h"
 #include "flexure/longitudinal.h"
 #include "handlers.h"
 #include "losses/perdas.h"
 #include "materials/materiais.h"
 #include "projectfile/arquivo.h"
+#include "projectfile/menu_arquivo.h"
 #include "recursos.h"
-#include "resumo.h"
 #include "reinforcement/armadura.h"
+#include "resumo.h"
 
 namespace vantora::ui {
 
@@ -113,7 +113,8 @@ void FRM_PTracao::posicionarInicial() {
     // The frame (title bar, borders) is not in the size: keep a margin for it.
     const QSize tamanho(qMin(1340, livre.width() - 16), qMin(760, livre.height() - 48));
     resize(tamanho);
-    move(livre.x() + (livre.width() - tamanho.width()) / 2, livre.y() + qMax(0, (livre.height() - tamanho.height() - 32) / 2));
+    move(livre.x() + (livre.width() - tamanho.width()) / 2,
+         livre.y() + qMax(0, (livre.height() - tamanho.height() - 32) / 2));
 }
 
 void FRM_PTracao::fecharSemPerguntar() {

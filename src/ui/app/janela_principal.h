@@ -6,7 +6,7 @@ namespace vantora::ui {
 
 class FRM_PTracao : public QMainWindow {
     Q_OBJECT
-public:
+   public:
     explicit FRM_PTracao(QWidget* parent = nullptr);
     // Start-up values, counters and the FISSURA picture; runs once.
     void primeiraAtivacao();
@@ -17,11 +17,11 @@ public:
     // Size and place: the remembered ones, or the first start fitted to the available screen.
     void posicionarInicial();
 
-protected:
+   protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+   private:
     bool ativada_ = false;
     bool perguntar_ = true;
     bool descartada_ = false;

@@ -31,7 +31,8 @@ void carregarJanela(QWidget* janela, const std::string& prefixo, tTela& t) {
         const std::string nome = prefixo + nomeQ.toStdString();
         if (auto* g = qobject_cast<StringGrid*>(w)) {
             for (int r = 0; r < g->linhas(); ++r)
-                for (int c = 0; c < g->colunas(); ++c) t.textos[tTela::NomeCelula(nome, c, r)] = ss(g->cell(c, r));
+                for (int c = 0; c < g->colunas(); ++c)
+                    t.textos[tTela::NomeCelula(nome, c, r)] = ss(g->cell(c, r));
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (!qobject_cast<QComboBox*>(w->parentWidget())) t.textos[nome] = ss(e->text());
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
@@ -95,10 +96,12 @@ void carregarTela(tModelo& m) {
     App& a = app();
     for (QWidget* j : a.janelas()) {
         if (!j) continue;
-        const std::string prefixo = j == static_cast<QWidget*>(a.principal) ? std::string() : ss(j->objectName()) + ".";
+        const std::string prefixo =
+            j == static_cast<QWidget*>(a.principal) ? std::string() : ss(j->objectName()) + ".";
         carregarJanela(j, prefixo, m.tela);
     }
-    if (auto* lbx = a.principal ? a.principal->findChild<QListWidget*>(QStringLiteral("LBX_Linha")) : nullptr) {
+    if (auto* lbx =
+            a.principal ? a.principal->findChild<QListWidget*>(QStringLiteral("LBX_Linha")) : nullptr) {
         m.legendas.clear();
         for (int i = 0; i < lbx->count(); ++i) m.legendas.push_back(ss(lbx->item(i)->text()));
         m.EscreverLegendas();

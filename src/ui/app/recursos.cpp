@@ -25,7 +25,8 @@ static void desenharEmblema(QPainter& p, QRect r) {
     p.setBrush(QColor(0x60, 0x60, 0x60));
     for (qreal x : {viga.left() + 6, viga.right() - 6}) {
         QPolygonF t;
-        t << QPointF(x, viga.bottom()) << QPointF(x - 7, viga.bottom() + 10) << QPointF(x + 7, viga.bottom() + 10);
+        t << QPointF(x, viga.bottom()) << QPointF(x - 7, viga.bottom() + 10)
+          << QPointF(x + 7, viga.bottom() + 10);
         p.drawPolygon(t);
     }
     QFont f = p.font();

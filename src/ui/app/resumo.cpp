@@ -26,9 +26,15 @@ namespace {
 
 bool g_agendado = false;
 
-QColor corOk() { return QColor(0xC8, 0xF0, 0xC8); }
-QColor corFalha() { return QColor(0xD0, 0x20, 0x20); }
-QColor corAviso() { return QColor(0xFF, 0xE0, 0x99); }
+QColor corOk() {
+    return QColor(0xC8, 0xF0, 0xC8);
+}
+QColor corFalha() {
+    return QColor(0xD0, 0x20, 0x20);
+}
+QColor corAviso() {
+    return QColor(0xFF, 0xE0, 0x99);
+}
 
 EstiloCelula estiloSituacao(const QString& t) {
     EstiloCelula e;
@@ -113,7 +119,8 @@ void construirAbaResumo(QWidget* aba) {
     f.setBold(true);
     titulo1->setFont(f);
     lay->addWidget(titulo1);
-    StringGrid* etapas = novaGrade(aba, "SGR_Etapas", 2, 8, {QStringLiteral("Etapa"), QStringLiteral("Situação")});
+    StringGrid* etapas =
+        novaGrade(aba, "SGR_Etapas", 2, 8, {QStringLiteral("Etapa"), QStringLiteral("Situação")});
     for (int i = 0; i < 7; ++i) {
         etapas->setCell(0, i + 1, QString::fromUtf8(NomePasso(kEtapasResumo[i])));
         etapas->setCell(1, i + 1, QString::fromUtf8(TextoEstado(EstadoExibido::NaoCalculado)));
@@ -133,8 +140,9 @@ void construirAbaResumo(QWidget* aba) {
         novaGrade(aba, "SGR_Resumo", 5, kLinhasResumo + 1,
                   {QStringLiteral("Verificação"), QStringLiteral("Valor"), QStringLiteral("Limite"),
                    QStringLiteral("Utilização"), QStringLiteral("Situação")});
-    const char* const nomes[kLinhasResumo] = {"Flexão (ELU)", "Tensões em vazio", "Tensões em serviço",
-                                              "Abertura de fissuras", "Flecha", "Biela comprimida"};
+    const char* const nomes[kLinhasResumo] = {
+        "Flexão (ELU)",         "Tensões em vazio", "Tensões em serviço",
+        "Abertura de fissuras", "Flecha",           "Biela comprimida"};
     for (int i = 0; i < kLinhasResumo; ++i) {
         resumo->setCell(0, i + 1, QString::fromUtf8(nomes[i]));
         for (int c = 1; c < 4; ++c) resumo->setCell(c, i + 1, QStringLiteral("-"));
@@ -180,10 +188,10 @@ void agendarResumo() {
 
 void MNI_CalcularTudoClick() {
     for (const auto& [botao, passo] :
-         {std::pair{"BTN_PreDim", Passo::PreDimensionamento}, std::pair{"BTN_Dimensionar", Passo::Dimensionamento},
-          std::pair{"BTN_CalcPerdas", Passo::Perdas}, std::pair{"BTN_Verificar1", Passo::Tensoes},
-          std::pair{"BTN_CalcFlecha", Passo::Flecha}, std::pair{"BTN_Transversal", Passo::Transversal},
-          std::pair{"BTN_Fissuracao", Passo::Fissuracao}}) {
+         {std::pair{"BTN_PreDim", Passo::PreDimensionamento},
+          std::pair{"BTN_Dimensionar", Passo::Dimensionamento}, std::pair{"BTN_CalcPerdas", Passo::Perdas},
+          std::pair{"BTN_Verificar1", Passo::Tensoes}, std::pair{"BTN_CalcFlecha", Passo::Flecha},
+          std::pair{"BTN_Transversal", Passo::Transversal}, std::pair{"BTN_Fissuracao", Passo::Fissuracao}}) {
         button(QString::fromLatin1(botao))->click();
         const SituacaoPasso s = app().modelo.estados[static_cast<std::size_t>(passo)].situacao;
         if (s != SituacaoPasso::Completo) break;  // its message or error box was shown

@@ -2,21 +2,27 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
 
 namespace vantora::ui {
 
-QColor corFaceBotao() { return QColor(0xF0, 0xF0, 0xF0); }
-QColor corAmareloClaro() { return QColor(0xFF, 0xFF, 0xC4); }
-QColor corCinza() { return QColor(0x80, 0x80, 0x80); }
+QColor corFaceBotao() {
+    return QColor(0xF0, 0xF0, 0xF0);
+}
+QColor corAmareloClaro() {
+    return QColor(0xFF, 0xFF, 0xC4);
+}
+QColor corCinza() {
+    return QColor(0x80, 0x80, 0x80);
+}
 
 namespace {
 class Pintor : public QStyledItemDelegate {
-public:
+   public:
     explicit Pintor(StringGrid* g) : QStyledItemDelegate(g), g_(g) {}
     void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& idx) const override {
         QStyledItemDelegate::initStyleOption(opt, idx);
@@ -29,13 +35,14 @@ public:
         if (e.negrito) opt->font.setBold(true);
         opt->displayAlignment = Qt::AlignCenter;
     }
-    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override {
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opt,
+                          const QModelIndex& idx) const override {
         QWidget* w = QStyledItemDelegate::createEditor(pai, opt, idx);
         if (auto* le = qobject_cast<QLineEdit*>(w); le && g_->aoCriarEditor) g_->aoCriarEditor(le);
         return w;
     }
 
-private:
+   private:
     StringGrid* g_;
 };
 }  // namespace

@@ -24,7 +24,7 @@ QColor corCinza();
 
 class StringGrid : public QTableWidget {
     Q_OBJECT
-public:
+   public:
     StringGrid(int colunas, int linhas, int colunasFixas, int linhasFixas, QWidget* parent = nullptr);
 
     QString cell(int c, int r) const;
@@ -52,14 +52,14 @@ public:
     // the last selected row and column; cells in it that are not selected stay empty).
     QString textoSelecionado() const;
 
-protected:
+   protected:
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
-private:
+   private:
     int fixasC_;
     int fixasR_;
     bool escrevendo_ = false;

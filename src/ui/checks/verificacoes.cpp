@@ -1,5 +1,4 @@
 // Layout of the tabs "Verificações" and "Flecha e transversal", and the FISSURA picture.
-#include "cadeia/veredictos.h"
 #include "checks/verificacoes.h"
 
 #include <QGridLayout>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/handlers.h"
+#include "cadeia/veredictos.h"
 #include "losses/perdas.h"
 #include "shear/transversal.h"
 

@@ -1,6 +1,5 @@
 // Tabs "Pré-Dimension." and "Gráfico" of the design tab, the Ap interval chart and the
 // moment versus neutral-axis window.
-#include "cadeia/veredictos.h"
 #include "flexure/flexao.h"
 
 #include <QChart>
@@ -19,6 +18,7 @@
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
+#include "cadeia/veredictos.h"
 
 namespace vantora::ui {
 
@@ -196,7 +196,8 @@ void desenharGraficoAp(const tGraficoAp& g, Real ap, const Real* apUtil) {
 void ajustarEixoAp() {
     qreal xMax = 0;
     for (const tSerieAp& d : kSeriesAp)
-        for (const QPointF& p : serieGrafico(QString::fromLatin1(d.nome))->points()) xMax = std::max(xMax, p.x());
+        for (const QPointF& p : serieGrafico(QString::fromLatin1(d.nome))->points())
+            xMax = std::max(xMax, p.x());
     // Room on the right so that the vertical lines never sit on the frame.
     QValueAxis* x = eixoX(controle<QChartView>(QStringLiteral("CHA_Grafico"))->chart());
     if (x) {

@@ -10,13 +10,13 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "itens_combos.h"
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
 #include "app/ponte.h"
 #include "app/regras.h"
 #include "cadeia/materiais.h"
+#include "itens_combos.h"
 #include "materials/campos.h"
 #include "materials/materiais.h"
 

@@ -18,8 +18,8 @@
 #include "app/handlers.h"
 #include "app/janela_principal.h"
 #include "app/ponte.h"
-#include "cadeia/abertura.h"
 #include "app/stringgrid.h"
+#include "cadeia/abertura.h"
 #include "projectfile/menu_arquivo.h"
 #include "projectfile/projeto.h"
 #include "reinforcement/armadura.h"
@@ -41,7 +41,9 @@ Celula celula(const char* nome) {
     return {grid(m.captured(1)), m.captured(2).toInt(), m.captured(3).toInt()};
 }
 
-QString qu(const char* s) { return QString::fromUtf8(s); }
+QString qu(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // Every value the file stores, taken from its control at this moment.
 tArquivoProjeto coletarProjeto() {
@@ -49,9 +51,15 @@ tArquivoProjeto coletarProjeto() {
     for (const tLinhaFixa& f : LinhasFixas()) {
         std::string& v = p.valor(f.linha);
         switch (f.tipo) {
-            case TipoLinha::Marca: v = TextoMarca(check(qu(f.controle))->isChecked()); break;
-            case TipoLinha::Texto: v = edit(qu(f.controle))->text().toStdString(); break;
-            case TipoLinha::TextoCombo: v = combo(qu(f.controle))->currentText().toStdString(); break;
+            case TipoLinha::Marca:
+                v = TextoMarca(check(qu(f.controle))->isChecked());
+                break;
+            case TipoLinha::Texto:
+                v = edit(qu(f.controle))->text().toStdString();
+                break;
+            case TipoLinha::TextoCombo:
+                v = combo(qu(f.controle))->currentText().toStdString();
+                break;
             case TipoLinha::Celula: {
                 const Celula c = celula(f.controle);
                 v = c.grade->cell(c.c, c.r).toStdString();
@@ -60,7 +68,8 @@ tArquivoProjeto coletarProjeto() {
             case TipoLinha::Escolha:
                 v = radio(qu(f.controle))->isChecked() ? f.textoEscolha : f.outroTexto;
                 break;
-            default: break;  // titles and counts come from the table and the lists
+            default:
+                break;  // titles and counts come from the table and the lists
         }
     }
     p.tipoSecao = app().modelo.tipoSecao;
@@ -78,7 +87,7 @@ tArquivoProjeto coletarProjeto() {
 // loaded: a failed step does not stop the loading, the later steps are skipped, and the user
 // then sees the error with every input of the file on screen (as the core's open does).
 class Vigia : public Mensagens {
-public:
+   public:
     Vigia() : anterior_(app().mensagens) { app().mensagens = this; }
     ~Vigia() override { app().mensagens = anterior_; }
     Vigia(const Vigia&) = delete;
@@ -93,7 +102,7 @@ public:
     }
     bool houveErro = false;
 
-private:
+   private:
     Mensagens* anterior_;
     QString primeiro_;
 };
@@ -129,8 +138,12 @@ void escolher(QRadioButton* rb) {
 void aplicarLinha(const tLinhaFixa& f, const std::string& valor) {
     const QString texto = QString::fromStdString(valor);
     switch (f.tipo) {
-        case TipoLinha::Marca: marcar(check(qu(f.controle)), LerMarca(valor)); break;
-        case TipoLinha::Texto: edit(qu(f.controle))->setText(texto); break;
+        case TipoLinha::Marca:
+            marcar(check(qu(f.controle)), LerMarca(valor));
+            break;
+        case TipoLinha::Texto:
+            edit(qu(f.controle))->setText(texto);
+            break;
         case TipoLinha::TextoCombo: {
             QComboBox* cb = combo(qu(f.controle));
             cb->setCurrentIndex(cb->findText(texto, Qt::MatchExactly));  // -1: no selection
@@ -144,7 +157,8 @@ void aplicarLinha(const tLinhaFixa& f, const std::string& valor) {
         case TipoLinha::Escolha:
             escolher(radio(qu(valor == f.textoEscolha ? f.controle : f.outroControle)));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -186,7 +200,9 @@ void aplicarProjeto(const tArquivoProjeto& p) {
     vigia.mostrar();
 }
 
-QString nomeCurto(const QString& caminho) { return QFileInfo(caminho).fileName(); }
+QString nomeCurto(const QString& caminho) {
+    return QFileInfo(caminho).fileName();
+}
 
 }  // namespace
 
@@ -195,7 +211,8 @@ bool salvarProjeto(const QString& caminho) {
     try {
         texto = EscreverArquivoProjeto(coletarProjeto());
     } catch (const ErroEscritaProjeto& e) {
-        app().mensagens->erro(QStringLiteral("Não foi possível salvar o projeto: ") + QString::fromUtf8(e.what()));
+        app().mensagens->erro(QStringLiteral("Não foi possível salvar o projeto: ") +
+                              QString::fromUtf8(e.what()));
         return false;
     }
     // QSaveFile writes a temporary file in the same folder and renames it over the target
@@ -209,7 +226,8 @@ bool salvarProjeto(const QString& caminho) {
     };
     // Unbuffered, with every write counted: Qt 6.4 commits a buffered QSaveFile whose final
     // flush was short (disk full, file-size limit), which would leave a truncated project.
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return falhou(MotivoErroArquivo(arquivo));
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return falhou(MotivoErroArquivo(arquivo));
     const char* p = texto.data();
     qint64 resta = static_cast<qint64>(texto.size());
     while (resta > 0) {
@@ -261,7 +279,9 @@ bool abrirProjeto(const QString& caminho) {
 
 // The menu items: the first save asks a name, later ones write the current file; opening
 // asks first when the project is modified (projectfile/menu_arquivo.cpp).
-void MMI_SalvarClick() { salvarDocumento(); }
+void MMI_SalvarClick() {
+    salvarDocumento();
+}
 
 void MMI_AbrirClick() {
     if (!podeDescartarAlteracoes()) return;

@@ -25,10 +25,16 @@ inline void passosAnterioresConcluidos() {
         app().modelo.estados[static_cast<std::size_t>(p)].situacao = SituacaoPasso::Completo;
 }
 
-inline QStringList& mensagensGravadas() { return static_cast<MensagensGravadas*>(app().mensagens)->linhas; }
-inline void limparMensagens() { mensagensGravadas().clear(); }
+inline QStringList& mensagensGravadas() {
+    return static_cast<MensagensGravadas*>(app().mensagens)->linhas;
+}
+inline void limparMensagens() {
+    mensagensGravadas().clear();
+}
 
 // Types a text into an edit key by key (each key release runs the key-up rule).
-inline void digitar(QLineEdit* e, const QString& texto) { QTest::keyClicks(e, texto); }
+inline void digitar(QLineEdit* e, const QString& texto) {
+    QTest::keyClicks(e, texto);
+}
 
 }  // namespace vantora::ui::teste
