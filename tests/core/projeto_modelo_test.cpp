@@ -18,7 +18,8 @@ TEST(Modelo, AStepIsCurrentUntilAnInputItReadChanges) {
     });
     const tEstadoPasso& e = m.estados[static_cast<size_t>(Passo::PreDimensionamento)];
     EXPECT_EQ(e.situacao, SituacaoPasso::Completo);
-    EXPECT_EQ(e.entradas, (std::map<std::string, std::string>{{"EDB_vao", "20"}}));
+    EXPECT_EQ(e.entradas.at("EDB_vao"), "20");
+    EXPECT_EQ(e.entradas.count("EDB_fck"), 0u);  // not read
     EXPECT_TRUE(EntradasIguais(m, Passo::PreDimensionamento));
     m.tela.Escrever("EDB_fck", "50");  // not read by the step
     EXPECT_TRUE(EntradasIguais(m, Passo::PreDimensionamento));
@@ -76,6 +77,26 @@ TEST(Modelo, DisplayedRoundingReadsBackWhatTheFieldShows) {
     } casos[] = {{1.125L, 2, 1.13L}, {-2.5L, 0, -3}, {1355.649L, 1, 1355.6L}, {-0.004L, 2, 0}};
     for (const auto& c : casos)
         EXPECT_EQ(ArredondarComoExibido(c.v, c.casas), c.esperado) << static_cast<double>(c.v);
+}
+
+}  // namespace
+}  // namespace vantora
+
+namespace vantora {
+namespace {
+
+// The first step builds on the shape and on the dialogs' committed values too.
+TEST(Modelo, TheShapeAndTheDialogsMakeThePreDimensioningStale) {
+    tModelo m = ModeloInicial();
+    m.tipoSecao = 1;
+    RodarPasso(m, Passo::PreDimensionamento, [](tModelo&) { return true; });
+    EXPECT_TRUE(EntradasIguais(m, Passo::PreDimensionamento));
+    m.tipoSecao = 2;
+    EXPECT_FALSE(EntradasIguais(m, Passo::PreDimensionamento));
+    m.tipoSecao = 1;
+    EXPECT_TRUE(EntradasIguais(m, Passo::PreDimensionamento));
+    m.tela.Escrever("FRM_EdDados.EDB_Wk", "0.3");
+    EXPECT_FALSE(EntradasIguais(m, Passo::PreDimensionamento));
 }
 
 }  // namespace

@@ -10,6 +10,15 @@ bool RodarPasso(tModelo& m, Passo p, const std::function<bool(tModelo&)>& passo)
     const auto registrar = [&](SituacaoPasso s, std::string erro) {
         e.situacao = s;
         e.entradas = m.tela.Lidos();
+        if (p == Passo::PreDimensionamento) {
+            // The first step also builds on the shape and on the values the three dialogs
+            // committed (kept in the state, not read as texts): their texts stand for them.
+            e.entradas["tipoSecao"] = std::to_string(m.tipoSecao);
+            for (const auto& [nome, texto] : m.tela.textos)
+                if (nome.rfind("FRM_EdDados.", 0) == 0 || nome.rfind("FRM_DatasCoef.", 0) == 0 ||
+                    nome.rfind("FRM_SComposta.", 0) == 0)
+                    e.entradas.emplace(nome, texto);
+        }
         e.impressao = Impressao(e.entradas);
         e.ordem = ++m.execucoes;
         e.erro = std::move(erro);

@@ -69,6 +69,10 @@ bool EntradasIguais(const tModelo& m, Passo p) {
     const tEstadoPasso& e = m.estados[static_cast<std::size_t>(p)];
     for (const auto& [nome, texto] : e.entradas) {
         if (nome == "camadas") continue;  // compared below
+        if (nome == "tipoSecao") {
+            if (texto != std::to_string(m.tipoSecao)) return false;
+            continue;
+        }
         auto it = m.tela.textos.find(nome);
         const std::string atual = it == m.tela.textos.end() ? std::string() : it->second;
         if (atual != texto) return false;
