@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "aba_diagramas.h"
 #include "ajustes.h"
 #include "app.h"
 #include "checks/verificacoes.h"
@@ -97,6 +98,7 @@ FRM_PTracao::FRM_PTracao(QWidget* parent) : QMainWindow(parent) {
     construirAbaVerificacoes(novaAba(pgc, "TBS_Resultados", QStringLiteral("Verificações")));
     construirAbaFlecha(novaAba(pgc, "TBS_Flecha", QStringLiteral("Flecha e transversal")));
     construirAbaResumo(novaAba(pgc, "TBS_Resumo", QStringLiteral("Resumo")));
+    construirAbaDiagramas(novaAba(pgc, "TBS_Diagramas", QStringLiteral("Diagramas")));
     construirMenuCalcular(this);
     pgc->setCurrentIndex(0);
     resize(1340, 720);

@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include "app/aba_diagramas.h"
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
@@ -175,6 +176,7 @@ void atualizarResumo() {
         aplicarTela(m.tela);
         marcarDesatualizados(m);
         for (const char* n : {"SGR_Etapas", "SGR_Resumo"}) grid(QString::fromLatin1(n))->viewport()->update();
+        atualizarDiagramas();
     } catch (const std::logic_error&) {
         // the window is being built or closed
     }

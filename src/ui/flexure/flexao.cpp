@@ -2,13 +2,17 @@
 // moment versus neutral-axis window.
 #include "flexure/flexao.h"
 
+#include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -102,14 +106,26 @@ QChartView* criarGraficoAp(QWidget* pai) {
     x->setTitleText(QStringLiteral("Ap (cm²)"));
     x->setTitleFont(fonteTituloEixo());
     x->setRange(0, 1);
-    auto* y = new QValueAxis;
+    // The conditions by name at their heights (labels written by ajustarEixoAp).
+    auto* y = new QCategoryAxis;
     y->setTitleText(QStringLiteral("Condição"));
     y->setTitleFont(fonteTituloEixo());
+    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     y->setRange(0, 8);
-    y->setTickCount(9);
-    y->setLabelFormat(QStringLiteral("%d"));
+    QFont fy = y->labelsFont();
+    fy.setPointSizeF(fy.pointSizeF() * 0.8);
+    y->setLabelsFont(fy);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    // The Ap that satisfies every condition, shaded under the segments (no name: not a
+    // result series of the dump).
+    auto* faixa = new QAreaSeries(new QLineSeries(chart), new QLineSeries(chart));
+    faixa->setName(QStringLiteral("Atende a todas"));
+    faixa->setColor(QColor(0x2E, 0x7D, 0x32, 0x50));
+    faixa->setBorderColor(QColor(0x2E, 0x7D, 0x32, 0x90));
+    chart->addSeries(faixa);
+    faixa->attachAxis(x);
+    faixa->attachAxis(y);
     for (const tSerieAp& d : kSeriesAp) {
         auto* s = new QLineSeries;
         s->setObjectName(QString::fromLatin1(d.nome));
@@ -125,6 +141,11 @@ QChartView* criarGraficoAp(QWidget* pai) {
     v->setObjectName(QStringLiteral("CHA_Grafico"));
     v->setRenderHint(QPainter::Antialiasing);
     v->setMinimumSize(360, 240);
+    v->setToolTip(QStringLiteral(
+        "Cada segmento horizontal é o intervalo de Ap que atende a uma condição de tensão no meio do vão\n"
+        "(em vazio: compressão, tração limite e tração nula; em serviço: as quatro combinações).\n"
+        "ApFic: Ap necessária no ELU (pré-dimensionamento ou dimensionamento); ApUtil: Ap colocada.\n"
+        "Faixa verde: os Ap que atendem a todas as condições ao mesmo tempo."));
     return v;
 }
 
@@ -165,7 +186,16 @@ void construirPreDim(QWidget* holder) {
     grafico->setObjectName(QStringLiteral("TBS_Grafico"));
     auto* lg = new QVBoxLayout(grafico);
     lg->setContentsMargins(0, 0, 0, 0);
-    lg->addWidget(criarGraficoAp(grafico));
+    lg->addWidget(criarGraficoAp(grafico), 1);
+    auto* legenda = new QLabel(
+        QStringLiteral("Segmentos: Ap que atende a cada condição. ApFic: Ap do ELU; ApUtil: Ap colocada. "
+                       "Verde: atende a todas."),
+        grafico);
+    legenda->setWordWrap(true);
+    QFont fl = legenda->font();
+    fl.setPointSizeF(fl.pointSizeF() * 0.85);
+    legenda->setFont(fl);
+    lg->addWidget(legenda);
     pgc->addTab(grafico, QStringLiteral("Gráfico"));
 }
 
@@ -199,10 +229,60 @@ void ajustarEixoAp() {
         for (const QPointF& p : serieGrafico(QString::fromLatin1(d.nome))->points())
             xMax = std::max(xMax, p.x());
     // Room on the right so that the vertical lines never sit on the frame.
-    QValueAxis* x = eixoX(controle<QChartView>(QStringLiteral("CHA_Grafico"))->chart());
+    QChart* chart = controle<QChartView>(QStringLiteral("CHA_Grafico"))->chart();
+    QValueAxis* x = eixoX(chart);
     if (x) {
         x->setRange(0, xMax > 0 ? xMax * 1.1 : 1.0);
         x->applyNiceNumbers();
+    }
+    marcarIntervaloAp(chart);
+}
+
+IntervaloComum IntervaloComumAp() {
+    IntervaloComum r;
+    for (size_t k = 0; k < 7; ++k) {
+        const QList<QPointF> p = serieGrafico(QString::fromLatin1(kSeriesAp[k].nome))->points();
+        if (p.size() < 2) return r;  // not drawn yet
+        if (k == 0) r.inicio = p[0].x(), r.fim = p[1].x();
+        r.inicio = std::max(r.inicio, p[0].x());
+        r.fim = std::min(r.fim, p[1].x());
+    }
+    r.desenhado = true;
+    r.vazio = r.inicio > r.fim;
+    return r;
+}
+
+void marcarIntervaloAp(QChart* chart) {
+    // Conditions by name: three at transfer, then the service series as the class titles them.
+    if (auto* y = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0))) {
+        for (const QString& l : y->categoriesLabels()) y->remove(l);
+        y->setStartValue(0);
+        const char* vazio[3] = {"Vazio: compressão", "Vazio: tração limite", "Vazio: tração nula"};
+        for (int k = 0; k < 7; ++k) {
+            QString nome = k < 3 ? QString::fromUtf8(vazio[k])
+                                 : QStringLiteral("Serviço: ") +
+                                       serieGrafico(QString::fromLatin1(kSeriesAp[k].nome))->name();
+            y->append(nome, k + 1);
+        }
+        y->append(QStringLiteral(" "), 8);
+        y->setRange(0, 8);
+    }
+    QAreaSeries* faixa = nullptr;
+    for (QAbstractSeries* s : chart->series())
+        if (auto* a = qobject_cast<QAreaSeries*>(s)) faixa = a;
+    if (!faixa) return;
+    const IntervaloComum r = IntervaloComumAp();
+    if (r.desenhado && !r.vazio) {
+        faixa->upperSeries()->replace({QPointF(r.inicio, 8), QPointF(r.fim, 8)});
+        faixa->lowerSeries()->replace({QPointF(r.inicio, 0), QPointF(r.fim, 0)});
+        chart->setTitle(QStringLiteral("Ap entre %1 e %2 cm² atende a todas as condições")
+                            .arg(QString::number(r.inicio, 'f', 2), QString::number(r.fim, 'f', 2)));
+        chart->setTitleBrush(QColor(0x1B, 0x5E, 0x20));
+    } else {
+        faixa->upperSeries()->clear();
+        faixa->lowerSeries()->clear();
+        chart->setTitle(r.desenhado ? QStringLiteral("Nenhum Ap satisfaz todas as condições") : QString());
+        chart->setTitleBrush(QColor(0xC0, 0x00, 0x00));
     }
 }
 
@@ -249,6 +329,21 @@ FRM_GraficoMLN::FRM_GraficoMLN(QWidget* parent) : Dialogo(QStringLiteral("FRM_Gr
     chart->addAxis(eixoY_, Qt::AlignLeft);
     pontos_->attachAxis(eixoX_);
     pontos_->attachAxis(eixoY_);
+    // Unnamed decorations: the dump prints only the trials.
+    md_ = new QLineSeries;
+    QPen penMd(QColor(0x1F, 0x4E, 0x79));
+    penMd.setWidth(2);
+    penMd.setStyle(Qt::DashLine);
+    md_->setPen(penMd);
+    solucao_ = new QScatterSeries;
+    solucao_->setMarkerSize(11);
+    solucao_->setColor(QColor(0x2E, 0x7D, 0x32));
+    solucao_->setBorderColor(Qt::black);
+    for (QXYSeries* s : {static_cast<QXYSeries*>(md_), static_cast<QXYSeries*>(solucao_)}) {
+        chart->addSeries(s);
+        s->attachAxis(eixoX_);
+        s->attachAxis(eixoY_);
+    }
     ajustarEixos();
 
     auto* v = new QChartView(chart, grupo);
@@ -270,6 +365,10 @@ FRM_GraficoMLN::FRM_GraficoMLN(QWidget* parent) : Dialogo(QStringLiteral("FRM_Gr
 
 void FRM_GraficoMLN::ajustarEixos() {
     const QList<QPointF> ps = pontos_->points();
+    md_->clear();
+    solucao_->clear();
+    md_->setName(QString());
+    solucao_->setName(QString());
     if (ps.isEmpty()) {
         eixoX_->setRange(0, 1);
         eixoY_->setRange(0, 1);
@@ -292,9 +391,26 @@ void FRM_GraficoMLN::ajustarEixos() {
     eixoX_->setTickInterval(passo);
     eixoX_->setRange(std::floor(x0 / passo) * passo, std::ceil(x1 / passo) * passo);
     eixoX_->setLabelFormat(QStringLiteral("%.4g"));
+    const ProjectState& st = app().st;
+    const qreal md = static_cast<qreal>(st.MdMeioVao);
+    if (md > 0) {
+        y0 = std::min(y0, md);
+        y1 = std::max(y1, md);
+    }
     const qreal margem = std::max<qreal>((y1 - y0) * 0.05, 1e-3 * std::max<qreal>(1, std::fabs(y1)));
     eixoY_->setRange(y0 - margem, y1 + margem);
     eixoY_->applyNiceNumbers();
+    if (md > 0) {
+        md_->replace({QPointF(eixoX_->min(), md), QPointF(eixoX_->max(), md)});
+        md_->setName(QStringLiteral("Md = %1 kN.m").arg(QString::number(md, 'f', 2)));
+    }
+    // The scan stops within 1 mm of its solution, the depth where M reaches Md: shown when
+    // the stored depth is that of these trials (a failed scan stores none, an older one stays).
+    const qreal y = static_cast<qreal>(st.ResultadoLN.y);
+    if (md > 0 && y > 0 && std::fabs(y - ps.last().x()) < 0.001) {
+        solucao_->append(QPointF(y, md));
+        solucao_->setName(QStringLiteral("Solução: x = %1 m").arg(QString::number(y, 'f', 4)));
+    }
 }
 
 }  // namespace vantora::ui
