@@ -77,8 +77,10 @@ class DiagramasTest : public QObject {
         mostrarDiagramas();
         const double vao = numero(edit(QStringLiteral("EDB_vao"))->text());
         std::vector<double> x;
-        for (const char* n : {"LBL_RDS1", "LBL_RDS2", "LBL_RDS3", "LBL_RDS4", "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"})
-            x.push_back(numero(label(QString::fromLatin1(n))->text().remove(QRegularExpression(QStringLiteral("[()m]")))));
+        for (const char* n :
+             {"LBL_RDS1", "LBL_RDS2", "LBL_RDS3", "LBL_RDS4", "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"})
+            x.push_back(numero(
+                label(QString::fromLatin1(n))->text().remove(QRegularExpression(QStringLiteral("[()m]")))));
 
         const struct {
             int grafico;
@@ -159,9 +161,8 @@ class DiagramasTest : public QObject {
             const QList<QPointF> p = s->points();
             QCOMPARE(p.first().y(), 0.0);
             QCOMPARE(p.last().y(), 0.0);
-            const auto meio = std::find_if(p.begin(), p.end(), [&](const QPointF& q) {
-                return std::fabs(q.x() - vao / 2) < 1e-9;
-            });
+            const auto meio = std::find_if(
+                p.begin(), p.end(), [&](const QPointF& q) { return std::fabs(q.x() - vao / 2) < 1e-9; });
             QVERIFY(meio != p.end());
             const double esperado =
                 apUtil * sigma / 10 * (1 - numero(edit(QString::fromLatin1(k.perda))->text()) / 100);
@@ -178,7 +179,8 @@ class DiagramasTest : public QObject {
             QChart* c = diagrama(i);
             QVERIFY(c);
             QVERIFY(c->series().isEmpty());
-            QVERIFY2(c->title().contains(QStringLiteral("Calcule")) || c->title().contains(QStringLiteral("Verifique")),
+            QVERIFY2(c->title().contains(QStringLiteral("Calcule")) ||
+                         c->title().contains(QStringLiteral("Verifique")),
                      qPrintable(c->title()));
         }
     }
@@ -188,12 +190,17 @@ class DiagramasTest : public QObject {
     void apChartShadesTheCommonInterval_data() {
         QTest::addColumn<QList<QPointF>>("segmentos");  // (start, end) of conditions 1..7
         QTest::addColumn<bool>("vazio");
-        QTest::newRow("sobrepostos") << QList<QPointF>{{0.5, 9}, {0, 6}, {1, 8}, {2, 7}, {0, 20}, {1.5, 5}, {0, 9}}
+        QTest::newRow("sobrepostos") << QList<QPointF>{{0.5, 9}, {0, 6},   {1, 8}, {2, 7},
+                                                       {0, 20},  {1.5, 5}, {0, 9}}
                                      << false;
-        QTest::newRow("disjuntos") << QList<QPointF>{{0.5, 2}, {0, 6}, {3, 8}, {0, 7}, {0, 20}, {0, 5}, {0, 9}}
+        QTest::newRow("disjuntos") << QList<QPointF>{{0.5, 2}, {0, 6}, {3, 8}, {0, 7},
+                                                     {0, 20},  {0, 5}, {0, 9}}
                                    << true;
-        QTest::newRow("condição impossível")
-            << QList<QPointF>{{0, 9}, {4, 1}, {0, 8}, {0, 7}, {0, 20}, {0, 5}, {0, 9}} << true;
+        // A segment drawn from its right end (a bound from the top fibre first) covers the same Ap.
+        QTest::newRow("segmento invertido")
+            << QList<QPointF>{{0, 9}, {4, 1}, {0, 8}, {0, 7}, {0, 20}, {0, 5}, {0, 9}} << false;
+        QTest::newRow("invertido e disjunto")
+            << QList<QPointF>{{9, 6}, {4, 1}, {0, 8}, {0, 7}, {0, 20}, {0, 5}, {0, 9}} << true;
     }
     void apChartShadesTheCommonInterval() {
         QFETCH(QList<QPointF>, segmentos);
@@ -205,12 +212,12 @@ class DiagramasTest : public QObject {
         }
         desenharGraficoAp(g, 3, nullptr);
         double inicio = -1e300, fim = 1e300;
-        for (const char* n : {"CHL_Vazio1", "CHL_Vazio2", "CHL_Vazio3", "CHL_Serv1", "CHL_Serv2", "CHL_Serv3",
-                              "CHL_Serv4"}) {
+        for (const char* n :
+             {"CHL_Vazio1", "CHL_Vazio2", "CHL_Vazio3", "CHL_Serv1", "CHL_Serv2", "CHL_Serv3", "CHL_Serv4"}) {
             const QList<QPointF> p = serieGrafico(QString::fromLatin1(n))->points();
             QCOMPARE(p.size(), 2);
-            inicio = std::max(inicio, p[0].x());
-            fim = std::min(fim, p[1].x());
+            inicio = std::max(inicio, std::min(p[0].x(), p[1].x()));
+            fim = std::min(fim, std::max(p[0].x(), p[1].x()));
         }
         QCOMPARE(inicio > fim, vazio);
         QAreaSeries* a = faixaAp();
@@ -242,13 +249,15 @@ class DiagramasTest : public QObject {
             const IntervaloComum r = IntervaloComumAp();
             QVERIFY2(r.desenhado, e);
             double inicio = -1e300, fim = 1e300;
-            for (const char* n : {"CHL_Vazio1", "CHL_Vazio2", "CHL_Vazio3", "CHL_Serv1", "CHL_Serv2", "CHL_Serv3",
-                                  "CHL_Serv4"}) {
+            for (const char* n : {"CHL_Vazio1", "CHL_Vazio2", "CHL_Vazio3", "CHL_Serv1", "CHL_Serv2",
+                                  "CHL_Serv3", "CHL_Serv4"}) {
                 const QList<QPointF> p = serieGrafico(QString::fromLatin1(n))->points();
-                inicio = std::max(inicio, p[0].x());
-                fim = std::min(fim, p[1].x());
+                inicio = std::max(inicio, std::min(p[0].x(), p[1].x()));
+                fim = std::min(fim, std::max(p[0].x(), p[1].x()));
             }
             const QList<QPointF> p = faixaAp()->upperSeries()->points();
+            const QString titulo = controle<QChartView>(QStringLiteral("CHA_Grafico"))->chart()->title();
+            QCOMPARE(titulo == QStringLiteral("Nenhum Ap satisfaz todas as condições"), inicio > fim);
             if (inicio > fim) {
                 QVERIFY2(p.isEmpty(), e);
             } else {

@@ -48,7 +48,8 @@ std::vector<tCurvaVao> ForcaProtensaoAoLongoDoVao(const tModelo& m) {
     std::array<int32_t, 4> isoladas{};
     for (int k = 0; k < 4; ++k) {
         Real s = 0;
-        if (Ler(m, "EDB_S" + std::to_string(k + 1), s)) isoladas[static_cast<std::size_t>(k)] = static_cast<int32_t>(s);
+        if (Ler(m, "EDB_S" + std::to_string(k + 1), s))
+            isoladas[static_cast<std::size_t>(k)] = static_cast<int32_t>(s);
     }
     const tGruposCordoalhas grupos = GruposCordoalhas(m.camadas, isoladas);
 
@@ -81,7 +82,8 @@ std::vector<tCurvaVao> ForcaProtensaoAoLongoDoVao(const tModelo& m) {
     xs.push_back(L - Lps);
     xs.erase(std::remove_if(xs.begin(), xs.end(), [L](Real x) { return x < 0 || x > L; }), xs.end());
     std::sort(xs.begin(), xs.end());
-    xs.erase(std::unique(xs.begin(), xs.end(), [](Real a, Real b) { return std::fabs(a - b) < 1e-9; }), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end(), [](Real a, Real b) { return std::fabs(a - b) < 1e-9; }),
+             xs.end());
 
     const auto inferior = [&](Real x, Real perda) {
         const Real d = std::min(x, L - x);
@@ -89,7 +91,8 @@ std::vector<tCurvaVao> ForcaProtensaoAoLongoDoVao(const tModelo& m) {
         Real f = 0;
         for (int g = 1; g <= 5; ++g) {
             const Real x0 = (g - 1) * L / 10;
-            if (x0 < d) f += ForcaCordoalhas(cord.areaBarra, s, grupos[static_cast<std::size_t>(g)], Lpi, d - x0);
+            if (x0 < d)
+                f += ForcaCordoalhas(cord.areaBarra, s, grupos[static_cast<std::size_t>(g)], Lpi, d - x0);
         }
         return f;
     };

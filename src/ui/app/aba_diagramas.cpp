@@ -5,8 +5,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QStackedBarSeries>
@@ -116,7 +116,8 @@ QChart* graficoForca(const tModelo& m) {
     const QString titulo = QStringLiteral("Força nas cordoalhas ao longo do vão");
     const std::vector<tCurvaVao> curvas = ForcaProtensaoAoLongoDoVao(m);
     if (curvas.empty())
-        return graficoVazio(titulo, QStringLiteral("Calcule as perdas de protensão para ver a força ao longo do vão."));
+        return graficoVazio(
+            titulo, QStringLiteral("Calcule as perdas de protensão para ver a força ao longo do vão."));
     const QColor cores[4] = {QColor(0xC0, 0x50, 0x00), QColor(0xC0, 0x50, 0x00), QColor(0x1F, 0x4E, 0x79),
                              QColor(0x1F, 0x4E, 0x79)};
     std::vector<std::pair<QLineSeries*, bool>> series;
@@ -138,14 +139,16 @@ QChart* graficoForca(const tModelo& m) {
 QChart* graficoFlecha(const tModelo& m) {
     const QString titulo = QStringLiteral("Componentes da flecha por carregamento (+ para baixo)");
     const char* acoes[8] = {"Protensão", "P. próprio", "Laje",      "Capa",
-                            "Alvenaria", "Revest.", "Acidental", "Total (∞)"};
+                            "Alvenaria", "Revest.",    "Acidental", "Total (∞)"};
     auto* imediata = new QBarSet(QStringLiteral("Imediata"));
     auto* fluencia = new QBarSet(QStringLiteral("Fluência"));
     bool ok = true;
     for (int r = 1; r <= 8 && ok; ++r) {
         bool a = false, b = false;
-        const double i = textoTela(m, tTela::NomeCelula("SGR_Flecha", 1, r)).remove(QLatin1Char(' ')).toDouble(&a);
-        const double f = textoTela(m, tTela::NomeCelula("SGR_Flecha", 2, r)).remove(QLatin1Char(' ')).toDouble(&b);
+        const double i =
+            textoTela(m, tTela::NomeCelula("SGR_Flecha", 1, r)).remove(QLatin1Char(' ')).toDouble(&a);
+        const double f =
+            textoTela(m, tTela::NomeCelula("SGR_Flecha", 2, r)).remove(QLatin1Char(' ')).toDouble(&b);
         ok = a && b;
         *imediata << i;
         *fluencia << f;
@@ -263,8 +266,9 @@ void construirAbaDiagramas(QWidget* aba) {
     auto* lay = new QGridLayout(aba);
     lay->setContentsMargins(6, 6, 6, 6);
     auto* dica = new QLabel(
-        QStringLiteral("Arraste com o mouse para ampliar uma região; botão direito: salvar o gráfico como PNG ou "
-                       "SVG; duplo clique ou tecla Home: voltar à vista inteira."),
+        QStringLiteral(
+            "Arraste com o mouse para ampliar uma região; botão direito: salvar o gráfico como PNG ou "
+            "SVG; duplo clique ou tecla Home: voltar à vista inteira."),
         aba);
     dica->setWordWrap(true);
     lay->addWidget(dica, 0, 0, 1, 2);
@@ -278,7 +282,8 @@ void construirAbaDiagramas(QWidget* aba) {
         lay->addWidget(v, 1 + i / 2, i % 2);
     }
     // Redrawn only when seen: the other tabs' edits may come many times a second.
-    if (auto* abas = qobject_cast<QTabWidget*>(aba->window()->findChild<QTabWidget*>(QStringLiteral("PGC_Abas"))))
+    if (auto* abas =
+            qobject_cast<QTabWidget*>(aba->window()->findChild<QTabWidget*>(QStringLiteral("PGC_Abas"))))
         QObject::connect(abas, &QTabWidget::currentChanged, abas, [](int) {
             if (g_pendente) atualizarDiagramas();
         });

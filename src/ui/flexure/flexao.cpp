@@ -243,9 +243,12 @@ IntervaloComum IntervaloComumAp() {
     for (size_t k = 0; k < 7; ++k) {
         const QList<QPointF> p = serieGrafico(QString::fromLatin1(kSeriesAp[k].nome))->points();
         if (p.size() < 2) return r;  // not drawn yet
-        if (k == 0) r.inicio = p[0].x(), r.fim = p[1].x();
-        r.inicio = std::max(r.inicio, p[0].x());
-        r.fim = std::min(r.fim, p[1].x());
+        // Drawn from either end (a bound from the top fibre may come first): the line covers
+        // the Ap between its ends.
+        const qreal a = std::min(p[0].x(), p[1].x()), b = std::max(p[0].x(), p[1].x());
+        if (k == 0) r.inicio = a, r.fim = b;
+        r.inicio = std::max(r.inicio, a);
+        r.fim = std::min(r.fim, b);
     }
     r.desenhado = true;
     r.vazio = r.inicio > r.fim;

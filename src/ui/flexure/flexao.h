@@ -33,8 +33,8 @@ void desenharGraficoAp(const tGraficoAp& g, Real ap, const Real* apUtil);
 // conditions on the vertical axis and shades the Ap that satisfies all of them.
 void ajustarEixoAp();
 
-// The Ap (cm²) inside every condition segment: the latest start and the earliest end of the
-// seven segments as drawn. A segment whose end lies before its start admits no Ap.
+// The Ap (cm²) inside every condition segment as drawn: the largest left end and the smallest
+// right end of the seven segments.
 struct IntervaloComum {
     bool desenhado = false;  // the seven segments have points
     bool vazio = true;
