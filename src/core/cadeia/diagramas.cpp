@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <regex>
 
+#include "cadeia/verificacoes.h"
 #include "flexure/forcas.h"
 #include "numbers.h"
 
@@ -35,7 +38,110 @@ Real Interpolar(const std::vector<std::pair<Real, Real>>& p, Real x) {
     return p.back().second;
 }
 
+const char* const kAbscissas[7] = {"LBL_RDS1", "LBL_RDS2",  "LBL_RDS3", "LBL_RDS4",
+                                   "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
+
+std::string Texto(const tModelo& m, const std::string& nome) {
+    const auto it = m.tela.textos.find(nome);
+    return it == m.tela.textos.end() ? std::string() : it->second;
+}
+
+// A displayed number ("14 061", "-3 476", "9.6"); false for "", "-" or any other text.
+bool Numero(const std::string& t, Real& v) {
+    static const std::regex num("^-?\\d{1,3}( \\d{3})*(\\.\\d+)?$|^-?\\d+(\\.\\d+)?$");
+    if (!std::regex_match(t, num)) return false;
+    std::string s;
+    for (char c : t)
+        if (c != ' ') s += c;
+    v = std::stod(s);  // as the windows read a displayed number
+    return true;
+}
+
+// The abscissas of the seven positions as the labels show them, "(2.0m)".
+bool Abscissas(const tModelo& m, Real x[7]) {
+    for (int c = 0; c < 7; ++c) {
+        std::string t = Texto(m, kAbscissas[c]);
+        if (t.size() < 3 || t.front() != '(' || t.compare(t.size() - 2, 2, "m)") != 0) return false;
+        if (!Numero(t.substr(1, t.size() - 3), x[c])) return false;
+    }
+    return true;
+}
+
+// The values of one row of a grid (or of seven fields) at their abscissas, mirrored about
+// mid-span and sorted along the span.
+bool Curva(const Real x[7], Real vao, const std::function<std::string(int)>& texto, tCurvaVao& curva) {
+    std::vector<std::pair<Real, Real>> pts;
+    for (int c = 0; c < 7; ++c) {
+        Real v;
+        if (!Numero(texto(c), v)) return false;
+        pts.emplace_back(x[c], v);
+        if (std::fabs(static_cast<double>(vao - 2 * x[c])) > 1e-9) pts.emplace_back(vao - x[c], v);
+    }
+    std::stable_sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    pts.erase(std::unique(pts.begin(), pts.end(),
+                          [](const auto& a, const auto& b) {
+                              return std::fabs(static_cast<double>(a.first - b.first)) < 1e-9;
+                          }),
+              pts.end());
+    curva.pontos = pts;
+    return true;
+}
+
+tCurvaVao Limite(const std::string& nome, Real v, Real vao) {
+    return {nome, {{0, v}, {vao, v}}};
+}
+
 }  // namespace
+
+std::vector<tDiagramaVao> DiagramasAoLongoDoVao(const tModelo& m) {
+    std::vector<tDiagramaVao> out;
+    Real vao = 0, x[7];
+    if (!Numero(Texto(m, "EDB_vao"), vao) || vao <= 0 || !Abscissas(m, x)) return out;
+    const auto grade = [&](const char* g, int r) {
+        return [&m, g, r](int c) { return Texto(m, tTela::NomeCelula(g, c, r)); };
+    };
+
+    {  // Transfer.
+        tDiagramaVao d{"Tensões em vazio ao longo do vão", "kN/m²", vao, {}, {}};
+        tCurvaVao sup{"fibra superior", {}}, inf{"fibra inferior", {}};
+        if (Curva(x, vao, grade("SGR_TenVazio", 0), sup) && Curva(x, vao, grade("SGR_TenVazio", 1), inf)) {
+            d.curvas = {sup, inf};
+            const tLimitesTensao l = LimitesTensao(m.st, GradeTensao::Vazio);
+            d.limites = {Limite("limite de tração", l.tracao, vao),
+                         Limite("limite de compressão", l.compressao, vao)};
+            out.push_back(d);
+        }
+    }
+    for (const auto& [comb1, comb2, titulo] :
+         {std::tuple{"SGR_TenQmax1", "SGR_TenQmax2", "Tensões em serviço com q máx ao longo do vão"},
+          std::tuple{"SGR_TenQmin1", "SGR_TenQmin2", "Tensões em serviço com q mín ao longo do vão"}}) {
+        tDiagramaVao d{titulo, "kN/m²", vao, {}, {}};
+        tCurvaVao s1{"superior, comb. frequente", {}}, i1{"inferior, comb. frequente", {}};
+        tCurvaVao s2{"superior, comb. quase permanente", {}}, i2{"inferior, comb. quase permanente", {}};
+        if (Curva(x, vao, grade(comb1, 0), s1) && Curva(x, vao, grade(comb1, 1), i1) &&
+            Curva(x, vao, grade(comb2, 0), s2) && Curva(x, vao, grade(comb2, 1), i2)) {
+            d.curvas = {s1, i1, s2, i2};
+            const tLimitesTensao l1 = LimitesTensao(m.st, GradeTensao::Combinacao1);
+            const tLimitesTensao l2 = LimitesTensao(m.st, GradeTensao::Combinacao2);
+            d.limites = {Limite("tração, comb. frequente", l1.tracao, vao),
+                         Limite("tração, comb. quase permanente", l2.tracao, vao),
+                         Limite("compressão", l1.compressao, vao)};
+            out.push_back(d);
+        }
+    }
+    {  // Total losses of the bottom strands.
+        tDiagramaVao d{"Perdas de protensão ao longo do vão, cordoalhas inferiores", "%", vao, {}, {}};
+        tCurvaVao ime{"imediatas", {}}, dif{"diferidas (totais)", {}};
+        const auto campo = [&m](const char* pre) {
+            return [&m, pre](int c) { return Texto(m, std::string(pre) + std::to_string(c + 1)); };
+        };
+        if (Curva(x, vao, campo("EDB_PTImedI"), ime) && Curva(x, vao, campo("EDB_PTDifI"), dif)) {
+            d.curvas = {ime, dif};
+            out.push_back(d);
+        }
+    }
+    return out;
+}
 
 std::vector<tCurvaVao> ForcaProtensaoAoLongoDoVao(const tModelo& m) {
     Real L = 0, Lpi = 0, Lps = 0, sigI = 0, sigS = 0;

@@ -230,7 +230,7 @@ void redesenhar() {
 
 std::vector<QChart*> criarDiagramas(const tModelo& m) {
     std::vector<QChart*> out;
-    const std::vector<tDiagrama> ds = DiagramasAoLongoDoVao(m);
+    const std::vector<tDiagrama> ds = ui::DiagramasAoLongoDoVao(m);
     const auto achar = [&ds](const QString& inicio) -> const tDiagrama* {
         for (const tDiagrama& d : ds)
             if (d.titulo.startsWith(inicio)) return &d;

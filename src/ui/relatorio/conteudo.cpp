@@ -701,7 +701,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
     // The diagrams start a page of their own: a diagram never splits, and its heading stays with it.
     h.out += QStringLiteral("<h3 style=\"page-break-before: always\">3.10 Diagramas ao longo do vão</h3>");
     {
-        const std::vector<tDiagrama> ds = DiagramasAoLongoDoVao(m);
+        const std::vector<tDiagrama> ds = ui::DiagramasAoLongoDoVao(m);
         if (ds.empty()) {
             h.p(QStringLiteral(
                 "Sem diagramas: o vão, as abscissas das seções ou as tensões e perdas não estão "

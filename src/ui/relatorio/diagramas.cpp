@@ -1,60 +1,13 @@
 #include "relatorio/diagramas.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
-#include "cadeia/verificacoes.h"
-#include "relatorio/conteudo.h"
+#include "cadeia/diagramas.h"
 
 namespace vantora::ui {
 
 namespace {
-
-const char* const kAbscissas[7] = {"LBL_RDS1", "LBL_RDS2",  "LBL_RDS3", "LBL_RDS4",
-                                   "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
-
-// A displayed number ("14 061", "-3 476", "9.6"); false for "", "-" or any other text.
-bool Numero(const QString& t, double& v) {
-    static const QRegularExpression num(
-        QStringLiteral("^-?\\d{1,3}( \\d{3})*(\\.\\d+)?$|^-?\\d+(\\.\\d+)?$"));
-    if (!num.match(t).hasMatch()) return false;
-    v = QString(t).remove(QLatin1Char(' ')).toDouble();
-    return true;
-}
-
-// The abscissas of the seven positions as the labels show them, "(2.0m)".
-bool Abscissas(const tModelo& m, double x[7]) {
-    for (int c = 0; c < 7; ++c) {
-        QString t = textoTela(m, kAbscissas[c]);
-        t.remove(QLatin1Char('(')).remove(QStringLiteral("m)"));
-        if (!Numero(t, x[c])) return false;
-    }
-    return true;
-}
-
-// The values of one row of a grid (or of seven fields) at their abscissas, mirrored about
-// mid-span and sorted along the span.
-bool Curva(const double x[7], const double vao, const std::function<QString(int)>& texto, tCurva& curva) {
-    std::vector<QPointF> pts;
-    for (int c = 0; c < 7; ++c) {
-        double v;
-        if (!Numero(texto(c), v)) return false;
-        pts.emplace_back(x[c], v);
-        if (std::fabs(vao - 2 * x[c]) > 1e-9) pts.emplace_back(vao - x[c], v);
-    }
-    std::sort(pts.begin(), pts.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-    pts.erase(std::unique(pts.begin(), pts.end(),
-                          [](const QPointF& a, const QPointF& b) { return std::fabs(a.x() - b.x()) < 1e-9; }),
-              pts.end());
-    curva.pontos = pts;
-    return true;
-}
-
-tCurva Limite(const QString& nome, const QColor& cor, double v, double vao) {
-    return {nome, cor, true, Qt::DashLine, {QPointF(0, v), QPointF(vao, v)}};
-}
 
 QString TextoNumero(double v) {
     if (std::fabs(v) >= 1000) return QString::number(v, 'f', 0);
@@ -74,66 +27,41 @@ double Passo(double faixa, int n) {
 }  // namespace
 
 std::vector<tDiagrama> DiagramasAoLongoDoVao(const tModelo& m) {
-    std::vector<tDiagrama> out;
-    double vao = 0, x[7];
-    if (!Numero(textoTela(m, "EDB_vao"), vao) || vao <= 0 || !Abscissas(m, x)) return out;
+    // The colours and line styles by diagram kind, in the order of the core's curves.
     const QColor azul(0x1F, 0x4E, 0x79), laranja(0xC0, 0x50, 0x00), verde(0x2E, 0x7D, 0x32),
         roxo(0x6A, 0x1B, 0x9A);
     const QColor limiteT(0xC0, 0x00, 0x00), limiteC(0x60, 0x60, 0x60);
-    const auto grade = [&](const char* g, int r) {
-        return [&m, g, r](int c) { return textoTela(m, tTela::NomeCelula(g, c, r)); };
-    };
-
-    {  // Transfer.
-        tDiagrama d{QStringLiteral("Tensões em vazio ao longo do vão"), QStringLiteral("kN/m²"), vao, {}, {}};
-        tCurva sup{QStringLiteral("fibra superior"), azul}, inf{QStringLiteral("fibra inferior"), laranja};
-        if (Curva(x, vao, grade("SGR_TenVazio", 0), sup) && Curva(x, vao, grade("SGR_TenVazio", 1), inf)) {
-            d.curvas = {sup, inf};
-            const tLimitesTensao l = LimitesTensao(m.st, GradeTensao::Vazio);
-            d.limites = {
-                Limite(QStringLiteral("limite de tração"), limiteT, static_cast<double>(l.tracao), vao),
-                Limite(QStringLiteral("limite de compressão"), limiteC, static_cast<double>(l.compressao),
-                       vao)};
-            out.push_back(d);
-        }
-    }
-    for (const auto& [comb1, comb2, titulo] :
-         {std::tuple{"SGR_TenQmax1", "SGR_TenQmax2", "Tensões em serviço com q máx ao longo do vão"},
-          std::tuple{"SGR_TenQmin1", "SGR_TenQmin2", "Tensões em serviço com q mín ao longo do vão"}}) {
-        tDiagrama d{QString::fromUtf8(titulo), QStringLiteral("kN/m²"), vao, {}, {}};
-        tCurva s1{QStringLiteral("superior, comb. frequente"), azul},
-            i1{QStringLiteral("inferior, comb. frequente"), laranja};
-        // The quasi-permanent curves dotted: they often lie on the frequent ones.
-        tCurva s2{QStringLiteral("superior, comb. quase permanente"), verde, false, Qt::DotLine};
-        tCurva i2{QStringLiteral("inferior, comb. quase permanente"), roxo, false, Qt::DotLine};
-        if (Curva(x, vao, grade(comb1, 0), s1) && Curva(x, vao, grade(comb1, 1), i1) &&
-            Curva(x, vao, grade(comb2, 0), s2) && Curva(x, vao, grade(comb2, 1), i2)) {
-            d.curvas = {s1, i1, s2, i2};
-            const tLimitesTensao l1 = LimitesTensao(m.st, GradeTensao::Combinacao1);
-            const tLimitesTensao l2 = LimitesTensao(m.st, GradeTensao::Combinacao2);
-            d.limites = {
-                Limite(QStringLiteral("tração, comb. frequente"), limiteT, static_cast<double>(l1.tracao),
-                       vao),
-                Limite(QStringLiteral("tração, comb. quase permanente"), QColor(0xE0, 0x60, 0x60),
-                       static_cast<double>(l2.tracao), vao),
-                Limite(QStringLiteral("compressão"), limiteC, static_cast<double>(l1.compressao), vao)};
-            out.push_back(d);
-        }
-    }
-    {  // Total losses of the bottom strands.
-        tDiagrama d{QStringLiteral("Perdas de protensão ao longo do vão, cordoalhas inferiores"),
-                    QStringLiteral("%"),
-                    vao,
+    std::vector<tDiagrama> out;
+    for (const tDiagramaVao& dv : vantora::DiagramasAoLongoDoVao(m)) {
+        tDiagrama d{QString::fromStdString(dv.titulo),
+                    QString::fromStdString(dv.unidadeY),
+                    static_cast<double>(dv.vao),
                     {},
                     {}};
-        tCurva ime{QStringLiteral("imediatas"), azul}, dif{QStringLiteral("diferidas (totais)"), laranja};
-        const auto campo = [&m](const char* pre) {
-            return [&m, pre](int c) { return textoTela(m, std::string(pre) + std::to_string(c + 1)); };
-        };
-        if (Curva(x, vao, campo("EDB_PTImedI"), ime) && Curva(x, vao, campo("EDB_PTDifI"), dif)) {
-            d.curvas = {ime, dif};
-            out.push_back(d);
+        const bool servico = dv.curvas.size() == 4;
+        // The quasi-permanent curves dotted: they often lie on the frequent ones.
+        const QColor cores[4] = {azul, laranja, verde, roxo};
+        for (std::size_t i = 0; i < dv.curvas.size(); ++i) {
+            tCurva c{QString::fromStdString(dv.curvas[i].nome), cores[i], false, Qt::SolidLine, {}};
+            if (servico && i >= 2) c.estilo = Qt::DotLine;
+            for (const auto& [x, y] : dv.curvas[i].pontos)
+                c.pontos.emplace_back(static_cast<double>(x), static_cast<double>(y));
+            d.curvas.push_back(c);
         }
+        const std::vector<QColor> coresLimite =
+            servico ? std::vector<QColor>{limiteT, QColor(0xE0, 0x60, 0x60), limiteC}
+                    : std::vector<QColor>{limiteT, limiteC};
+        for (std::size_t i = 0; i < dv.limites.size(); ++i) {
+            tCurva c{QString::fromStdString(dv.limites[i].nome),
+                     coresLimite[std::min(i, coresLimite.size() - 1)],
+                     true,
+                     Qt::DashLine,
+                     {}};
+            for (const auto& [x, y] : dv.limites[i].pontos)
+                c.pontos.emplace_back(static_cast<double>(x), static_cast<double>(y));
+            d.limites.push_back(c);
+        }
+        out.push_back(d);
     }
     return out;
 }

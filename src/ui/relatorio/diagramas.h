@@ -1,8 +1,6 @@
 #pragma once
-// Diagrams along the span for the report, from the values the grids display: fibre stresses at
-// transfer and in service with their limits, and the total losses. The seven positions of the
-// grids (0.1ℓ to 0.5ℓ and the ends of the transfer lengths) are placed at their abscissas and
-// mirrored about mid-span.
+// Diagrams along the span for the report: the core's curves (DiagramasAoLongoDoVao of
+// cadeia/diagramas.h) with their colours and line styles, and their drawing on a page.
 #include <QColor>
 #include <QPainter>
 #include <QString>
