@@ -13,7 +13,8 @@ tModelo Vazio() {
     tModelo m;
     auto& t = m.tela.textos;
     t["EDB_vao"] = "20";
-    const char* rotulos[7] = {"LBL_RDS1", "LBL_RDS2", "LBL_RDS3", "LBL_RDS4", "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
+    const char* rotulos[7] = {"LBL_RDS1", "LBL_RDS2",  "LBL_RDS3", "LBL_RDS4",
+                              "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
     const char* xs[7] = {"(2.0m)", "(4.0m)", "(6.0m)", "(8.0m)", "(10.0m)", "(1.16m)", "(1.16m)"};
     for (int c = 0; c < 7; ++c) {
         t[rotulos[c]] = xs[c];
@@ -30,9 +31,9 @@ TEST(DiagramasVao, PositionsMirroredAboutMidSpan) {
     EXPECT_EQ(d.titulo, "Tensões em vazio ao longo do vão");
     ASSERT_EQ(d.curvas.size(), 2u);
     // 1.16 twice (both transfer ends: the first kept), 2..8, 10 once, and their mirrors.
-    const std::vector<std::pair<Real, Real>> esperado = {
-        {1.16L, 600}, {2, 100}, {4, 200}, {6, 300}, {8, 400}, {10, 500},
-        {12, 400},    {14, 300}, {16, 200}, {18, 100}, {20 - 1.16L, 600}};
+    const std::vector<std::pair<Real, Real>> esperado = {{1.16L, 600}, {2, 100},  {4, 200},         {6, 300},
+                                                         {8, 400},     {10, 500}, {12, 400},        {14, 300},
+                                                         {16, 200},    {18, 100}, {20 - 1.16L, 600}};
     const auto& p = d.curvas[0].pontos;
     ASSERT_EQ(p.size(), esperado.size());
     for (std::size_t i = 0; i < p.size(); ++i) {

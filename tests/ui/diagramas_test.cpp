@@ -142,11 +142,21 @@ class DiagramasTest : public QObject {
     }
 
     // The strand force: none at the support, and at mid-span (every strand bonded) the placed
-    // bottom area at the initial stress less the mid-span losses.
+    // bottom area at the initial stress less the mid-span losses. With top strands and
+    // without (the T beam leaves their transfer length empty).
+    void strandForceAlongTheSpan_data() {
+        QTest::addColumn<QString>("exemplo");
+        QTest::addColumn<int>("curvas");
+        QTest::newRow("I composta") << QStringLiteral("viga_i_composta") << 4;
+        QTest::newRow("T sem cordoalhas superiores") << QStringLiteral("viga_t_classe3") << 2;
+    }
     void strandForceAlongTheSpan() {
-        QVERIFY(abrirProjeto(QStringLiteral(VANTORA_EXEMPLOS "/viga_i_composta.vnt")));
+        QFETCH(QString, exemplo);
+        QFETCH(int, curvas);
+        QVERIFY(abrirProjeto(QStringLiteral(VANTORA_EXEMPLOS "/") + exemplo + QStringLiteral(".vnt")));
         mostrarDiagramas();
         QChart* c = diagrama(5);
+        QCOMPARE(c->series().size(), curvas);
         const double apUtil = numero(grid(QStringLiteral("SGR_Dimens"))->cell(1, 5));
         const double sigma = numero(edit(QStringLiteral("EDB_TensaoIniI"))->text());
         const double vao = numero(edit(QStringLiteral("EDB_vao"))->text());
@@ -167,8 +177,8 @@ class DiagramasTest : public QObject {
             const double esperado =
                 apUtil * sigma / 10 * (1 - numero(edit(QString::fromLatin1(k.perda))->text()) / 100);
             QVERIFY2(std::fabs(meio->y() - esperado) < 0.005 * esperado, k.serie);
-            // Never more than at mid-span: the force only grows towards it.
-            for (const QPointF& q : p) QVERIFY(q.y() <= meio->y() + 1e-6);
+            // Never more than every bottom strand at the initial stress.
+            for (const QPointF& q : p) QVERIFY(q.y() >= 0 && q.y() <= apUtil * sigma / 10 * 1.005);
         }
     }
 

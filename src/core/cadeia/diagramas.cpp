@@ -145,12 +145,15 @@ std::vector<tDiagramaVao> DiagramasAoLongoDoVao(const tModelo& m) {
 
 std::vector<tCurvaVao> ForcaProtensaoAoLongoDoVao(const tModelo& m) {
     Real L = 0, Lpi = 0, Lps = 0, sigI = 0, sigS = 0;
-    if (!Ler(m, "EDB_vao", L) || L <= 0 || !Ler(m, "EDB_LRegularizacaoI", Lpi) ||
-        !Ler(m, "EDB_LRegularizacaoS", Lps) || Lpi < 0 || Lps < 0 || !Ler(m, "EDB_TensaoIniI", sigI) ||
-        !Ler(m, "EDB_TensaoIniS", sigS))
+    if (!Ler(m, "EDB_vao", L) || L <= 0 || !Ler(m, "EDB_LRegularizacaoI", Lpi) || Lpi < 0 ||
+        !Ler(m, "EDB_TensaoIniI", sigI))
         return {};
     const tCordoalhas cord = ContarCordoalhas(m.camadas);
     if (!cord.haAtiva || cord.nb + cord.nt <= 0) return {};
+    // Without top strands their transfer length and stress may stay empty.
+    const bool superiores = cord.nt > 0;
+    if (superiores && (!Ler(m, "EDB_LRegularizacaoS", Lps) || Lps < 0 || !Ler(m, "EDB_TensaoIniS", sigS)))
+        return {};
     std::array<int32_t, 4> isoladas{};
     for (int k = 0; k < 4; ++k) {
         Real s = 0;
@@ -172,9 +175,8 @@ std::vector<tCurvaVao> ForcaProtensaoAoLongoDoVao(const tModelo& m) {
         return true;
     };
     std::vector<std::pair<Real, Real>> imedI, imedS, totI, totS;
-    if (!perdas("EDB_PTImedI", imedI) || !perdas("EDB_PTImedS", imedS) || !perdas("EDB_PTDifI", totI) ||
-        !perdas("EDB_PTDifS", totS))
-        return {};
+    if (!perdas("EDB_PTImedI", imedI) || !perdas("EDB_PTDifI", totI)) return {};
+    if (superiores && (!perdas("EDB_PTImedS", imedS) || !perdas("EDB_PTDifS", totS))) return {};
 
     // Abscissas: a fine grid plus every start and end of a transfer ramp, on both halves.
     std::vector<Real> xs;
@@ -215,11 +217,11 @@ std::vector<tCurvaVao> ForcaProtensaoAoLongoDoVao(const tModelo& m) {
     for (Real x : xs) {
         out[0].pontos.emplace_back(x, inferior(x, Interpolar(imedI, x)));
         out[1].pontos.emplace_back(x, inferior(x, Interpolar(totI, x)));
+        if (!superiores) continue;
         out[2].pontos.emplace_back(x, superior(x, Interpolar(imedS, x)));
         out[3].pontos.emplace_back(x, superior(x, Interpolar(totS, x)));
     }
-    // No top strands: their curves say nothing.
-    if (cord.nt == 0) out.resize(2);
+    if (!superiores) out.resize(2);
     return out;
 }
 
