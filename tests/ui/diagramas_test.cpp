@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/resumo.h"
 #include "app/stringgrid.h"
 #include "flexure/flexao.h"
 #include "projectfile/arquivo.h"
@@ -180,6 +181,22 @@ class DiagramasTest : public QObject {
             // Never more than every bottom strand at the initial stress.
             for (const QPointF& q : p) QVERIFY(q.y() >= 0 && q.y() <= apUtil * sigma / 10 * 1.005);
         }
+    }
+
+    // After an input change the charts say that they are out of date; "Calcular tudo"
+    // redraws them from the new span.
+    void changedSpanMarksTheChartsUntilRecalculated() {
+        QVERIFY(abrirProjeto(QStringLiteral(VANTORA_EXEMPLOS "/viga_i_composta.vnt")));
+        mostrarDiagramas();
+        for (int i = 1; i <= 6; ++i) QVERIFY(!diagrama(i)->title().contains(QStringLiteral("desatualizado")));
+        edit(QStringLiteral("EDB_vao"))->setText(QStringLiteral("24"));
+        atualizarResumo();
+        for (int i = 1; i <= 6; ++i)
+            QVERIFY2(diagrama(i)->title().contains(QStringLiteral("desatualizado")),
+                     qPrintable(diagrama(i)->title()));
+        MNI_CalcularTudoClick();
+        for (int i = 1; i <= 6; ++i) QVERIFY(!diagrama(i)->title().contains(QStringLiteral("desatualizado")));
+        QCOMPARE(serieChamada(diagrama(1), QStringLiteral("limite de tração"))->points().last().x(), 24.0);
     }
 
     // A new project has nothing to draw: each chart says what to run first.

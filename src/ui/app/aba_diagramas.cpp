@@ -258,6 +258,15 @@ std::vector<QChart*> criarDiagramas(const tModelo& m) {
     }
     out.push_back(graficoForca(m));
     out.push_back(graficoFlecha(m));
+    // A chart of out-of-date results says so, as the tabs' banner does.
+    const Passo origem[kGraficos] = {Passo::Tensoes, Passo::Tensoes, Passo::Tensoes,
+                                     Passo::Perdas,  Passo::Perdas,  Passo::Flecha};
+    for (int i = 0; i < kGraficos; ++i) {
+        QChart* c = out[static_cast<std::size_t>(i)];
+        if (c->series().isEmpty() || EstadoDoPasso(m, origem[i]) != EstadoExibido::Desatualizado) continue;
+        c->setTitle(c->title() + QStringLiteral(" — desatualizado (F5 recalcula)"));
+        c->setTitleBrush(QColor(0x80, 0x80, 0x80));
+    }
     return out;
 }
 
