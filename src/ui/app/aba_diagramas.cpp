@@ -118,8 +118,9 @@ QChart* graficoForca(const tModelo& m) {
     if (curvas.empty())
         return graficoVazio(
             titulo, QStringLiteral("Calcule as perdas de protensão para ver a força ao longo do vão."));
-    const QColor cores[4] = {QColor(0xC0, 0x50, 0x00), QColor(0xC0, 0x50, 0x00), QColor(0x1F, 0x4E, 0x79),
-                             QColor(0x1F, 0x4E, 0x79)};
+    // Lighter after all losses, so that the legend's marks differ too.
+    const QColor cores[4] = {QColor(0xC0, 0x50, 0x00), QColor(0xF0, 0xA0, 0x60), QColor(0x1F, 0x4E, 0x79),
+                             QColor(0x5B, 0x9B, 0xD5)};
     std::vector<std::pair<QLineSeries*, bool>> series;
     double vao = 0;
     for (std::size_t i = 0; i < curvas.size(); ++i) {
@@ -264,7 +265,7 @@ std::vector<QChart*> criarDiagramas(const tModelo& m) {
     for (int i = 0; i < kGraficos; ++i) {
         QChart* c = out[static_cast<std::size_t>(i)];
         if (c->series().isEmpty() || EstadoDoPasso(m, origem[i]) != EstadoExibido::Desatualizado) continue;
-        c->setTitle(c->title() + QStringLiteral(" — desatualizado (F5 recalcula)"));
+        c->setTitle(c->title() + QStringLiteral(" (desatualizado)"));
         c->setTitleBrush(QColor(0x80, 0x80, 0x80));
     }
     return out;
