@@ -95,3 +95,31 @@ TEST(CadeiaExemplos, AnOpenedExampleWritesItsFileByteForByte) {
 
 }  // namespace
 }  // namespace vantora
+
+namespace vantora {
+namespace {
+
+// A value typed over a computed one is known as such, survives "Calcular tudo" (which
+// recomputes the computed ones) and is used by the next steps; reopened from the file, it is
+// still told apart because it differs from what the chain computes.
+TEST(CadeiaExemplos, TypedOverValuesAreKeptAndToldApart) {
+    tModelo m = Abrir(Ler(std::string(VANTORA_EXEMPLOS) + "/viga_retangular.vnt"));
+    EXPECT_TRUE(m.Digitados().empty());  // an example holds what its chain computes
+    const std::string calculado = m.tela.Texto("EDB_PTDifI5");
+    const std::string tensao = m.tela.Texto("SGR_TenQmax1[4,1]");
+    m.tela.Escrever("EDB_PTDifI5", "40.0");
+    EXPECT_TRUE(m.Digitado("EDB_PTDifI5"));
+    EXPECT_FALSE(m.Digitado("EDB_PTDifI4"));
+    CalcularTudo(m);
+    EXPECT_EQ(m.tela.Texto("EDB_PTDifI5"), "40.0");
+    EXPECT_EQ(m.calculados.at("EDB_PTDifI5"), calculado);
+    EXPECT_NE(m.tela.Texto("SGR_TenQmax1[4,1]"), tensao);  // the service stresses use 40 %
+
+    tModelo reaberto = Abrir(EscreverArquivoProjeto(ProjetoDoModelo(m)));
+    EXPECT_TRUE(reaberto.Digitado("EDB_PTDifI5"));
+    EXPECT_EQ(reaberto.calculados.at("EDB_PTDifI5"), calculado);
+    EXPECT_EQ(reaberto.tela.Texto("SGR_TenQmax1[4,1]"), m.tela.Texto("SGR_TenQmax1[4,1]"));
+}
+
+}  // namespace
+}  // namespace vantora

@@ -99,6 +99,26 @@ class ModeloUiTest : public QObject {
         QCOMPARE(label("LBL_RDS5")->text(), QStringLiteral("(12.0m)"));
         QVERIFY(mensagensGravadas().filter(QStringLiteral("ERROR")).isEmpty());
     }
+
+    // A value typed over a computed one is shown apart, with the computed value in its tooltip,
+    // and "Calcular tudo" keeps it.
+    void typedOverValuesAreShownApartAndKept() {
+        QVERIFY(abrirProjeto(QStringLiteral(VANTORA_EXEMPLOS "/viga_retangular.vnt")));
+        atualizarResumo();
+        QLineEdit* e = edit("EDB_PTDifI5");
+        const QString calculado = e->text();
+        QVERIFY(e->styleSheet().isEmpty());
+        e->setText(QStringLiteral("40.0"));
+        atualizarResumo();
+        QVERIFY(!e->styleSheet().isEmpty());
+        QVERIFY(e->toolTip().contains(calculado));
+        acao("MNI_CalcularTudo")->trigger();
+        QCOMPARE(e->text(), QStringLiteral("40.0"));
+        QVERIFY(!e->styleSheet().isEmpty());
+        e->setText(calculado);
+        atualizarResumo();
+        QVERIFY(e->styleSheet().isEmpty());
+    }
 };
 
 QTEST_MAIN(ModeloUiTest)

@@ -8,6 +8,7 @@ bool RodarPasso(tModelo& m, Passo p, const std::function<bool(tModelo&)>& passo)
     tEstadoPasso& e = m.estados[static_cast<std::size_t>(p)];
     m.tela.ComecarLeitura();
     const auto registrar = [&](SituacaoPasso s, std::string erro) {
+        m.RegistrarCalculados();
         e.situacao = s;
         e.entradas = m.tela.Lidos();
         if (p == Passo::PreDimensionamento) {

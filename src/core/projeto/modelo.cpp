@@ -36,6 +36,53 @@ std::string TextoCamadas(const tModelo& m) {
 }
 }  // namespace
 
+const std::vector<std::string>& CamposCalculados() {
+    static const std::vector<std::string> campos = [] {
+        std::vector<std::string> v = {"EDB_LRegularizacaoI", "EDB_LRegularizacaoS"};
+        for (const char* f : {"I", "S"})
+            for (int k = 1; k <= 7; ++k)
+                for (const char* p : {"EDB_PTImed", "EDB_PTDif"})
+                    v.push_back(p + std::string(f) + std::to_string(k));
+        for (const char* a : {"prot", "pp", "laje", "capa", "parede", "revest", "acid"})
+            for (const char* f : {"I", "S"}) v.push_back("EDB_DP" + std::string(a) + f);
+        for (const char* a : {"Prot", "PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"})
+            v.push_back("EDB_Flu" + std::string(a));
+        for (const char* a : {"PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"}) {
+            v.push_back("EDB_Im" + std::string(a));
+            v.push_back("EDB_Mr" + std::string(a));
+        }
+        return v;
+    }();
+    return campos;
+}
+
+bool tModelo::Digitado(const std::string& nome) const {
+    auto c = calculados.find(nome);
+    if (c == calculados.end()) return false;
+    auto t = tela.textos.find(nome);
+    return t != tela.textos.end() && t->second != c->second;
+}
+
+void tModelo::RegistrarCalculados() {
+    for (const std::string& n : CamposCalculados())
+        if (tela.escritos.count(n)) calculados[n] = tela.textos[n];
+}
+
+std::map<std::string, std::string> tModelo::Digitados() const {
+    std::map<std::string, std::string> d;
+    for (const std::string& n : CamposCalculados())
+        if (Digitado(n)) d[n] = tela.textos.at(n);
+    return d;
+}
+
+void tModelo::RestaurarDigitados(const std::map<std::string, std::string>& digitados) {
+    for (const auto& [nome, texto] : digitados)
+        if (tela.textos[nome] != texto) {
+            tela.Escrever(nome, texto);
+            tela.escritos.erase(nome);  // the user's value, not a computed one
+        }
+}
+
 const tCamadas& tModelo::Camadas() const {
     tela.NotarLeitura("camadas", TextoCamadas(*this));
     return camadas;

@@ -50,12 +50,27 @@ struct tModelo {
     std::array<tEstadoPasso, kNumPassos> estados{};
     uint64_t execucoes = 0;
 
+    // The last value the chain computed for each field a user may type over (transfer
+    // lengths, loss percentages, per-age losses, creep coefficients, inertias): a field whose
+    // text differs from it holds the user's value.
+    std::map<std::string, std::string> calculados;
+    bool Digitado(const std::string& nome) const;
+    // After a step or reaction ran: what it wrote into those fields becomes the computed value.
+    void RegistrarCalculados();
+    // The fields now holding the user's value, and putting them back after a step rewrote them
+    // ("Calcular tudo" recomputes the computed values and keeps the typed ones).
+    std::map<std::string, std::string> Digitados() const;
+    void RestaurarDigitados(const std::map<std::string, std::string>& digitados);
+
     // The layer list as a step reads it (noted in the step's fingerprint).
     const tCamadas& Camadas() const;
 
     // The layer list's lines as the dump prints them: "LBX_Linha#i" -> caption.
     void EscreverLegendas();
 };
+
+// The fields a user may type over a computed value, by name.
+const std::vector<std::string>& CamposCalculados();
 
 // A step's state as the user is told it: current, out of date (an input it read has
 // changed, or a step it builds on changed or ran after it), never run, or failed (an error,

@@ -25,6 +25,7 @@ bool tTela::Marcado(const std::string& nome) const {
 void tTela::Escrever(const std::string& nome, std::string texto) {
     textos[nome] = std::move(texto);
     alterados.insert(nome);
+    escritos.insert(nome);
 }
 
 std::string tTela::NomeCelula(const std::string& grade, int c, int r) {

@@ -51,8 +51,12 @@ class tTela {
     // One of the program's own messages (a box with one OK button in the windows).
     void Mensagem(std::string texto) { mensagens.push_back(std::move(texto)); }
 
-    // Read log of the running step: name -> text found at the first read.
-    void ComecarLeitura() { lidos_.clear(); }
+    // Read log of the running step: name -> text found at the first read; and the names it
+    // wrote.
+    void ComecarLeitura() {
+        lidos_.clear();
+        escritos.clear();
+    }
     const std::map<std::string, std::string>& Lidos() const { return lidos_; }
     // Marks a value that is not a control's text as read ("camadas", ...).
     void NotarLeitura(const std::string& nome, const std::string& valor) const {
@@ -65,6 +69,8 @@ class tTela {
     std::vector<std::string> mensagens;  // not yet shown
     // Names written (texts, memos, series) since the view last took them.
     std::set<std::string> alterados;
+    // Texts written since ComecarLeitura (the running step's writes).
+    std::set<std::string> escritos;
 
    private:
     mutable std::map<std::string, std::string> lidos_;

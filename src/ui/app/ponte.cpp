@@ -154,8 +154,10 @@ bool rodar(Passo p, const std::function<bool(tModelo&)>& passo) {
 void rodar(const std::function<void(tModelo&)>& reacao) {
     tModelo& m = app().modelo;
     carregarTela(m);
+    m.tela.escritos.clear();
     try {
         reacao(m);
+        m.RegistrarCalculados();
     } catch (...) {
         descarregar(m);
         throw;

@@ -17,6 +17,7 @@
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
+#include "app/janela_principal.h"
 #include "app/ponte.h"
 #include "app/stringgrid.h"
 #include "cadeia/resumo.h"
@@ -94,6 +95,23 @@ QLabel* aviso(const char* aba) {
     l->setVisible(false);
     if (auto* lay = qobject_cast<QBoxLayout*>(pagina->layout())) lay->insertWidget(0, l);
     return l;
+}
+
+// A field holding the user's value over a computed one is shown apart, with the computed
+// value in its tooltip.
+void marcarDigitados(const tModelo& m) {
+    for (const std::string& n : CamposCalculados()) {
+        auto* e = app().principal->findChild<QLineEdit*>(qs(n));
+        if (!e) continue;
+        if (!e->property("dicaOriginal").isValid()) e->setProperty("dicaOriginal", e->toolTip());
+        const bool digitado = m.Digitado(n);
+        const QString estilo =
+            digitado ? QStringLiteral("background:#DCEBFF; color:#0B3D91; font-style:italic;") : QString();
+        if (e->styleSheet() != estilo) e->setStyleSheet(estilo);
+        e->setToolTip(digitado
+                          ? QStringLiteral("Valor digitado. O cálculo dá %1.").arg(qs(m.calculados.at(n)))
+                          : e->property("dicaOriginal").toString());
+    }
 }
 
 // Out-of-date results are greyed and their tab says so.
@@ -175,6 +193,7 @@ void atualizarResumo() {
         EscreverResumo(m);
         aplicarTela(m.tela);
         marcarDesatualizados(m);
+        marcarDigitados(m);
         for (const char* n : {"SGR_Etapas", "SGR_Resumo"}) grid(QString::fromLatin1(n))->viewport()->update();
         atualizarDiagramas();
     } catch (const std::logic_error&) {
@@ -189,12 +208,16 @@ void agendarResumo() {
 }
 
 void MNI_CalcularTudoClick() {
+    carregarTela(app().modelo);
+    const std::map<std::string, std::string> digitados = app().modelo.Digitados();
     for (const auto& [botao, passo] :
          {std::pair{"BTN_PreDim", Passo::PreDimensionamento},
           std::pair{"BTN_Dimensionar", Passo::Dimensionamento}, std::pair{"BTN_CalcPerdas", Passo::Perdas},
           std::pair{"BTN_Verificar1", Passo::Tensoes}, std::pair{"BTN_CalcFlecha", Passo::Flecha},
           std::pair{"BTN_Transversal", Passo::Transversal}, std::pair{"BTN_Fissuracao", Passo::Fissuracao}}) {
         button(QString::fromLatin1(botao))->click();
+        // The typed values win over what the step recomputed, so the next step uses them.
+        rodar([&digitados](tModelo& m) { m.RestaurarDigitados(digitados); });
         const SituacaoPasso s = app().modelo.estados[static_cast<std::size_t>(passo)].situacao;
         if (s != SituacaoPasso::Completo) break;  // its message or error box was shown
     }
