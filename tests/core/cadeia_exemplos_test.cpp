@@ -123,3 +123,31 @@ TEST(CadeiaExemplos, TypedOverValuesAreKeptAndToldApart) {
 
 }  // namespace
 }  // namespace vantora
+
+namespace vantora {
+namespace {
+
+// Out of order, a step names the step to run or fix first instead of computing on zeros.
+TEST(CadeiaExemplos, AStepNamesTheStepItNeedsFirst) {
+    const tModelo novo = ModeloInicial();
+    for (Passo p : {Passo::Perdas, Passo::Tensoes, Passo::Fissuracao, Passo::Flecha, Passo::Transversal})
+        EXPECT_NE(PreRequisitoEmFalta(novo, p).find("Calcule antes o passo \"Pré-dimensionamento\""),
+                  std::string::npos);
+    EXPECT_EQ(PreRequisitoEmFalta(novo, Passo::PreDimensionamento), "");
+
+    tModelo m = Abrir(Ler(std::string(VANTORA_EXEMPLOS) + "/viga_retangular.vnt"));
+    for (int p = 0; p < kNumPassos; ++p) EXPECT_EQ(PreRequisitoEmFalta(m, static_cast<Passo>(p)), "");
+    m.tela.Escrever("EDB_vao", "12");
+    EXPECT_NE(PreRequisitoEmFalta(m, Passo::Perdas).find("desatualizado"), std::string::npos);
+
+    m = Abrir(Ler(std::string(VANTORA_EXEMPLOS) + "/viga_retangular.vnt"));
+    m.tela.Escrever("EDB_qmax", "40");  // the bending design finds no neutral axis
+    CalcularTudo(m);
+    EXPECT_EQ(m.estados[static_cast<std::size_t>(Passo::Dimensionamento)].situacao, SituacaoPasso::Parou);
+    EXPECT_NE(PreRequisitoEmFalta(m, Passo::Perdas).find("\"Dimensionamento\" não foi concluído"),
+              std::string::npos)
+        << PreRequisitoEmFalta(m, Passo::Perdas);
+}
+
+}  // namespace
+}  // namespace vantora

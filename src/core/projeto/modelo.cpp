@@ -176,6 +176,9 @@ std::string PreRequisitoEmFalta(const tModelo& m, Passo p) {
         if (s != SituacaoPasso::Completo)
             return "O passo \"" + nome + "\" não foi concluído: corrija-o e pressione \"" + botao +
                    "\" antes.";
+        if (EstadoDoPasso(m, d) == EstadoExibido::Desatualizado)
+            return "O passo \"" + nome + "\" está desatualizado: pressione \"" + botao +
+                   "\" (ou F5, Calcular tudo) antes.";
     }
     return {};
 }
