@@ -1,5 +1,6 @@
 #include "cadeia/perdas.h"
 
+#include "cadeia/validacao.h"
 #include "losses/calculo.h"
 #include "reinforcement/camadas.h"
 
@@ -170,6 +171,9 @@ bool PassoPerdas(tModelo& m) {
     const tAviso aviso = [&t](const std::string& msg) { t.Mensagem(msg); };
 
     const tEntradaPerdas e = LerEntrada(m);
+    // Relative humidity is a percentage; the cast-in-place concrete counts only with a topping.
+    if (!ExigirFaixa(t, "EDB_PMUmidade", 0, 100)) return false;
+    if (t.Marcado("CBX_Composta") && !ExigirFaixa(t, "EDB_ILUmidade", 0, 100)) return false;
     const tResultadoPerdas r = CalcularPerdas(e, aviso);
     if (!r.concluido) return false;
 
