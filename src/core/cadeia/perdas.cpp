@@ -171,6 +171,10 @@ bool PassoPerdas(tModelo& m) {
     const tAviso aviso = [&t](const std::string& msg) { t.Mensagem(msg); };
 
     const tEntradaPerdas e = LerEntrada(m);
+    if (!ValidarParametrosPositivos(t, st.Parametros,
+                                    {"EDB_TInf", "EDB_Fc1", "EDB_Fc2", "EDB_Fc3", "EDB_EDEp"}) ||
+        !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))
+        return false;
     // Relative humidity is a percentage; the cast-in-place concrete counts only with a topping.
     if (!ExigirFaixa(t, "EDB_PMUmidade", 0, 100)) return false;
     if (t.Marcado("CBX_Composta") && !ExigirFaixa(t, "EDB_ILUmidade", 0, 100)) return false;

@@ -67,11 +67,14 @@ bool ValidarEntradas(tModelo& m) {
     for (const char* n :
          {"EDB_PP", "EDB_Laje", "EDB_Capa", "EDB_Parede", "EDB_Revestimento", "EDB_qmax", "EDB_qmin"})
         if (!ExigirNaoNegativo(t, n)) return false;
-    const tParametros& p = st.Parametros;
-    if (!ExigirValorPositivo(t, "FRM_EdDados.EDB_EDGamaC", p.EDGamaC) ||
-        !ExigirValorPositivo(t, "FRM_EdDados.EDB_EDGamaCIL", p.EDGamaCIL) ||
-        !ExigirValorPositivo(t, "FRM_EdDados.EDB_EDGamaS", p.EDGamaS) ||
-        !ExigirValorPositivo(t, "FRM_EdDados.EDB_EDGamaF", p.EDGamaF))
+    if (!ValidarParametrosPositivos(
+            t, m.st.Parametros,
+            {"EDB_EDGamaC", "EDB_EDGamaCIL", "EDB_EDGamaS", "EDB_EDGamaF", "EDB_EDFpyd", "EDB_EDEpsyd",
+             "EDB_EDFptd", "EDB_EDEpsu", "EDB_EDEp", "EDB_EDEs"}))
+        return false;
+    // The dialog not yet confirmed has its own message below.
+    if (!t.Texto("FRM_DatasCoef.EDB_DEciPerda").empty() && t.Texto("FRM_DatasCoef.EDB_DEciPerda") != "0" &&
+        !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))
         return false;
     if (t.Marcado("CBX_Composta")) {
         for (const char* n : {"FRM_SComposta.EDB_hLaje", "FRM_SComposta.EDB_lLaje", "FRM_SComposta.EDB_hCapa",

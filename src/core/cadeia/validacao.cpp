@@ -2,28 +2,32 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include "materials/campos.h"
 
 namespace vantora {
 
 namespace {
 
 struct tRotulo {
-    const char* rotulo;
-    const char* lugar;  // tab or dialog, where the caption alone is ambiguous; nullptr otherwise
+    std::string rotulo;
+    std::string lugar;  // tab or dialog, where the caption alone is ambiguous; empty otherwise
 };
 
 const std::map<std::string, tRotulo>& Rotulos() {
     static const std::map<std::string, tRotulo> tabela = [] {
         std::map<std::string, tRotulo> r = {
-            {"EDB_vao", {"Vão (m)", nullptr}},
-            {"EDB_PP", {"Peso próprio (kN/m)", nullptr}},
+            {"EDB_vao", {"Vão (m)", ""}},
+            {"EDB_PP", {"Peso próprio (kN/m)", ""}},
             {"EDB_Laje", {"Laje (kN/m)", "Características básicas"}},
             {"EDB_Capa", {"Capa (kN/m)", "Características básicas"}},
-            {"EDB_Parede", {"Paredes (kN/m)", nullptr}},
-            {"EDB_Revestimento", {"Revestimento (kN/m)", nullptr}},
-            {"EDB_qmax", {"q máx (kN/m)", nullptr}},
-            {"EDB_qmin", {"q mín (kN/m)", nullptr}},
-            {"EDB_fckj", {"fck,j (MPa)", nullptr}},
+            {"EDB_Parede", {"Paredes (kN/m)", ""}},
+            {"EDB_Revestimento", {"Revestimento (kN/m)", ""}},
+            {"EDB_qmax", {"q máx (kN/m)", ""}},
+            {"EDB_qmin", {"q mín (kN/m)", ""}},
+            {"EDB_fckj", {"fck,j (MPa)", ""}},
             {"EDB_fck", {"fck (MPa)", "Características básicas"}},
             {"FRM_SComposta.EDB_hLaje", {"h Laje (cm)", "Seção composta"}},
             {"FRM_SComposta.EDB_lLaje", {"L Laje (cm)", "Seção composta"}},
@@ -35,10 +39,43 @@ const std::map<std::string, tRotulo>& Rotulos() {
             {"FRM_EdDados.EDB_EDGamaS", {"γs", "Edição de dados"}},
             {"FRM_EdDados.EDB_EDGamaF", {"γf", "Edição de dados"}},
             {"FRM_EdDados.EDB_EDEp", {"Ep (MPa)", "Edição de dados"}},
+            {"FRM_EdDados.EDB_EDEs", {"Es (MPa)", "Edição de dados"}},
+            {"FRM_EdDados.EDB_EDFpyd", {"fpyd (MPa)", "Edição de dados"}},
+            {"FRM_EdDados.EDB_EDFptd", {"fptd (MPa)", "Edição de dados"}},
+            {"FRM_EdDados.EDB_EDEpsyd", {"εyd (%)", "Edição de dados"}},
+            {"FRM_EdDados.EDB_EDEpsu", {"εu (%)", "Edição de dados"}},
+            {"FRM_EdDados.EDB_EDLimFle", {"Lim da flecha", "Edição de dados"}},
+            {"FRM_EdDados.EDB_TInf", {"Tinf (dias)", "Edição de dados"}},
+            {"FRM_EdDados.EDB_Fc1", {"fc(t∞)/fc(t28), linha 1", "Edição de dados"}},
+            {"FRM_EdDados.EDB_Fc2", {"fc(t∞)/fc(t28), linha 2", "Edição de dados"}},
+            {"FRM_EdDados.EDB_Fc3", {"fc(t∞)/fc(t28), linha 3", "Edição de dados"}},
             {"EDB_PMUmidade", {"Umidade relativa (%), concreto pré-moldado", "Perdas de protensão"}},
             {"EDB_ILUmidade", {"Umidade relativa (%), concreto moldado in-loco", "Perdas de protensão"}},
             {"EDB_CPista", {"Comp. da pista (m)", "Perdas de protensão"}},
         };
+        // The load-ages dialog: one row per load, a date and the concrete at that date.
+        static const struct {
+            const char* sufixo;
+            const char* rotulo;
+        } kLinhasDatas[] = {{"Prot", "Protensão"}, {"PP", "Peso próprio"}, {"Laje", "Laje"},
+                            {"Capa", "Capa"},      {"Parede", "Paredes"},  {"Revest", "Revestimento"},
+                            {"Acid", "Acidental"}, {"Perda", "Perda"}};
+        const auto guardar = [&r](const std::string& nome, std::string rotulo) {
+            r[nome] = {std::move(rotulo), "Datas e coeficientes"};
+        };
+        for (const auto& l : kLinhasDatas) {
+            const std::string s = l.sufixo;
+            guardar("FRM_DatasCoef.EDB_D" + s, std::string("Data (dias) de ") + l.rotulo);
+            for (const auto& [prefixo, coluna] :
+                 {std::pair<const char*, const char*>{"EDB_Dfc", "Fck,j (MPa)"},
+                  {"EDB_DEci", "Eci,j (MPa)"},
+                  {"EDB_DEcs", "Ecs,j (MPa)"}}) {
+                guardar("FRM_DatasCoef." + std::string(prefixo) + s,
+                        std::string(coluna) + " de " + l.rotulo + ", concreto pré-moldado");
+                guardar("FRM_DatasCoef." + std::string(prefixo) + s + "1",
+                        std::string(coluna) + " de " + l.rotulo + ", concreto moldado in-loco");
+            }
+        }
         // The dimension grid: column 1 holds the widths B, column 2 the heights H, rows 1 to 5.
         static const char* const kB[] = {"B1 (cm)", "B2 (cm)", "B3 (cm)", "B4 (cm)", "B5 (cm)"};
         static const char* const kH[] = {"H1 (cm)", "H2 (cm)", "H3 (cm)", "H4 (cm)", "H5 (cm)"};
@@ -75,7 +112,7 @@ std::string RotuloCampo(const std::string& nome) {
     const auto it = Rotulos().find(nome);
     if (it == Rotulos().end()) return nome;
     std::string s = it->second.rotulo;
-    if (it->second.lugar) s += std::string(" em \"") + it->second.lugar + "\"";
+    if (!it->second.lugar.empty()) s += " em \"" + it->second.lugar + "\"";
     return s;
 }
 
@@ -126,6 +163,32 @@ bool ExigirFaixa(tTela& t, const std::string& nome, Real min, Real max) {
     if (!v || (*v >= min && *v <= max)) return true;
     t.Mensagem(MsgFaixa(nome, min, max));
     return false;
+}
+
+bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
+    for (const tCampoData& c : CamposDatasCoef()) {
+        const std::string nome = std::string("FRM_DatasCoef.") + c.nome;
+        if (c.tipo == tTipoCampoData::Idade) {
+            if (!ExigirValorPositivo(t, nome, static_cast<Real>(d.*c.inteiro))) return false;
+        } else if (c.tipo == tTipoCampoData::Modulo || c.tipo == tTipoCampoData::Resistencia) {
+            // A row not calculated holds 0; the cast-in-place rows count only with a topping.
+            if (nome.back() == '1' && !composta) continue;
+            if (d.*c.real < 0) {
+                t.Mensagem(MsgNaoNegativo(nome));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos) {
+    for (const char* campo : campos) {
+        const tCampoParametro& c = CampoParametro(campo);
+        const Real v = c.real ? *c.real(p) : static_cast<Real>(*c.inteiro(p));
+        if (!ExigirValorPositivo(t, std::string("FRM_EdDados.") + campo, v)) return false;
+    }
+    return true;
 }
 
 }  // namespace vantora

@@ -4,11 +4,13 @@
 // user sees it ("Vão (m) deve ser maior que zero."), so the step ends "stopped" and shows
 // no number made from it. An empty text is left alone: the steps' own rule for required
 // fields (or reading it as 0) decides about it, as before.
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "numbers.h"
 #include "projeto/tela.h"
+#include "state.h"
 
 namespace vantora {
 
@@ -32,6 +34,15 @@ bool ExigirNaoMaior(tTela& t, const std::string& nome, const std::string& limite
 
 // The same for a committed value that is no text of the step (dialog parameters).
 bool ExigirValorPositivo(tTela& t, const std::string& nome, Real valor);
+
+// The committed values of the load-ages dialog the steps compute with: every date (days)
+// greater than zero; strengths and moduli of the precast rows (and, with a topping, of the
+// cast-in-place rows) not negative (a row not calculated holds 0).
+bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta);
+
+// The committed design parameters named in `campos` ("EDB_EDGamaC", ...), each greater than
+// zero; the names are those of the "Edição de dados" dialog.
+bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos);
 
 // The messages, for the tests and for checks the table cannot express.
 std::string MsgPositivo(const std::string& nome);
