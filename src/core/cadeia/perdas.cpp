@@ -178,6 +178,16 @@ bool PassoPerdas(tModelo& m) {
     // Relative humidity is a percentage; the cast-in-place concrete counts only with a topping.
     if (!ExigirFaixa(t, "EDB_PMUmidade", 0, 100)) return false;
     if (t.Marcado("CBX_Composta") && !ExigirFaixa(t, "EDB_ILUmidade", 0, 100)) return false;
+    // Shrinkage and creep divide by the notional size (area over perimeter in contact with air).
+    for (const char* n : {"EDB_PMUAr", "EDB_PMAc"})
+        if (!ExigirPositivo(t, n)) return false;
+    if (t.Marcado("CBX_Composta"))
+        for (const char* n : {"EDB_ILUAr", "EDB_ILAc"})
+            if (!ExigirPositivo(t, n)) return false;
+    // The initial stresses of the strands there are.
+    const auto areas = AreaAtivaCamadas(e.camadas);
+    if (areas.first > 0 && !ExigirPositivo(t, "EDB_TensaoIniI")) return false;
+    if (areas.second > 0 && !ExigirPositivo(t, "EDB_TensaoIniS")) return false;
     const tResultadoPerdas r = CalcularPerdas(e, aviso);
     if (!r.concluido) return false;
 

@@ -70,7 +70,8 @@ bool ValidarEntradas(tModelo& m) {
     if (!ValidarParametrosPositivos(
             t, m.st.Parametros,
             {"EDB_EDGamaC", "EDB_EDGamaCIL", "EDB_EDGamaS", "EDB_EDGamaF", "EDB_EDFpyd", "EDB_EDEpsyd",
-             "EDB_EDFptd", "EDB_EDEpsu", "EDB_EDEp", "EDB_EDEs"}))
+             "EDB_EDFptd", "EDB_EDEpsu", "EDB_EDEp", "EDB_EDEs", "EDB_EDAlfaC", "EDB_EDAlfaCIL",
+             "EDB_EDLambida", "EDB_EDLambidaIL", "EDB_EDAlfaE", "EDB_EDxd"}))
         return false;
     // The dialog not yet confirmed has its own message below.
     if (!t.Texto("FRM_DatasCoef.EDB_DEciPerda").empty() && t.Texto("FRM_DatasCoef.EDB_DEciPerda") != "0" &&
@@ -103,11 +104,11 @@ bool PassoPreDimensionar(tModelo& m) {
     // 1. Strengths and span (a text that is no number fails here first, as it always did),
     // then every value this step reads against its domain, before anything is shown.
     st.Fckj = t.Num("EDB_fckj");
-    st.Fctmj = ResistenciaTracaoLimite(st.Fckj);
     st.Fck = t.Num("EDB_fck");
-    st.Fctm = ResistenciaTracaoLimite(st.Fck);
     st.Vao = t.Num("EDB_vao");
     if (m.tipoSecao >= 1 && m.tipoSecao <= 4 && !ValidarEntradas(m)) return false;
+    st.Fctmj = ResistenciaTracaoLimite(st.Fckj);
+    st.Fctm = ResistenciaTracaoLimite(st.Fck);
 
     // 2. Modular ratio and section properties.
     if (!PassoSecao(m)) return false;

@@ -52,6 +52,20 @@ const std::map<std::string, tRotulo>& Rotulos() {
             {"EDB_PMUmidade", {"Umidade relativa (%), concreto pré-moldado", "Perdas de protensão"}},
             {"EDB_ILUmidade", {"Umidade relativa (%), concreto moldado in-loco", "Perdas de protensão"}},
             {"EDB_CPista", {"Comp. da pista (m)", "Perdas de protensão"}},
+            {"EDB_PMUAr",
+             {"Perímetro em contato com o ar (cm), concreto pré-moldado", "Perdas de protensão"}},
+            {"EDB_PMAc", {"Área de concreto (cm²), concreto pré-moldado", "Perdas de protensão"}},
+            {"EDB_ILUAr",
+             {"Perímetro em contato com o ar (cm), concreto moldado in-loco", "Perdas de protensão"}},
+            {"EDB_ILAc", {"Área de concreto (cm²), concreto moldado in-loco", "Perdas de protensão"}},
+            {"EDB_TensaoIniI", {"σpi (MPa), cordoalhas inferiores", "Dimensionamento"}},
+            {"EDB_TensaoIniS", {"σpi (MPa), cordoalhas superiores", "Dimensionamento"}},
+            {"FRM_EdDados.EDB_EDAlfaC", {"αc, pré-moldado", "Edição de dados"}},
+            {"FRM_EdDados.EDB_EDAlfaCIL", {"αc, in loco", "Edição de dados"}},
+            {"FRM_EdDados.EDB_EDLambida", {"λ, pré-moldado", "Edição de dados"}},
+            {"FRM_EdDados.EDB_EDLambidaIL", {"λ, in loco", "Edição de dados"}},
+            {"FRM_EdDados.EDB_EDAlfaE", {"αE", "Edição de dados"}},
+            {"FRM_EdDados.EDB_EDxd", {"x/d", "Edição de dados"}},
         };
         // The load-ages dialog: one row per load, a date and the concrete at that date.
         static const struct {
