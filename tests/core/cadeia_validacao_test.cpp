@@ -11,6 +11,7 @@
 
 #include "cadeia/abertura.h"
 #include "cadeia/execucao.h"
+#include "cadeia/flexao.h"
 #include "cadeia/materiais.h"
 #include "cadeia/perdas.h"
 #include "cadeia/predim.h"
@@ -254,6 +255,35 @@ TEST(CadeiaValidacao, EarlierRulesKeepTheirMessages) {
     m.tela.textos["EDB_vao"] = "abc";
     EXPECT_THROW(RodarPasso(m, Passo::PreDimensionamento, &PassoPreDimensionar), ConversionError);
     EXPECT_TRUE(m.tela.mensagens.empty());
+}
+
+// A layer whose bars lie above the precast section (or below its bottom) stops the steps that
+// place the strands, naming the layer by its caption in the list.
+TEST(CadeiaValidacao, BarsOutsideTheSectionHeightAreNamed) {
+    const struct {
+        Real y;
+        bool ya;
+    } casos[] = {{1000, true}, {-1, false}};
+    for (const auto& c : casos) {
+        for (const auto& [passo, rodar] :
+             {std::pair<Passo, bool (*)(tModelo&)>{Passo::Dimensionamento, &PassoDimensionar},
+              {Passo::Perdas, &PassoPerdas}}) {
+            tModelo m = Abrir("viga_retangular");
+            ASSERT_FALSE(m.camadas.empty());
+            (c.ya ? m.camadas[0].ya : m.camadas[0].yb) = c.y;
+            const auto antes = m.tela.textos;
+            m.tela.alterados.clear();
+            EXPECT_FALSE(RodarPasso(m, passo, rodar));
+            const std::string altura = FormatarGeral(m.st.AlturaSimples * 100);
+            EXPECT_EQ(
+                m.tela.mensagens,
+                std::vector<std::string>{std::string(c.ya ? "Ya" : "Yb") + " (cm) da armadura \"" +
+                                         m.legendas[0] + "\" em \"Dimensionamento\" deve estar entre 0 e " +
+                                         altura + " (a altura da seção pré-moldada, cm)."});
+            EXPECT_TRUE(m.tela.alterados.empty());
+            EXPECT_EQ(m.tela.textos, antes);
+        }
+    }
 }
 
 // Values at the edges of their domains are taken: the checks refuse no valid project.

@@ -205,4 +205,21 @@ bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<
     return true;
 }
 
+bool ValidarCamadas(tTela& t, const tCamadas& camadas, const std::vector<std::string>& legendas,
+                    Real alturaCm) {
+    for (std::size_t i = 0; i < camadas.size(); ++i) {
+        const tDados& d = camadas[i];
+        const std::string linha =
+            i < legendas.size() && !legendas[i].empty() ? legendas[i] : std::to_string(i + 1);
+        for (const auto& [rotulo, y] : {std::pair<const char*, Real>{"Ya (cm)", d.ya}, {"Yb (cm)", d.yb}}) {
+            if (y >= 0 && y <= alturaCm) continue;
+            t.Mensagem(std::string(rotulo) + " da armadura \"" + linha +
+                       "\" em \"Dimensionamento\" deve estar entre 0 e " + TextoLimite(alturaCm) +
+                       " (a altura da seção pré-moldada, cm).");
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace vantora

@@ -7,9 +7,11 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "numbers.h"
 #include "projeto/tela.h"
+#include "records.h"
 #include "state.h"
 
 namespace vantora {
@@ -43,6 +45,11 @@ bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta);
 // The committed design parameters named in `campos` ("EDB_EDGamaC", ...), each greater than
 // zero; the names are those of the "Edição de dados" dialog.
 bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos);
+
+// Every layer's bars lie within the precast section's height (cm, from its bottom):
+// Ya and Yb from 0 to `alturaCm`. `legendas` name the lines of the layer list.
+bool ValidarCamadas(tTela& t, const tCamadas& camadas, const std::vector<std::string>& legendas,
+                    Real alturaCm);
 
 // The messages, for the tests and for checks the table cannot express.
 std::string MsgPositivo(const std::string& nome);
