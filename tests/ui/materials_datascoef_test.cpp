@@ -245,12 +245,15 @@ class MaterialsDatasCoefTest : public QObject {
         QCOMPARE(texto("EDB_DfcParede1"), QStringLiteral("0.0"));
     }
 
-    void precastAgeOfZeroEndsInTheErrorBox() {
+    // An age of zero used to end in a bare division by zero; it is now refused by name before
+    // anything is computed.
+    void precastAgeOfZeroIsRefusedByName() {
         abrirExemplo();
         campo("EDB_DLaje")->setText(QStringLiteral("0"));
         clicar("BTN_CalcFcj");
         QCOMPARE(mensagensGravadas(),
-                 QStringList{QStringLiteral("ERROR\tErro de cálculo: divisão por zero.")});
+                 QStringList{QStringLiteral(
+                     "MSG\tData (dias) de Laje em \"Datas e coeficientes\" deve ser maior que zero.")});
         QCOMPARE(texto("EDB_DfcLaje"), QStringLiteral("0"));
     }
 

@@ -284,28 +284,32 @@ class ProjectFileUiTest : public QObject {
         QCOMPARE(grid("SGR_Dimensao")->cell(1, 4), QString::fromUtf8(l[10]).trimmed());
     }
 
-    // A calculation fault during the open does not stop the loading: every input of the file
+    // A value the pre-dimensioning refuses does not stop the loading: every input of the file
     // is taken (none of the project open before stays), the later steps are not run, and the
-    // one error box comes at the end, with the whole project on screen to fix.
-    void calculationFaultStillLoadsTheWholeFile() {
+    // one message names the field, with the whole project on screen to fix. (fck = 0 used to
+    // end in a bare division by zero; it is now refused by name before anything is computed.)
+    void refusedValueStillLoadsTheWholeFile() {
         QTemporaryDir tmp;
         QList<QByteArray> l = ler(pastaExemplos() + QStringLiteral("/viga_retangular.vnt")).split('\n');
-        l[23] = "0\r";  // EDB_fck: a number the file may hold, a division by zero in the pre-dimensioning
+        l[23] = "0\r";  // EDB_fck: a number the file may hold, outside the classes of concrete
         const QString arquivo = tmp.filePath(QStringLiteral("fck.vnt"));
         gravar(arquivo, l.join('\n'));
         edit("EDB_LNeoprene")->setText(QStringLiteral("0.35"));
         auto* abas = controle<QTabWidget>(QStringLiteral("PGC_Abas"));
         abas->setCurrentIndex(2);
         QVERIFY(abrirProjeto(arquivo));
-        QCOMPARE(erros(), QStringList{QStringLiteral("ERROR\tErro de cálculo: divisão por zero.")});
+        QCOMPARE(erros(), QStringList{});
+        QCOMPARE(mensagensGravadas(),
+                 QStringList{QStringLiteral(
+                     "MSG\tfck (MPa) em \"Características básicas\" deve estar entre 20 e 90.")});
         QCOMPARE(edit("EDB_fck")->text(), QStringLiteral("0"));
         QCOMPARE(edit("FRM_EdDados.EDB_Wk")->text(), QStringLiteral("0.2"));
         QCOMPARE(lista("LBX_Linha")->count(), 2);
         QCOMPARE(edit("EDB_LNeoprene")->text(), QStringLiteral("0.2"));  // a later line: taken from the file
         QVERIFY(!app().st.Fissuras.empty());                             // the file's crack list
         const auto estado = [](Passo p) { return app().modelo.estados[static_cast<size_t>(p)].situacao; };
-        QCOMPARE(estado(Passo::PreDimensionamento), SituacaoPasso::Falhou);
-        QCOMPARE(estado(Passo::Perdas), SituacaoPasso::NaoCalculado);  // skipped after the fault
+        QCOMPARE(estado(Passo::PreDimensionamento), SituacaoPasso::Parou);
+        QCOMPARE(estado(Passo::Perdas), SituacaoPasso::NaoCalculado);  // skipped after the refusal
         QCOMPARE(grid("SGR_Dimens")->cell(3, 1),
                  QString::fromStdString(TextosIniciais().at("SGR_Dimens[3,1]")));  // never designed
     }

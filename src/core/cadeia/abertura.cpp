@@ -50,9 +50,10 @@ void AplicarLinha(tModelo& m, const tLinhaFixa& f, const std::string& valor) {
     }
 }
 
-// The open's click: after a failed step the later steps are skipped, the inputs still taken.
-void ClicarAbrindo(tModelo& m, const std::string& botao, std::exception_ptr& falha) {
-    if (falha && EhCalculo(botao)) return;
+// The open's click: after a step that failed or stopped with a message the later steps are
+// skipped, the inputs still taken. `inicio` counts the runs before the open.
+void ClicarAbrindo(tModelo& m, const std::string& botao, std::exception_ptr& falha, uint64_t inicio) {
+    if ((falha || PassoInterrompidoDesde(m, inicio)) && EhCalculo(botao)) return;
     try {
         Clicar(m, botao);
     } catch (const std::logic_error&) {
@@ -62,16 +63,17 @@ void ClicarAbrindo(tModelo& m, const std::string& botao, std::exception_ptr& fal
     }
 }
 
-void AplicarFixas(tModelo& m, const tArquivoProjeto& p, int de, int ate, std::exception_ptr& falha) {
+void AplicarFixas(tModelo& m, const tArquivoProjeto& p, int de, int ate, std::exception_ptr& falha,
+                  uint64_t inicio) {
     for (int b = de; b <= ate; ++b) {
         const tLinhaFixa& f = LinhaFixa(b);
         if (f.tipo == TipoLinha::CodigoSecao) {
             m.tipoSecao = p.tipoSecao;
-            if (const char* botao = BotaoSecao(p.tipoSecao)) ClicarAbrindo(m, botao, falha);
+            if (const char* botao = BotaoSecao(p.tipoSecao)) ClicarAbrindo(m, botao, falha, inicio);
             continue;
         }
         AplicarLinha(m, f, p.valor(b));
-        for (const char* botao : f.cliques) ClicarAbrindo(m, botao, falha);
+        for (const char* botao : f.cliques) ClicarAbrindo(m, botao, falha, inicio);
         if (f.esvaziaCamadas) EsvaziarCamadas(m);
     }
 }
@@ -129,7 +131,8 @@ bool EhCalculo(const std::string& botao) {
 
 void AbrirNoModelo(tModelo& m, const tArquivoProjeto& p) {
     std::exception_ptr falha;
-    AplicarFixas(m, p, 1, kLinhaContagemCamadas, falha);
+    const uint64_t inicio = m.execucoes;
+    AplicarFixas(m, p, 1, kLinhaContagemCamadas, falha, inicio);
     int32_t ativas = 0, passivas = 0;
     for (const tCamadaArquivo& c : p.camadas) {
         IncluirCamada(m, c.dados, c.legenda);
@@ -139,11 +142,11 @@ void AbrirNoModelo(tModelo& m, const tArquivoProjeto& p) {
     // As after a renumbering: the next caption of each kind follows the last.
     m.st.ContLinhaAp = ativas + 1;
     m.st.ContLinhaAs = passivas + 1;
-    ClicarAbrindo(m, kCliqueAposCamadas, falha);
-    AplicarFixas(m, p, kLinhaContagemCamadas + 1, kLinhasFixas, falha);
+    ClicarAbrindo(m, kCliqueAposCamadas, falha, inicio);
+    AplicarFixas(m, p, kLinhaContagemCamadas + 1, kLinhasFixas, falha, inicio);
     // The crack list is not recomputed, so corrections made by hand survive.
     m.st.Fissuras = p.fissuras;
-    ClicarAbrindo(m, kCliqueAposFissuras, falha);
+    ClicarAbrindo(m, kCliqueAposFissuras, falha, inicio);
     if (falha) std::rethrow_exception(falha);
 }
 

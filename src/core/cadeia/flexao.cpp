@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cadeia/graficos.h"
+#include "cadeia/validacao.h"
 #include "flexure/dimensionamento.h"
 
 namespace vantora {
@@ -11,6 +12,7 @@ bool PassoDimensionar(tModelo& m) {
     tTela& t = m.tela;
     ProjectState& st = m.st;
     const tCamadas& cam = m.Camadas();
+    if (!ValidarCamadas(t, cam, m.legendas, st.AlturaSimples * 100)) return false;
 
     // Prestress data, in the order the design needs them.
     tProtensaoDim pr;

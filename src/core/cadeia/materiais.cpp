@@ -1,8 +1,10 @@
 #include "cadeia/materiais.h"
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
+#include "cadeia/validacao.h"
 #include "materials/campos.h"
 #include "materials/idades.h"
 
@@ -28,6 +30,17 @@ void AvisarDatasCapa(tTela& t, const std::vector<std::string>& linhas, int32_t i
                (uma ? "a data de " : "as datas de ") + lista + (uma ? " não é" : " não são") + " posterior" +
                (uma ? "" : "es") + " a essa data. Corrija as datas; o concreto moldado in loco " +
                (uma ? "dessa linha" : "dessas linhas") + " não foi calculado.");
+}
+
+// Dates (days) greater than zero and the strengths the dialog computes from not negative
+// (a row not calculated holds 0). False after the named-field message.
+bool ValidarIdades(tTela& t, std::initializer_list<const char*> idades,
+                   std::initializer_list<const char*> fcs) {
+    for (const char* n : idades)
+        if (!ExigirPositivo(t, NomeDatas(n))) return false;
+    for (const char* n : fcs)
+        if (!ExigirNaoNegativo(t, NomeDatas(n))) return false;
+    return true;
 }
 
 }  // namespace
@@ -64,6 +77,9 @@ void ReacaoAtivarDatasCoef(tModelo& m) {
 
 void ReacaoCalcularConcretoIdades(tModelo& m) {
     tTela& t = m.tela;
+    if (!ValidarIdades(t, {"EDB_DLaje", "EDB_DCapa", "EDB_DParede", "EDB_DRevest", "EDB_DAcid"},
+                       {"EDB_DfcPerda", "EDB_DfcPP", "EDB_DfcPerda1"}))
+        return;
     const auto idade = [&t](const char* n) { return t.Int(NomeDatas(n)); };
     const auto num = [&t](const char* n) { return t.Num(NomeDatas(n)); };
     tEntradaConcretoIdades e;
@@ -104,6 +120,11 @@ void ReacaoCalcularConcretoIdades(tModelo& m) {
 
 void ReacaoCalcularModulosIdades(tModelo& m) {
     tTela& t = m.tela;
+    if (!ValidarIdades(
+            t, {"EDB_DPP", "EDB_DLaje", "EDB_DCapa", "EDB_DParede", "EDB_DRevest", "EDB_DAcid", "EDB_DPerda"},
+            {"EDB_DfcPerda", "EDB_DfcPP", "EDB_DfcLaje", "EDB_DfcCapa", "EDB_DfcParede", "EDB_DfcRevest",
+             "EDB_DfcAcid", "EDB_DfcPerda1", "EDB_DfcParede1", "EDB_DfcRevest1", "EDB_DfcAcid1"}))
+        return;
     const auto idade = [&t](const char* n) { return t.Int(NomeDatas(n)); };
     const auto num = [&t](const char* n) { return t.Num(NomeDatas(n)); };
     tEntradaModulosIdades e;

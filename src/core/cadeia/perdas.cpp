@@ -1,5 +1,6 @@
 #include "cadeia/perdas.h"
 
+#include "cadeia/validacao.h"
 #include "losses/calculo.h"
 #include "reinforcement/camadas.h"
 
@@ -170,6 +171,24 @@ bool PassoPerdas(tModelo& m) {
     const tAviso aviso = [&t](const std::string& msg) { t.Mensagem(msg); };
 
     const tEntradaPerdas e = LerEntrada(m);
+    if (!ValidarCamadas(t, e.camadas, m.legendas, st.AlturaSimples * 100)) return false;
+    if (!ValidarParametrosPositivos(t, st.Parametros,
+                                    {"EDB_TInf", "EDB_Fc1", "EDB_Fc2", "EDB_Fc3", "EDB_EDEp"}) ||
+        !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))
+        return false;
+    // Relative humidity is a percentage; the cast-in-place concrete counts only with a topping.
+    if (!ExigirFaixa(t, "EDB_PMUmidade", 0, 100)) return false;
+    if (t.Marcado("CBX_Composta") && !ExigirFaixa(t, "EDB_ILUmidade", 0, 100)) return false;
+    // Shrinkage and creep divide by the notional size (area over perimeter in contact with air).
+    for (const char* n : {"EDB_PMUAr", "EDB_PMAc"})
+        if (!ExigirPositivo(t, n)) return false;
+    if (t.Marcado("CBX_Composta"))
+        for (const char* n : {"EDB_ILUAr", "EDB_ILAc"})
+            if (!ExigirPositivo(t, n)) return false;
+    // The initial stresses of the strands there are.
+    const auto areas = AreaAtivaCamadas(e.camadas);
+    if (areas.first > 0 && !ExigirPositivo(t, "EDB_TensaoIniI")) return false;
+    if (areas.second > 0 && !ExigirPositivo(t, "EDB_TensaoIniS")) return false;
     const tResultadoPerdas r = CalcularPerdas(e, aviso);
     if (!r.concluido) return false;
 

@@ -2,6 +2,7 @@
 
 #include "cadeia/graficos.h"
 #include "cadeia/secao.h"
+#include "cadeia/validacao.h"
 #include "flexure/predimensionamento.h"
 
 namespace vantora {
@@ -40,28 +41,83 @@ void AplicarClasse(tTela& t, ProjectState& st) {
     t.Escrever("LBL_LTracao4", c.tracao24);
 }
 
+// The classes of concrete NBR 6118 covers, MPa.
+constexpr Real kFckMin = 20;
+constexpr Real kFckMax = 90;
+
+const char* const kObrigatorios[] = {"EDB_vao", "EDB_fckj", "EDB_fck", "EDB_psi1", "EDB_psi2"};
+
+bool FaltaObrigatorio(const tTela& t) {
+    for (const char* n : kObrigatorios)
+        if (t.Texto(n).empty()) return true;
+    return false;
+}
+
+// The values this step reads, against their physical domain, before anything is computed.
+// While a required field is empty, its rule below speaks first, as it always did.
+bool ValidarEntradas(tModelo& m) {
+    tTela& t = m.tela;
+    const ProjectState& st = m.st;
+    if (FaltaObrigatorio(t)) return true;
+    if (!ValidarDimensoes(m)) return false;
+    if (!ExigirPositivo(t, "EDB_vao")) return false;
+    if (!ExigirFaixa(t, "EDB_fck", kFckMin, kFckMax)) return false;
+    if (!ExigirPositivo(t, "EDB_fckj")) return false;
+    if (!ExigirNaoMaior(t, "EDB_fckj", "EDB_fck")) return false;
+    for (const char* n :
+         {"EDB_PP", "EDB_Laje", "EDB_Capa", "EDB_Parede", "EDB_Revestimento", "EDB_qmax", "EDB_qmin"})
+        if (!ExigirNaoNegativo(t, n)) return false;
+    if (!ValidarParametrosPositivos(
+            t, m.st.Parametros,
+            {"EDB_EDGamaC", "EDB_EDGamaCIL", "EDB_EDGamaS", "EDB_EDGamaF", "EDB_EDFpyd", "EDB_EDEpsyd",
+             "EDB_EDFptd", "EDB_EDEpsu", "EDB_EDEp", "EDB_EDEs", "EDB_EDAlfaC", "EDB_EDAlfaCIL",
+             "EDB_EDLambida", "EDB_EDLambidaIL", "EDB_EDAlfaE", "EDB_EDxd"}))
+        return false;
+    // The dialog not yet confirmed has its own message below.
+    if (!t.Texto("FRM_DatasCoef.EDB_DEciPerda").empty() && t.Texto("FRM_DatasCoef.EDB_DEciPerda") != "0" &&
+        !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))
+        return false;
+    if (t.Marcado("CBX_Composta")) {
+        for (const char* n : {"FRM_SComposta.EDB_hLaje", "FRM_SComposta.EDB_lLaje", "FRM_SComposta.EDB_hCapa",
+                              "FRM_SComposta.EDB_Bf"})
+            if (!ExigirNaoNegativo(t, n)) return false;
+        if (!ExigirFaixa(t, "FRM_SComposta.EDB_fckCapa", kFckMin, kFckMax)) return false;
+        // The slabs bear beside the top flange: wider than B1 would leave a negative fill.
+        const bool aba = m.tipoSecao == 4;
+        const std::string b1 = tTela::NomeCelula("SGR_Dimensao", 1, 1);
+        const std::optional<Real> largura = Valor(t, b1);
+        if (!aba && largura && st.LLaje > *largura / 100) {
+            t.Mensagem(RotuloCampo("FRM_SComposta.EDB_lLaje") + " não pode ser maior que a largura " +
+                       RotuloCampo(b1) + (st.TipoViga == 2 ? " (viga central: duas vezes L Laje)." : "."));
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool PassoPreDimensionar(tModelo& m) {
     tTela& t = m.tela;
     ProjectState& st = m.st;
 
-    // 1. Strengths and span.
+    // 1. Strengths and span (a text that is no number fails here first, as it always did),
+    // then every value this step reads against its domain, before anything is shown.
     st.Fckj = t.Num("EDB_fckj");
-    st.Fctmj = ResistenciaTracaoLimite(st.Fckj);
     st.Fck = t.Num("EDB_fck");
-    st.Fctm = ResistenciaTracaoLimite(st.Fck);
     st.Vao = t.Num("EDB_vao");
+    if (m.tipoSecao >= 1 && m.tipoSecao <= 4 && !ValidarEntradas(m)) return false;
+    st.Fctmj = ResistenciaTracaoLimite(st.Fckj);
+    st.Fctm = ResistenciaTracaoLimite(st.Fck);
 
     // 2. Modular ratio and section properties.
     if (!PassoSecao(m)) return false;
 
     // 3-4. Required inputs.
-    for (const char* n : {"EDB_vao", "EDB_fckj", "EDB_fck", "EDB_psi1", "EDB_psi2"})
-        if (t.Texto(n).empty()) {
-            t.Mensagem(kMsgCamposObrigatorios);
-            return false;
-        }
+    if (FaltaObrigatorio(t)) {
+        t.Mensagem(kMsgCamposObrigatorios);
+        return false;
+    }
     const std::string& eciPerda = t.Texto("FRM_DatasCoef.EDB_DEciPerda");
     if (eciPerda.empty() || eciPerda == "0") {
         t.Mensagem(kMsgVerifiqueDatas);

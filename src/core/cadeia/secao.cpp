@@ -1,5 +1,6 @@
 #include "cadeia/secao.h"
 
+#include "cadeia/validacao.h"
 #include "section/geometria.h"
 
 namespace vantora {
@@ -64,6 +65,40 @@ void ReacaoConfirmarComposta(tModelo& m) {
     st.Bf = t.Num("FRM_SComposta.EDB_Bf");
 }
 
+bool ValidarDimensoes(tModelo& m) {
+    tTela& t = m.tela;
+    // Widths and the height of the web or body must be positive; flanges, haunches and ledges
+    // may be left out with 0 but never negative. Columns 1 (B) and 2 (H), rows 1 to 5.
+    const auto positiva = [tipo = m.tipoSecao](int c, int r) {
+        if (c == 1) return true;
+        switch (tipo) {
+            case 1:
+                return r == 1;
+            case 2:
+            case 3:
+                return r == 2;
+            case 4:
+                return r == 3;
+            default:
+                return false;
+        }
+    };
+    const tCelulasNaoUsadas nao = CelulasNaoUsadas(m.tipoSecao);
+    for (int c = 1; c <= 2; ++c)
+        for (int r = 1; r <= 5; ++r) {
+            if (nao[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(r - 1)]) continue;
+            const std::string nome = tTela::NomeCelula(kGradeDimensao, c, r);
+            if (!(positiva(c, r) ? ExigirPositivo(t, nome) : ExigirNaoNegativo(t, nome))) return false;
+        }
+    // The ledges of the ledge shape stand within the body's height.
+    if (m.tipoSecao == 4)
+        for (int r = 1; r <= 2; ++r)
+            if (!ExigirNaoMaior(t, tTela::NomeCelula(kGradeDimensao, 2, r),
+                                tTela::NomeCelula(kGradeDimensao, 2, 3)))
+                return false;
+    return true;
+}
+
 bool PassoSecao(tModelo& m) {
     tTela& t = m.tela;
     ProjectState& st = m.st;
@@ -71,6 +106,7 @@ bool PassoSecao(tModelo& m) {
         t.Mensagem(kMsgEscolhaForma);
         return false;
     }
+    if (!ValidarDimensoes(m)) return false;
     // Modular ratio n = Ecapa/Epre: typed by the user when CBX_EcEp is ticked; the step
     // uses the text as shown either way.
     if (!t.Marcado("CBX_EcEp"))

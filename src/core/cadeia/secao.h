@@ -23,6 +23,10 @@ void ReacaoConfirmarComposta(tModelo& m);
 // Geometry step of the pre-dimensioning: modular ratio (EDB_rEcEp), section properties
 // into m.st, grids SGR_Geom1/SGR_Geom2. False (after a message) when no shape was chosen.
 bool PassoSecao(tModelo& m);
+// The dimension cells the shape uses: widths and the web's (body's) height greater than zero,
+// the other heights not negative, the ledges no higher than the body. Empty cells pass (they
+// read 0 as before). False with the named-field message otherwise.
+bool ValidarDimensoes(tModelo& m);
 // Derived inputs EDB_PP, EDB_PMUAr, EDB_PMAc, EDB_ILUAr, EDB_ILAc from the last geometry,
 // each only while its tick box (typed by hand) is not ticked.
 void EntradasDerivadasSecao(tModelo& m);

@@ -1,5 +1,6 @@
 #include "cadeia/verificacoes.h"
 
+#include "cadeia/validacao.h"
 #include "checks/fissuracao.h"
 #include "checks/flecha.h"
 #include "checks/tensoes.h"
@@ -216,6 +217,7 @@ void ReacaoCorrigirFissura(tModelo& m) {
 
 bool PassoFlecha(tModelo& m) {
     tTela& t = m.tela;
+    if (!ValidarParametrosPositivos(t, m.st.Parametros, {"EDB_EDLimFle"})) return false;
     const ProjectState& st = m.st;
     const std::string g = "SGR_Flecha";
     // A run that fails shows no numbers of an earlier run beside its inputs.

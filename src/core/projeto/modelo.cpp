@@ -183,6 +183,14 @@ std::string PreRequisitoEmFalta(const tModelo& m, Passo p) {
     return {};
 }
 
+bool PassoInterrompidoDesde(const tModelo& m, uint64_t execucoes) {
+    for (const tEstadoPasso& e : m.estados)
+        if (e.ordem > execucoes &&
+            (e.situacao == SituacaoPasso::Parou || e.situacao == SituacaoPasso::Falhou))
+            return true;
+    return false;
+}
+
 const char* TextoEstado(EstadoExibido e) {
     switch (e) {
         case EstadoExibido::Atualizado:

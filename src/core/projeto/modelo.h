@@ -83,6 +83,9 @@ const char* TextoEstado(EstadoExibido e);  // "Atualizado", "Desatualizado", ...
 // not complete ("" when it may run): an out-of-order click names the step to run or fix
 // first rather than ending in an arithmetic error.
 std::string PreRequisitoEmFalta(const tModelo& m, Passo p);
+// Whether a step run after the first `execucoes` runs stopped with a message or failed: an
+// open runs no later step then (each would only name the one that did not complete).
+bool PassoInterrompidoDesde(const tModelo& m, uint64_t execucoes);
 
 // Fingerprint of a step's inputs (FNV-1a over names and texts).
 uint64_t Impressao(const std::map<std::string, std::string>& entradas);

@@ -101,6 +101,10 @@ class Vigia : public Mensagens {
         if (houveErro) anterior_->erro(primeiro_);
     }
     bool houveErro = false;
+    const uint64_t inicio = app().modelo.execucoes;  // runs before the open
+
+    // A step of this open failed or stopped with a message: the later steps are not run.
+    bool interrompido() const { return houveErro || PassoInterrompidoDesde(app().modelo, inicio); }
 
    private:
     Mensagens* anterior_;
@@ -114,7 +118,7 @@ void passo(Vigia&, F&& f) {
 }
 
 void clicar(Vigia& vigia, const char* botao) {
-    if (vigia.houveErro && EhCalculo(botao)) return;
+    if (vigia.interrompido() && EhCalculo(botao)) return;
     passo(vigia, [botao] { button(qu(botao))->click(); });
 }
 
@@ -193,7 +197,7 @@ void aplicarProjeto(const tArquivoProjeto& p) {
     aplicarFixas(vigia, p, kLinhaContagemCamadas + 1, kLinhasFixas);
     // The crack list is not recomputed, so corrections made by hand survive.
     app().st.Fissuras = p.fissuras;
-    if (!vigia.houveErro)
+    if (!vigia.interrompido())
         passo(vigia, [] { rodar(Passo::Fissuracao, &ListarFissurasDoArquivo); });  // kCliqueAposFissuras
     auto* abas = controle<QTabWidget>(QStringLiteral("PGC_Abas"));
     abas->setCurrentWidget(widget(QStringLiteral("TBS_GeCaFi")));

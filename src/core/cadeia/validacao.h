@@ -1,0 +1,60 @@
+#pragma once
+// Checks of the values a step reads against their physical domain, before it computes.
+// A value out of its domain stops the step with one message that names the field as the
+// user sees it ("Vão (m) deve ser maior que zero."), so the step ends "stopped" and shows
+// no number made from it. An empty text is left alone: the steps' own rule for required
+// fields (or reading it as 0) decides about it, as before.
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "numbers.h"
+#include "projeto/tela.h"
+#include "records.h"
+#include "state.h"
+
+namespace vantora {
+
+// Caption of a control as the user sees it, with its tab or dialog where the caption alone
+// is ambiguous: "Vão (m)", "γc, pré-moldado (Edição de dados)". The control's own name when
+// it is not in the table.
+std::string RotuloCampo(const std::string& nome);
+
+// The value of a text that reads as a number; nothing for an empty text or one that does not
+// read, which the step's own reading then handles as it always did (same message, same order).
+std::optional<Real> Valor(const tTela& t, const std::string& nome);
+
+// Each check reads the text through the reading rule and, out of the domain, posts the message
+// and returns false. A text that is empty or does not read passes: the step's own reading
+// decides about it, with the message and in the order it always had.
+bool ExigirPositivo(tTela& t, const std::string& nome);
+bool ExigirNaoNegativo(tTela& t, const std::string& nome);
+bool ExigirFaixa(tTela& t, const std::string& nome, Real min, Real max);
+// Both texts read and the first is not greater than the second.
+bool ExigirNaoMaior(tTela& t, const std::string& nome, const std::string& limite);
+
+// The same for a committed value that is no text of the step (dialog parameters).
+bool ExigirValorPositivo(tTela& t, const std::string& nome, Real valor);
+
+// The committed values of the load-ages dialog the steps compute with: every date (days)
+// greater than zero; strengths and moduli of the precast rows (and, with a topping, of the
+// cast-in-place rows) not negative (a row not calculated holds 0).
+bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta);
+
+// The committed design parameters named in `campos` ("EDB_EDGamaC", ...), each greater than
+// zero; the names are those of the "Edição de dados" dialog.
+bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos);
+
+// Every layer's bars lie within the precast section's height (cm, from its bottom):
+// Ya and Yb from 0 to `alturaCm`. `legendas` name the lines of the layer list.
+bool ValidarCamadas(tTela& t, const tCamadas& camadas, const std::vector<std::string>& legendas,
+                    Real alturaCm);
+
+// The messages, for the tests and for checks the table cannot express.
+std::string MsgPositivo(const std::string& nome);
+std::string MsgNaoNegativo(const std::string& nome);
+std::string MsgFaixa(const std::string& nome, Real min, Real max);
+std::string MsgNaoMaior(const std::string& nome, const std::string& limite);
+
+}  // namespace vantora

@@ -1,0 +1,314 @@
+// A value out of its physical domain stops the step that reads it with one message naming
+// the field as the user sees it, before anything is computed: no text on screen changes and
+// the step is left "stopped", never a bare arithmetic error.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "cadeia/abertura.h"
+#include "cadeia/execucao.h"
+#include "cadeia/flexao.h"
+#include "cadeia/materiais.h"
+#include "cadeia/perdas.h"
+#include "cadeia/predim.h"
+#include "cadeia/secao.h"
+#include "cadeia/validacao.h"
+#include "cadeia/verificacoes.h"
+#include "projeto/inicial.h"
+
+namespace vantora {
+namespace {
+
+tModelo Abrir(const std::string& exemplo) {
+    std::ifstream f(std::string(VANTORA_EXEMPLOS) + "/" + exemplo + ".vnt", std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    const tLeituraProjeto r = LerArquivoProjeto(s.str());
+    EXPECT_TRUE(r.ok) << r.erro.Mensagem();
+    tModelo m = ModeloInicial();
+    AbrirNoModelo(m, r.projeto);
+    return m;
+}
+
+struct tCaso {
+    const char* exemplo;
+    std::vector<std::pair<const char*, const char*>> textos;  // typed before the dialog's Ok
+    void (*confirmar)(tModelo&);                              // the dialog's Ok, if any
+    Passo passo;
+    bool (*rodar)(tModelo&);
+    const char* mensagem;
+};
+
+const tCaso kCasos[] = {
+    // The issue's reproducers.
+    {"viga_i_composta",
+     {{"SGR_Dimensao[1,1]", "-40"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "B1 (cm) em \"Características básicas\" deve ser maior que zero."},
+    {"viga_i_composta",
+     {{"EDB_vao", "0"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "Vão (m) deve ser maior que zero."},
+    {"viga_retangular",
+     {{"FRM_EdDados.EDB_EDGamaC", "0"}},
+     &ReacaoConfirmarEdDados,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "γc, pré-moldado em \"Edição de dados\" deve ser maior que zero."},
+    // 1e400 reads as a finite number in the precision of the calculations: refused by its class.
+    {"viga_i_composta",
+     {{"EDB_fck", "1e400"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "fck (MPa) em \"Características básicas\" deve estar entre 20 e 90."},
+    // A negative strength is named, not a power of a negative base.
+    {"viga_retangular",
+     {{"EDB_fck", "-5"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "fck (MPa) em \"Características básicas\" deve estar entre 20 e 90."},
+    // The other domains the pre-dimensioning reads.
+    {"viga_retangular",
+     {{"SGR_Dimensao[2,1]", "0"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "H1 (cm) em \"Características básicas\" deve ser maior que zero."},
+    {"viga_t_classe3",
+     {{"SGR_Dimensao[2,3]", "-1"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "H3 (cm) em \"Características básicas\" não pode ser negativo."},
+    {"viga_aba",
+     {{"SGR_Dimensao[2,1]", "500"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "H1 (cm) em \"Características básicas\" não pode ser maior que H3 (cm) em \"Características básicas\"."},
+    {"viga_retangular",
+     {{"EDB_fck", "15"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "fck (MPa) em \"Características básicas\" deve estar entre 20 e 90."},
+    {"viga_retangular",
+     {{"EDB_fck", "95"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "fck (MPa) em \"Características básicas\" deve estar entre 20 e 90."},
+    {"viga_retangular",
+     {{"EDB_fckj", "0"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "fck,j (MPa) deve ser maior que zero."},
+    {"viga_retangular",
+     {{"EDB_fckj", "60"}, {"EDB_fck", "40"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "fck,j (MPa) não pode ser maior que fck (MPa) em \"Características básicas\"."},
+    {"viga_retangular",
+     {{"EDB_qmax", "-5"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "q máx (kN/m) não pode ser negativo."},
+    {"viga_i_composta",
+     {{"EDB_Laje", "-5"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "Laje (kN/m) em \"Características básicas\" não pode ser negativo."},
+    {"viga_t_classe3",
+     {{"FRM_EdDados.EDB_EDAlfaC", "0"}},
+     &ReacaoConfirmarEdDados,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "αc, pré-moldado em \"Edição de dados\" deve ser maior que zero."},
+    {"viga_retangular",
+     {{"FRM_EdDados.EDB_EDGamaS", "-1.15"}},
+     &ReacaoConfirmarEdDados,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "γs em \"Edição de dados\" deve ser maior que zero."},
+    // Committed dialog values: the design parameters and the load ages.
+    {"viga_retangular",
+     {{"FRM_EdDados.EDB_EDFpyd", "0"}},
+     &ReacaoConfirmarEdDados,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "fpyd (MPa) em \"Edição de dados\" deve ser maior que zero."},
+    {"viga_i_composta",
+     {{"FRM_DatasCoef.EDB_DPP", "0"}},
+     &ReacaoConfirmarDatasCoef,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "Data (dias) de Peso próprio em \"Datas e coeficientes\" deve ser maior que zero."},
+    {"viga_retangular",
+     {{"FRM_DatasCoef.EDB_DProt", "-5"}},
+     &ReacaoConfirmarDatasCoef,
+     Passo::Perdas,
+     &PassoPerdas,
+     "Data (dias) de Protensão em \"Datas e coeficientes\" deve ser maior que zero."},
+    {"viga_retangular",
+     {{"FRM_EdDados.EDB_TInf", "0"}},
+     &ReacaoConfirmarEdDados,
+     Passo::Perdas,
+     &PassoPerdas,
+     "Tinf (dias) em \"Edição de dados\" deve ser maior que zero."},
+    {"viga_t_classe3",
+     {{"FRM_EdDados.EDB_EDLimFle", "0"}},
+     &ReacaoConfirmarEdDados,
+     Passo::Flecha,
+     &PassoFlecha,
+     "Lim da flecha em \"Edição de dados\" deve ser maior que zero."},
+    // Composite data: the slabs wider than the top flange would leave a negative fill.
+    {"viga_i_composta",
+     {{"FRM_SComposta.EDB_lLaje", "500"}},
+     &ReacaoConfirmarComposta,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     nullptr},
+    {"viga_i_composta",
+     {{"FRM_SComposta.EDB_hCapa", "-5"}},
+     &ReacaoConfirmarComposta,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "h Capa (cm) em \"Seção composta\" não pode ser negativo."},
+    {"viga_i_composta",
+     {{"FRM_SComposta.EDB_fckCapa", "10"}},
+     &ReacaoConfirmarComposta,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "fck Capa (MPa) em \"Seção composta\" deve estar entre 20 e 90."},
+    // The geometry alone checks the section too.
+    {"viga_i_composta",
+     {{"SGR_Dimensao[1,2]", "-40"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoGeometria,
+     "B2 (cm) em \"Características básicas\" deve ser maior que zero."},
+    // Losses: relative humidity is a percentage.
+    {"viga_retangular",
+     {{"EDB_PMUmidade", "150"}},
+     nullptr,
+     Passo::Perdas,
+     &PassoPerdas,
+     "Umidade relativa (%), concreto pré-moldado em \"Perdas de protensão\" deve estar entre 0 e 100."},
+    {"viga_i_composta",
+     {{"EDB_ILUmidade", "-1"}},
+     nullptr,
+     Passo::Perdas,
+     &PassoPerdas,
+     "Umidade relativa (%), concreto moldado in-loco em \"Perdas de protensão\" deve estar entre 0 e 100."},
+};
+
+TEST(CadeiaValidacao, AValueOutOfItsDomainIsNamedAndChangesNoResult) {
+    for (const tCaso& c : kCasos) {
+        SCOPED_TRACE(std::string(c.exemplo) + " " + c.textos.front().first + "=" + c.textos.front().second);
+        tModelo m = Abrir(c.exemplo);
+        ASSERT_TRUE(m.tela.mensagens.empty());
+        for (const auto& [nome, texto] : c.textos) m.tela.textos[nome] = texto;
+        if (c.confirmar) c.confirmar(m);
+        const auto antes = m.tela.textos;
+        const auto memos = m.tela.memos;
+        m.tela.alterados.clear();
+
+        EXPECT_FALSE(RodarPasso(m, c.passo, c.rodar));
+        const std::string esperada =
+            c.mensagem ? c.mensagem
+                       : "L Laje (cm) em \"Seção composta\" não pode ser maior que a largura B1 (cm) em "
+                         "\"Características básicas\"" +
+                             std::string(m.st.TipoViga == 2 ? " (viga central: duas vezes L Laje)." : ".");
+        EXPECT_EQ(m.tela.mensagens, std::vector<std::string>{esperada});
+        EXPECT_EQ(m.estados[static_cast<std::size_t>(c.passo)].situacao, SituacaoPasso::Parou);
+        EXPECT_TRUE(m.tela.alterados.empty());
+        EXPECT_EQ(m.tela.textos, antes);
+        EXPECT_EQ(m.tela.memos, memos);
+    }
+}
+
+// The checks come after what the steps always said first: an empty required field keeps its
+// message even when another field is out of its domain, and a span that is no number fails in
+// the reader with its own message, as before.
+TEST(CadeiaValidacao, EarlierRulesKeepTheirMessages) {
+    tModelo m = Abrir("viga_retangular");
+    m.tela.textos["EDB_vao"] = "";
+    m.tela.textos["EDB_fck"] = "5";  // out of range too, but the empty span speaks first
+    EXPECT_FALSE(RodarPasso(m, Passo::PreDimensionamento, &PassoPreDimensionar));
+    EXPECT_EQ(m.tela.mensagens, std::vector<std::string>{kMsgCamposObrigatorios});
+
+    m.tela.mensagens.clear();
+    m.tela.textos["EDB_vao"] = "abc";
+    EXPECT_THROW(RodarPasso(m, Passo::PreDimensionamento, &PassoPreDimensionar), ConversionError);
+    EXPECT_TRUE(m.tela.mensagens.empty());
+}
+
+// A layer whose bars lie above the precast section (or below its bottom) stops the steps that
+// place the strands, naming the layer by its caption in the list.
+TEST(CadeiaValidacao, BarsOutsideTheSectionHeightAreNamed) {
+    const struct {
+        Real y;
+        bool ya;
+    } casos[] = {{1000, true}, {-1, false}};
+    for (const auto& c : casos) {
+        for (const auto& [passo, rodar] :
+             {std::pair<Passo, bool (*)(tModelo&)>{Passo::Dimensionamento, &PassoDimensionar},
+              {Passo::Perdas, &PassoPerdas}}) {
+            tModelo m = Abrir("viga_retangular");
+            ASSERT_FALSE(m.camadas.empty());
+            (c.ya ? m.camadas[0].ya : m.camadas[0].yb) = c.y;
+            const auto antes = m.tela.textos;
+            m.tela.alterados.clear();
+            EXPECT_FALSE(RodarPasso(m, passo, rodar));
+            const std::string altura = FormatarGeral(m.st.AlturaSimples * 100);
+            EXPECT_EQ(
+                m.tela.mensagens,
+                std::vector<std::string>{std::string(c.ya ? "Ya" : "Yb") + " (cm) da armadura \"" +
+                                         m.legendas[0] + "\" em \"Dimensionamento\" deve estar entre 0 e " +
+                                         altura + " (a altura da seção pré-moldada, cm)."});
+            EXPECT_TRUE(m.tela.alterados.empty());
+            EXPECT_EQ(m.tela.textos, antes);
+        }
+    }
+}
+
+// Values at the edges of their domains are taken: the checks refuse no valid project.
+TEST(CadeiaValidacao, EdgesOfTheDomainsAreTaken) {
+    const struct {
+        const char* nome;
+        const char* texto;
+    } bordas[] = {{"EDB_fck", "90"},
+                  {"EDB_fckj", "40"},
+                  {"EDB_qmin", "0"},
+                  {"EDB_PMUmidade", "100"},
+                  {"EDB_PMUmidade", "0"}};
+    for (const auto& b : bordas) {
+        SCOPED_TRACE(std::string(b.nome) + "=" + b.texto);
+        tModelo m = Abrir("viga_retangular");
+        m.tela.textos["EDB_fck"] = "40";
+        m.tela.textos[b.nome] = b.texto;
+        EXPECT_TRUE(ExigirFaixa(m.tela, "EDB_fck", 20, 90));
+        EXPECT_TRUE(ExigirPositivo(m.tela, "EDB_fckj"));
+        EXPECT_TRUE(ExigirNaoMaior(m.tela, "EDB_fckj", "EDB_fck"));
+        EXPECT_TRUE(ExigirNaoNegativo(m.tela, "EDB_qmin"));
+        EXPECT_TRUE(ExigirFaixa(m.tela, "EDB_PMUmidade", 0, 100));
+        EXPECT_TRUE(m.tela.mensagens.empty());
+    }
+}
+
+}  // namespace
+}  // namespace vantora
