@@ -23,9 +23,13 @@ bool tTela::Marcado(const std::string& nome) const {
 }
 
 void tTela::Escrever(const std::string& nome, std::string texto) {
-    textos[nome] = std::move(texto);
+    std::string& t = textos[nome];
+    t = std::move(texto);
     alterados.insert(nome);
     escritos.insert(nome);
+    // A field the step read and then wrote (a derived input it fills itself) is current with
+    // what it wrote: the step's inputs are what it leaves behind, not what it replaced.
+    if (auto it = lidos_.find(nome); it != lidos_.end()) it->second = t;
 }
 
 std::string tTela::NomeCelula(const std::string& grade, int c, int r) {
