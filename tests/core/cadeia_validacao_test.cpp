@@ -16,6 +16,7 @@
 #include "cadeia/perdas.h"
 #include "cadeia/predim.h"
 #include "cadeia/secao.h"
+#include "cadeia/transversal.h"
 #include "cadeia/validacao.h"
 #include "cadeia/verificacoes.h"
 #include "projeto/inicial.h"
@@ -194,6 +195,26 @@ const tCaso kCasos[] = {
      Passo::PreDimensionamento,
      &PassoPreDimensionar,
      "fck Capa (MPa) em \"Seção composta\" deve estar entre 20 e 90."},
+    // A topping strength left in a project without topping still enters the modular ratio.
+    {"viga_retangular",
+     {{"FRM_SComposta.EDB_fckCapa", "-5"}},
+     &ReacaoConfirmarComposta,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "fck Capa (MPa) em \"Seção composta\" deve estar entre 20 e 90."},
+    // Shear: the angles of the truss model.
+    {"viga_t_classe3",
+     {{"EDB_Teta", "0"}},
+     nullptr,
+     Passo::Transversal,
+     &PassoTransversal,
+     "Teta em \"Flecha e transversal\" deve estar entre 30 e 45."},
+    {"viga_t_classe3",
+     {{"EDB_Alfa", "120"}},
+     nullptr,
+     Passo::Transversal,
+     &PassoTransversal,
+     "Alfa em \"Flecha e transversal\" deve estar entre 45 e 90."},
     // The geometry alone checks the section too.
     {"viga_i_composta",
      {{"SGR_Dimensao[1,2]", "-40"}},

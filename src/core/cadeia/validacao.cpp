@@ -51,6 +51,8 @@ const std::map<std::string, tRotulo>& Rotulos() {
             {"FRM_EdDados.EDB_Fc3", {"fc(t∞)/fc(t28), linha 3", "Edição de dados"}},
             {"EDB_PMUmidade", {"Umidade relativa (%), concreto pré-moldado", "Perdas de protensão"}},
             {"EDB_ILUmidade", {"Umidade relativa (%), concreto moldado in-loco", "Perdas de protensão"}},
+            {"EDB_Teta", {"Teta", "Flecha e transversal"}},
+            {"EDB_Alfa", {"Alfa", "Flecha e transversal"}},
             {"EDB_CPista", {"Comp. da pista (m)", "Perdas de protensão"}},
             {"EDB_PMUAr",
              {"Perímetro em contato com o ar (cm), concreto pré-moldado", "Perdas de protensão"}},
