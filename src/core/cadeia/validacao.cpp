@@ -198,6 +198,15 @@ bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
     return true;
 }
 
+bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<const char*> campos) {
+    for (const char* campo : campos) {
+        const tCampoData& c = CampoData(campo);
+        const Real v = c.real ? d.*c.real : static_cast<Real>(d.*c.inteiro);
+        if (!ExigirValorPositivo(t, std::string("FRM_DatasCoef.") + campo, v)) return false;
+    }
+    return true;
+}
+
 bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos) {
     for (const char* campo : campos) {
         const tCampoParametro& c = CampoParametro(campo);

@@ -217,7 +217,11 @@ void ReacaoCorrigirFissura(tModelo& m) {
 
 bool PassoFlecha(tModelo& m) {
     tTela& t = m.tela;
-    if (!ValidarParametrosPositivos(t, m.st.Parametros, {"EDB_EDLimFle"})) return false;
+    if (!ValidarParametrosPositivos(t, m.st.Parametros, {"EDB_EDLimFle"}) ||
+        !ValidarDatasPositivas(t, m.st.Datas,
+                               {"EDB_DEcsPP", "EDB_DEcsLaje", "EDB_DEcsCapa", "EDB_DEcsParede",
+                                "EDB_DEcsRevest", "EDB_DEcsAcid", "EDB_DEcsPerda"}))
+        return false;
     const ProjectState& st = m.st;
     const std::string g = "SGR_Flecha";
     // A run that fails shows no numbers of an earlier run beside its inputs.
