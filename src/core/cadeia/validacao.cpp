@@ -92,6 +92,15 @@ const std::map<std::string, tRotulo>& Rotulos() {
                         std::string(coluna) + " de " + l.rotulo + ", concreto moldado in-loco");
             }
         }
+        // Stiffness at each age, written by the losses and read by the deflection.
+        for (const auto& [sufixo, rotulo] : {std::pair<const char*, const char*>{"PP", "P. Próprio"},
+                                             {"Laje", "Laje"},
+                                             {"Capa", "Capa"},
+                                             {"Parede", "Alvenaria"},
+                                             {"Revest", "Revesti/to"},
+                                             {"Acid", "Acidental"},
+                                             {"Perda", "Final"}})
+            r[std::string("EDB_Im") + sufixo] = {std::string("Im (m4) de ") + rotulo, "Perdas de protensão"};
         // The dimension grid: column 1 holds the widths B, column 2 the heights H, rows 1 to 5.
         static const char* const kB[] = {"B1 (cm)", "B2 (cm)", "B3 (cm)", "B4 (cm)", "B5 (cm)"};
         static const char* const kH[] = {"H1 (cm)", "H2 (cm)", "H3 (cm)", "H4 (cm)", "H5 (cm)"};
