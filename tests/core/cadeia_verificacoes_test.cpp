@@ -401,11 +401,15 @@ TEST(PassoFlecha, FailureLeavesTheTableEmpty) {
         const char* nome;
         const char* texto;
     };
+    // A zero stiffness used to end in a division by zero; it now stops the step by name.
     for (const Caso& c : {Caso{"EDB_ImLaje", "0"}, Caso{"EDB_psi2", "abc"}}) {
         tModelo m = VigaFlecha();
         ASSERT_TRUE(PassoFlecha(m));
         m.tela.textos[c.nome] = c.texto;
-        EXPECT_ANY_THROW(PassoFlecha(m)) << c.nome;
+        if (std::string(c.nome) == "EDB_ImLaje")
+            EXPECT_FALSE(PassoFlecha(m));
+        else
+            EXPECT_ANY_THROW(PassoFlecha(m)) << c.nome;
         for (int r = 1; r <= 8; ++r)
             for (int col = 1; col <= 3; ++col) EXPECT_EQ(Celula(m, "SGR_Flecha", col, r), "") << c.nome;
         EXPECT_EQ(Celula(m, "SGR_Flecha", 3, 9), "") << c.nome;

@@ -337,14 +337,16 @@ class ChecksUiTest : public QObject {
         QCOMPARE(celula("SGR_Flecha", 3, 7), QStringLiteral("17.4"));
     }
 
-    // A zero inertia fails; no number of the earlier run stays beside the new inputs.
+    // A zero inertia (once a bare division by zero) stops the step by name; no number of the
+    // earlier run stays beside the new inputs.
     void flechaComErroLimpaOsValores() {
         flechaAjusteECargaUniforme();
         limparMensagens();
         texto(QStringLiteral("EDB_ImLaje"), QStringLiteral("0"));
         clicar("BTN_CalcFlecha");
-        QCOMPARE(mensagensGravadas().size(), 1);
-        QVERIFY(mensagensGravadas().first().startsWith(QStringLiteral("ERROR\t")));
+        QCOMPARE(mensagensGravadas(),
+                 QStringList{QStringLiteral(
+                     "MSG\tIm (m4) de Laje em \"Perdas de protensão\" deve ser maior que zero.")});
         for (int r = 1; r <= 8; ++r)
             for (int c = 1; c <= 3; ++c) QVERIFY(celula("SGR_Flecha", c, r).isEmpty());
         QCOMPARE(celula("SGR_Flecha", 0, 3), QStringLiteral("Laje"));

@@ -182,9 +182,10 @@ bool PassoPerdas(tModelo& m) {
     // Shrinkage and creep divide by the notional size (area over perimeter in contact with air).
     for (const char* n : {"EDB_PMUAr", "EDB_PMAc"})
         if (!ExigirPositivo(t, n)) return false;
-    if (t.Marcado("CBX_Composta"))
-        for (const char* n : {"EDB_ILUAr", "EDB_ILAc"})
-            if (!ExigirPositivo(t, n)) return false;
+    // Without a topping the cast-in-place values may be 0, never negative.
+    const bool composta = t.Marcado("CBX_Composta");
+    for (const char* n : {"EDB_ILUAr", "EDB_ILAc"})
+        if (!(composta ? ExigirPositivo(t, n) : ExigirNaoNegativo(t, n))) return false;
     // The initial stresses of the strands there are.
     const auto areas = AreaAtivaCamadas(e.camadas);
     if (areas.first > 0 && !ExigirPositivo(t, "EDB_TensaoIniI")) return false;

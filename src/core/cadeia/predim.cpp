@@ -77,6 +77,13 @@ bool ValidarEntradas(tModelo& m) {
     if (!t.Texto("FRM_DatasCoef.EDB_DEciPerda").empty() && t.Texto("FRM_DatasCoef.EDB_DEciPerda") != "0" &&
         !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))
         return false;
+    // αp at the release divides by the precast modulus at that age, unless typed by hand.
+    if (!t.Marcado("CBX_AlfaP1") && !ValidarDatasPositivas(t, st.Datas, {"EDB_DEciPP"})) return false;
+    // The committed topping strength enters the modular ratio whenever it is not 0.
+    if (st.FckCapa != 0 && !(st.FckCapa >= kFckMin && st.FckCapa <= kFckMax)) {
+        t.Mensagem(MsgFaixa("FRM_SComposta.EDB_fckCapa", kFckMin, kFckMax));
+        return false;
+    }
     if (t.Marcado("CBX_Composta")) {
         for (const char* n : {"FRM_SComposta.EDB_hLaje", "FRM_SComposta.EDB_lLaje", "FRM_SComposta.EDB_hCapa",
                               "FRM_SComposta.EDB_Bf"})

@@ -1,5 +1,6 @@
 #include "cadeia/transversal.h"
 
+#include "cadeia/validacao.h"
 #include "cadeia/verificacoes.h"
 #include "flexure/forcas.h"
 #include "reinforcement/camadas.h"
@@ -59,6 +60,9 @@ bool PassoTransversal(tModelo& m) {
         return false;
     }
 
+    // Angles of the truss model of NBR 6118 item 17.4.2.3: struts at 30° to 45°, stirrups
+    // at 45° to 90° to the beam's axis.
+    if (!ExigirFaixa(t, "EDB_Teta", 30, 45) || !ExigirFaixa(t, "EDB_Alfa", 45, 90)) return false;
     const Real sigmaI = t.Num("EDB_TensaoIniI");
     const Real sigmaS = t.Num("EDB_TensaoIniS");
     const Real fck = t.Num("EDB_fck");

@@ -51,6 +51,8 @@ const std::map<std::string, tRotulo>& Rotulos() {
             {"FRM_EdDados.EDB_Fc3", {"fc(t∞)/fc(t28), linha 3", "Edição de dados"}},
             {"EDB_PMUmidade", {"Umidade relativa (%), concreto pré-moldado", "Perdas de protensão"}},
             {"EDB_ILUmidade", {"Umidade relativa (%), concreto moldado in-loco", "Perdas de protensão"}},
+            {"EDB_Teta", {"Teta", "Flecha e transversal"}},
+            {"EDB_Alfa", {"Alfa", "Flecha e transversal"}},
             {"EDB_CPista", {"Comp. da pista (m)", "Perdas de protensão"}},
             {"EDB_PMUAr",
              {"Perímetro em contato com o ar (cm), concreto pré-moldado", "Perdas de protensão"}},
@@ -90,6 +92,15 @@ const std::map<std::string, tRotulo>& Rotulos() {
                         std::string(coluna) + " de " + l.rotulo + ", concreto moldado in-loco");
             }
         }
+        // Stiffness at each age, written by the losses and read by the deflection.
+        for (const auto& [sufixo, rotulo] : {std::pair<const char*, const char*>{"PP", "P. Próprio"},
+                                             {"Laje", "Laje"},
+                                             {"Capa", "Capa"},
+                                             {"Parede", "Alvenaria"},
+                                             {"Revest", "Revesti/to"},
+                                             {"Acid", "Acidental"},
+                                             {"Perda", "Final"}})
+            r[std::string("EDB_Im") + sufixo] = {std::string("Im (m4) de ") + rotulo, "Perdas de protensão"};
         // The dimension grid: column 1 holds the widths B, column 2 the heights H, rows 1 to 5.
         static const char* const kB[] = {"B1 (cm)", "B2 (cm)", "B3 (cm)", "B4 (cm)", "B5 (cm)"};
         static const char* const kH[] = {"H1 (cm)", "H2 (cm)", "H3 (cm)", "H4 (cm)", "H5 (cm)"};
@@ -192,6 +203,15 @@ bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
                 return false;
             }
         }
+    }
+    return true;
+}
+
+bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<const char*> campos) {
+    for (const char* campo : campos) {
+        const tCampoData& c = CampoData(campo);
+        const Real v = c.real ? d.*c.real : static_cast<Real>(d.*c.inteiro);
+        if (!ExigirValorPositivo(t, std::string("FRM_DatasCoef.") + campo, v)) return false;
     }
     return true;
 }

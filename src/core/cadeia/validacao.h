@@ -42,6 +42,10 @@ bool ExigirValorPositivo(tTela& t, const std::string& nome, Real valor);
 // cast-in-place rows) not negative (a row not calculated holds 0).
 bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta);
 
+// The committed moduli (or other values) of "Datas e coeficientes" named in `campos`
+// ("EDB_DEciLaje", ...) that a step divides by, each greater than zero.
+bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<const char*> campos);
+
 // The committed design parameters named in `campos` ("EDB_EDGamaC", ...), each greater than
 // zero; the names are those of the "Edição de dados" dialog.
 bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos);

@@ -217,13 +217,21 @@ void ReacaoCorrigirFissura(tModelo& m) {
 
 bool PassoFlecha(tModelo& m) {
     tTela& t = m.tela;
-    if (!ValidarParametrosPositivos(t, m.st.Parametros, {"EDB_EDLimFle"})) return false;
     const ProjectState& st = m.st;
     const std::string g = "SGR_Flecha";
     // A run that fails shows no numbers of an earlier run beside its inputs.
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 3; ++c) t.EscreverCelula(g, c, r, std::string());
     t.EscreverCelula(g, 3, 9, std::string());
+    // Values out of their domain stop the step by name, the table left empty likewise.
+    if (!ValidarParametrosPositivos(t, m.st.Parametros, {"EDB_EDLimFle"}) ||
+        !ValidarDatasPositivas(t, m.st.Datas,
+                               {"EDB_DEcsPP", "EDB_DEcsLaje", "EDB_DEcsCapa", "EDB_DEcsParede",
+                                "EDB_DEcsRevest", "EDB_DEcsAcid", "EDB_DEcsPerda"}))
+        return false;
+    for (const char* n : {"EDB_ImPP", "EDB_ImLaje", "EDB_ImCapa", "EDB_ImParede", "EDB_ImRevest",
+                          "EDB_ImAcid", "EDB_ImPerda"})
+        if (!ExigirPositivo(t, n)) return false;
 
     const tCamadas& cam = m.Camadas();
     const tCordoalhas cord = ContarCordoalhas(cam);
