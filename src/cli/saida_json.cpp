@@ -156,4 +156,35 @@ std::string DocumentoJson(const tModelo& m, const std::vector<std::string>& mens
     return o;
 }
 
+std::string ProjetosJson(const tOpcoesProjeto& o, const tResultadoProjeto& r) {
+    std::string j = "{\n  \"opcoes\": {";
+    j += "\"aco\": " + Str(o.aco) + ", \"diametro\": " + Str(o.diametro) +
+         ", \"cobrimento_cm\": " + Num(o.cobrimento) + ", \"espacamento_cm\": " + Num(o.espacamento) +
+         ", \"cabosSuperiores\": " + (o.cabosSuperiores ? "true" : "false") +
+         ", \"maxSuperiores\": " + std::to_string(o.maxSuperiores) +
+         ", \"fracaoIsolada\": " + Num(o.fracaoIsolada) +
+         ", \"otimizarFckj\": " + (o.otimizarFckj ? "true" : "false") +
+         ", \"fckjMinimo_MPa\": " + Num(o.fckjMinimo) + "},\n";
+    j += "  \"avaliados\": " + std::to_string(r.avaliados) + ",\n";
+    j += "  \"cancelado\": " + std::string(r.cancelado ? "true" : "false") + ",\n";
+    j += "  \"erro\": " + Str(r.erro) + ",\n";
+    j += "  \"diagnostico\": " + Str(r.diagnostico) + ",\n";
+    j += "  \"projetos\": [";
+    for (std::size_t i = 0; i < r.projetos.size(); ++i) {
+        const tProjetoArmadura& p = r.projetos[i];
+        j += i ? ",\n    {" : "\n    {";
+        j += "\"ap_cm2\": " + Num(p.ap) + ", \"cordoalhas\": " + std::to_string(p.Total()) +
+             ", \"inferiores\": " + std::to_string(p.nInferiores) +
+             ", \"superiores\": " + std::to_string(p.nSuperiores) + ", \"fileiras\": [";
+        for (std::size_t k = 0; k < p.fileiras.size(); ++k)
+            j += (k ? ", " : "") + std::to_string(p.fileiras[k]);
+        j += "], \"isoladas\": [";
+        for (std::size_t k = 0; k < 4; ++k) j += (k ? ", " : "") + std::to_string(p.isoladas[k]);
+        j += "], \"fckj_MPa\": " + Num(p.fckj) + ", \"governante\": " + Str(p.governante) +
+             ", \"utilizacao\": " + Num(p.utilizacao) + "}";
+    }
+    j += r.projetos.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return j;
+}
+
 }  // namespace vantora

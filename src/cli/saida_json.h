@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "cadeia/projetista.h"
 #include "projeto/modelo.h"
 
 namespace vantora {
 
 std::string DocumentoJson(const tModelo& m, const std::vector<std::string>& mensagens);
+
+// vantora-calc --projetar --json: the options, the ranked designs and what the search found.
+std::string ProjetosJson(const tOpcoesProjeto& o, const tResultadoProjeto& r);
 
 }  // namespace vantora

@@ -2,14 +2,17 @@
 // prints every result in the `vantora --dump` line format, or as one JSON document.
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "cadeia/abertura.h"
+#include "cadeia/projetista.h"
 #include "cadeia/resumo.h"
 #include "numbers.h"
 #include "projeto/inicial.h"
@@ -21,8 +24,57 @@ using namespace vantora;
 namespace {
 
 int uso() {
-    std::fprintf(stderr, "uso: vantora-calc PROJETO [--json]\n");
+    std::fprintf(stderr,
+                 "uso: vantora-calc PROJETO [--json]\n"
+                 "     vantora-calc --projetar PROJETO [-o PROJETADO.vnt] [--json]\n"
+                 "        [--aco CLASSE] [--diametro TEXTO] [--cobrimento CM] [--espacamento CM]\n"
+                 "        [--cabos-superiores [N]] [--fracao-isolada F] [--otimizar-fckj [MIN]]\n"
+                 "        [--resultados N]\n");
     return 2;
+}
+
+// A number of the command line, by the program's reading rule.
+bool Numero(const char* texto, Real& v) {
+    if (!EhNumero(texto)) return false;
+    v = ConverterNumero(texto);
+    return std::isfinite(v);
+}
+
+bool GravarProjeto(const std::string& caminho, const std::string& dados) {
+    // Written aside and renamed, so an existing file is either replaced whole or kept.
+    const std::string temporario = caminho + ".tmp";
+    {
+        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
+        if (!f || !(f << dados) || !f.flush()) {
+            std::remove(temporario.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporario.c_str(), caminho.c_str()) != 0) {
+        std::remove(temporario.c_str());
+        return false;
+    }
+    return true;
+}
+
+void ImprimirProjetos(const tOpcoesProjeto& o, const tResultadoProjeto& r) {
+    std::printf(
+        "Cordoalhas %s, aço CP %s RB; cobrimento %s cm, espaçamento %s cm; isolamento até %s %%%s%s\n",
+        o.diametro.c_str(), o.aco.c_str(), FormatarGeral(o.cobrimento).c_str(),
+        FormatarGeral(o.espacamento).c_str(), FormatarGeral(100 * o.fracaoIsolada).c_str(),
+        o.cabosSuperiores ? "; com cabos superiores" : "", o.otimizarFckj ? "; fck,j otimizado" : "");
+    std::printf("%lld arranjos calculados%s\n", static_cast<long long>(r.avaliados),
+                r.cancelado ? " (interrompido)" : "");
+    if (!r.erro.empty()) std::printf("ERRO\t%s\n", r.erro.c_str());
+    if (!r.diagnostico.empty()) std::printf("%s\n", r.diagnostico.c_str());
+    if (r.projetos.empty()) return;
+    std::printf("#\tAp (cm²)\tCordoalhas\tFileiras\tIsolamento\tfck,j (MPa)\tGovernante\tUtilização\n");
+    for (std::size_t i = 0; i < r.projetos.size(); ++i) {
+        const tProjetoArmadura& p = r.projetos[i];
+        std::printf("%zu\t%s\t%d\t%s\t%s\t%s\t%s\t%s %%\n", i + 1, Fmt2(p.ap).c_str(), p.Total(),
+                    DescreverFileiras(p).c_str(), DescreverIsolamento(p).c_str(),
+                    FormatarGeral(p.fckj).c_str(), p.governante.c_str(), Fmt0(100 * p.utilizacao).c_str());
+    }
 }
 
 std::string nomeCurto(const std::string& caminho) {
@@ -33,17 +85,60 @@ std::string nomeCurto(const std::string& caminho) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string projeto;
-    bool json = false;
+    std::string projeto, saida;
+    bool json = false, projetar = false;
+    // Search options given on the command line, applied over the project's own.
+    std::vector<std::function<void(tOpcoesProjeto&)>> ajustes;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--json") == 0)
+        const std::string a = argv[i];
+        const bool temValor = i + 1 < argc && argv[i + 1][0] != '-';
+        Real v = 0;
+        // The option's number (false when it has none or it is not one).
+        const auto numero = [&]() { return temValor && Numero(argv[++i], v); };
+        if (a == "--json") {
             json = true;
-        else if (argv[i][0] == '-' || !projeto.empty())
+        } else if (a == "--projetar") {
+            projetar = true;
+        } else if (a == "-o" && temValor) {
+            saida = argv[++i];
+        } else if ((a == "--aco" || a == "--diametro") && temValor) {
+            const std::string t = argv[++i];
+            const bool aco = a == "--aco";
+            ajustes.push_back([t, aco](tOpcoesProjeto& o) { (aco ? o.aco : o.diametro) = t; });
+        } else if (a == "--cobrimento" || a == "--espacamento" || a == "--fracao-isolada") {
+            if (!numero()) return uso();
+            Real tOpcoesProjeto::*campo = a == "--cobrimento"    ? &tOpcoesProjeto::cobrimento
+                                          : a == "--espacamento" ? &tOpcoesProjeto::espacamento
+                                                                 : &tOpcoesProjeto::fracaoIsolada;
+            ajustes.push_back([campo, v](tOpcoesProjeto& o) { o.*campo = v; });
+        } else if (a == "--resultados") {
+            if (!numero() || v < 1 || v > 1000) return uso();
+            const auto k = static_cast<int32_t>(v);
+            ajustes.push_back([k](tOpcoesProjeto& o) { o.maxResultados = k; });
+        } else if (a == "--cabos-superiores") {
+            int32_t k = 0;
+            if (temValor) {
+                if (!numero() || v < 2 || v > 100) return uso();
+                k = static_cast<int32_t>(v);
+            }
+            ajustes.push_back([k](tOpcoesProjeto& o) {
+                o.cabosSuperiores = true;
+                if (k > 0) o.maxSuperiores = k;
+            });
+        } else if (a == "--otimizar-fckj") {
+            if (temValor && !numero()) return uso();
+            const Real minimo = v;
+            ajustes.push_back([minimo](tOpcoesProjeto& o) {
+                o.otimizarFckj = true;
+                if (minimo > 0) o.fckjMinimo = minimo;
+            });
+        } else if (a[0] == '-' || !projeto.empty()) {
             return uso();
-        else
-            projeto = argv[i];
+        } else {
+            projeto = a;
+        }
     }
-    if (projeto.empty()) return uso();
+    if (projeto.empty() || (!projetar && (!saida.empty() || !ajustes.empty()))) return uso();
 
     // Only a regular, readable file of reasonable size is read.
     struct stat info {};
@@ -87,6 +182,33 @@ int main(int argc, char** argv) {
             m.tela.mensagens.clear();
             if (!erro.empty()) mensagens.push_back("ERROR\t" + erro);
         }
+    }
+
+    if (projetar) {
+        // Only a project that opened whole is designed: its inputs are what the search varies.
+        bool recusado = false;
+        for (const std::string& l : mensagens)
+            if (l.rfind("ERROR\t", 0) == 0) recusado = true;
+        if (recusado && m.tela.textos.empty()) {
+            for (const std::string& l : mensagens) std::cerr << l << '\n';
+            return 1;
+        }
+        tOpcoesProjeto o = OpcoesDoProjeto(m);
+        for (const auto& ajuste : ajustes) ajuste(o);
+        const tResultadoProjeto r = ProjetarArmadura(m, o);
+        if (json)
+            std::cout << ProjetosJson(o, r);
+        else
+            ImprimirProjetos(o, r);
+        if (r.projetos.empty()) return 1;
+        if (!saida.empty()) {
+            AplicarProjeto(m, o, r.projetos.front());
+            if (!GravarProjeto(saida, EscreverArquivoProjeto(ProjetoDoModelo(m)))) {
+                std::fprintf(stderr, "vantora-calc: não foi possível gravar %s\n", saida.c_str());
+                return 2;
+            }
+        }
+        return 0;
     }
 
     EscreverResumo(m);  // the Resumo tab, as the windows show it after an open

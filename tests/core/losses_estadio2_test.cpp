@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "losses/estadio2.h"
 
@@ -68,6 +70,63 @@ TEST(LinhaNeutraEstadioII, NoAxisAboveTheBottomSteel) {
     EXPECT_FALSE(LinhaNeutraEstadioII(vazia, 45, 0, 5, 0, 0, 0, 200000, 210000).encontrada);
     const std::array<tConcreto, 4> ret{Nada, Nada, Peca(0.2L, 0.5L, 30000), Nada};
     EXPECT_FALSE(LinhaNeutraEstadioII(ret, 0, 0, 5, 0, 0, 0, 200000, 210000).encontrada);  // d = 0
+}
+
+// The axis search halves the grid instead of walking it; it must land on exactly the grid
+// depth the walk from the top finds (the walk is written out here), found or not, over many
+// sections with and without topping, top steel and passive steel.
+TEST(LinhaNeutraEstadioII, SameDepthAsTheScanFromTheTop) {
+    const auto varrer = [](const std::array<tConcreto, 4>& pc, Real d, Real dl, Real apb, Real apt, Real asb,
+                           Real ast) -> std::pair<bool, Real> {
+        std::array<Real, 5> H{};
+        for (int i = 0; i < 4; ++i) H[i + 1] = H[i] + pc[i].h * 100;
+        const Real ki = 20000 * apb + 21000 * asb, ks = 20000 * apt + 21000 * ast;
+        for (int64_t k = 1;; ++k) {
+            const Real x = k * 0.001L;
+            if (x > H[4] || x > d) return {false, 0};
+            Real s = 0;
+            for (int i = 0; i < 4; ++i) {
+                if (x <= H[i]) break;
+                const Real c = std::min(x, H[i + 1]) - H[i];
+                s += pc[i].ecs / 10 * pc[i].b * 100 * c * (x - H[i] - c / 2);
+            }
+            const Real g = s / x - ((d / x - 1) * ki + (dl / x - 1) * ks);
+            if (!(std::fabs(g) > 1000)) return {true, x};
+        }
+    };
+    uint32_t semente = 12345;
+    const auto sorteio = [&semente](Real a, Real b) {
+        semente = semente * 1664525u + 1013904223u;
+        return a + (b - a) * static_cast<Real>(semente >> 8) / static_cast<Real>(1u << 24);
+    };
+    int achadas = 0, semEixo = 0;
+    for (int caso = 0; caso < 300; ++caso) {
+        std::array<tConcreto, 4> pc{};
+        const bool capa = caso % 3 == 0;
+        if (capa) pc[0] = Peca(sorteio(0.4L, 2.5L), sorteio(0.04L, 0.12L), sorteio(20000, 35000));
+        if (caso % 2 == 0) pc[1] = Peca(sorteio(0.3L, 1.2L), sorteio(0.05L, 0.2L), 32000);
+        pc[2] = Peca(sorteio(0.1L, 0.4L), sorteio(0.05L, 0.3L), 32000);
+        pc[3] = Peca(sorteio(0.1L, 0.8L), sorteio(0.2L, 1.2L), 32000);
+        Real altura = 0;
+        for (const tConcreto& q : pc) altura += q.h * 100;
+        const Real d = sorteio(0.5L, 1.05L) * altura;  // sometimes below the section
+        const Real dl = caso % 4 == 0 ? 0 : sorteio(2, 15);
+        // now and then far more steel than the concrete can balance above d
+        const Real apb = caso % 11 == 0 ? sorteio(2000, 9000) : sorteio(0, 40);
+        const Real apt = caso % 5 == 0 ? 0 : sorteio(0, 5);
+        const Real asb = caso % 7 == 0 ? sorteio(0, 10) : 0, ast = caso % 6 == 0 ? sorteio(0, 4) : 0;
+        const auto esperado = varrer(pc, d, dl, apb, apt, asb, ast);
+        const tEstadioII r = LinhaNeutraEstadioII(pc, d, dl, apb, apt, asb, ast, 200000, 210000);
+        ASSERT_EQ(r.encontrada, esperado.first) << "case " << caso;
+        if (esperado.first) {
+            EXPECT_EQ(r.x, esperado.second) << "case " << caso;
+            ++achadas;
+        } else {
+            ++semEixo;
+        }
+    }
+    EXPECT_GT(achadas, 0);
+    EXPECT_GT(semEixo, 0);  // both outcomes were exercised
 }
 
 // fct,m = 0.3·25^(2/3) = 2.565 MPa; Nb = 1000 kN, eb = 0.3 m, Ac = 0.2 m², W1 = 0.02 m³.

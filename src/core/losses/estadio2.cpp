@@ -42,16 +42,41 @@ tEstadioII LinhaNeutraEstadioII(const std::array<tConcreto, 4>& pecas, Real d, R
     const Real rigidezSup = ep * Apt + es * Ast;
 
     tEstadioII r;
-    Real sc = 1000, ss = -1000;
-    Real x = 0;
-    for (int64_t k = 1; std::fabs(sc - ss) > 1000; ++k) {
-        x = k * 0.001L;  // a multiple of the step, free of accumulated rounding
-        // Below the section both sides would keep their last values, which did not agree:
-        // no deeper axis can agree either, so stop rather than scan on to d.
-        if (x > H[4] || x > d) return r;
-        sc = MomentoConcreto(p, H, x);
-        ss = (Div(d, x) - 1) * rigidezInf + (Div(dl, x) - 1) * rigidezSup;
+    // The axis is the first depth of the 0.001 cm grid where the concrete's and the steel's
+    // moments agree within 1000. Below the section both sides would keep their last values,
+    // which did not agree: no deeper axis can agree either.
+    const auto diferenca = [&](int64_t k) {
+        const Real x = k * 0.001L;  // a multiple of the step, free of accumulated rounding
+        return MomentoConcreto(p, H, x) - ((Div(d, x) - 1) * rigidezInf + (Div(dl, x) - 1) * rigidezSup);
+    };
+    const Real limite = std::min(H[4], d);
+    int64_t k = 1;
+    bool monotona = d > 0 && dl >= 0 && rigidezInf >= 0 && rigidezSup >= 0;
+    for (const tPecaCm& q : p) monotona = monotona && q.E * q.b >= 0;
+    if (monotona && limite >= 0.001L) {
+        // The concrete's moment over x never falls as x grows and the steel's never rises, so
+        // the difference never falls: the first grid depth where it reaches −1000 is found by
+        // halving, and it is the scan's answer when the two agree there.
+        int64_t lo = 1, hi = static_cast<int64_t>(std::floor(limite / 0.001L)) + 1;
+        while (hi * 0.001L > limite) --hi;  // the deepest grid depth within the section
+        if (!(diferenca(hi) >= -1000)) return r;
+        while (lo < hi) {
+            const int64_t meio = lo + (hi - lo) / 2;
+            if (diferenca(meio) >= -1000)
+                hi = meio;
+            else
+                lo = meio + 1;
+        }
+        if (!(std::fabs(diferenca(lo)) <= 1000)) return r;
+        k = lo;
+    } else {
+        for (;; ++k) {
+            const Real x = k * 0.001L;
+            if (x > H[4] || x > d) return r;
+            if (!(std::fabs(diferenca(k)) > 1000)) break;
+        }
     }
+    const Real x = k * 0.001L;
     r.encontrada = true;
     r.x = x;
 

@@ -1,0 +1,472 @@
+#include "cadeia/projetista.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <tuple>
+
+#include "cadeia/abertura.h"
+#include "cadeia/armadura.h"
+#include "cadeia/execucao.h"
+#include "cadeia/flexao.h"
+#include "cadeia/perdas.h"
+#include "cadeia/predim.h"
+#include "cadeia/transferencia.h"
+#include "cadeia/transversal.h"
+#include "cadeia/veredictos.h"
+#include "cadeia/verificacoes.h"
+#include "reinforcement/camadas.h"
+#include "reinforcement/catalogo.h"
+
+namespace vantora {
+
+namespace {
+
+// Horizontal extent of the precast section at height y (m): the crossings of the outline.
+bool Extensao(const tPointsDesl& p, Real y, Real& x0, Real& x1) {
+    bool algum = false;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const tPoints& a = p[i];
+        const tPoints& b = p[(i + 1) % p.size()];
+        if ((a.y <= y && b.y >= y) || (b.y <= y && a.y >= y)) {
+            const Real x = a.y == b.y ? std::min(a.x, b.x) : a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+            const Real xf = a.y == b.y ? std::max(a.x, b.x) : x;
+            if (!algum) {
+                x0 = x;
+                x1 = xf;
+                algum = true;
+            }
+            x0 = std::min({x0, x, xf});
+            x1 = std::max({x1, x, xf});
+        }
+    }
+    return algum;
+}
+
+struct tFileira {
+    Real y = 0, centro = 0;  // cm
+    int32_t capacidade = 0;
+};
+
+// One row at height y (cm): the strands a strand of diameter phi (cm) leaves room for
+// across the whole of its own height, with the side cover to the centres.
+tFileira Fileira(const tPointsDesl& p, Real y, Real phi, const tOpcoesProjeto& o) {
+    tFileira f;
+    f.y = y;
+    Real a0, a1, b0, b1;
+    if (!Extensao(p, (y - phi / 2) / 100, a0, a1) || !Extensao(p, (y + phi / 2) / 100, b0, b1)) return f;
+    const Real x0 = std::max(a0, b0) * 100 + o.cobrimento;
+    const Real x1 = std::min(a1, b1) * 100 - o.cobrimento;
+    f.centro = (std::max(a0, b0) + std::min(a1, b1)) * 50;
+    if (x1 < x0 || !(o.espacamento > 0)) return f;
+    f.capacidade = static_cast<int32_t>(std::floor((x1 - x0) / o.espacamento + 1e-9)) + 1;
+    return f;
+}
+
+const tItemDiametro* ItemDiametro(const tOpcoesProjeto& o) {
+    const std::vector<tItemDiametro>* itens = DiametrosAco(1, o.aco);
+    if (!itens) return nullptr;
+    for (const tItemDiametro& i : *itens)
+        if (o.diametro == i.texto) return &i;
+    return nullptr;
+}
+
+Real DiametroCm(const tOpcoesProjeto& o) {
+    const std::string d = DiametroSemSufixo(o.diametro);
+    return EhNumero(d) ? ConverterNumero(d) / 10 : 0;
+}
+
+std::vector<tFileira> FileirasPossiveis(const tModelo& base, const tOpcoesProjeto& o) {
+    std::vector<tFileira> v;
+    const Real h = base.st.AlturaSimples * 100;
+    if (!(o.espacamento > 0) || !(o.cobrimento >= 0)) return v;
+    for (Real y = o.cobrimento; y <= h / 2 + 1e-9; y += o.espacamento) {
+        const tFileira f = Fileira(base.st.PontosSecao, y, DiametroCm(o), o);
+        if (f.capacidade < 1) break;
+        v.push_back(f);
+    }
+    return v;
+}
+
+tFileira FileiraSuperior(const tModelo& base, const tOpcoesProjeto& o) {
+    return Fileira(base.st.PontosSecao, base.st.AlturaSimples * 100 - o.cobrimento, DiametroCm(o), o);
+}
+
+tDados Camada(const tOpcoesProjeto& o, int32_t n, int32_t posicao, const tFileira& f) {
+    tDados d;
+    d.nBarras = n;
+    d.posicao = posicao;
+    d.tipo = 1;
+    d.aco = o.aco;
+    d.indiceAco = IndiceClasseAco(1, o.aco);
+    d.indiceDiametro = IndiceDiametroAco(1, o.aco, o.diametro);
+    d.diametro = DiametroSemSufixo(o.diametro);
+    const tItemDiametro* item = ItemDiametro(o);
+    d.areaBarra = item ? item->area : 0;
+    const Real meio = (n - 1) * o.espacamento / 2;
+    d.xa = f.centro - meio;
+    d.xb = f.centro + meio;
+    d.ya = d.yb = f.y;
+    return d;
+}
+
+// What one candidate gave: passed, or where it failed.
+struct tAvaliacao {
+    bool passa = false;
+    int passoFalho = -1;  // index into kCadeia of the step where it stopped
+    std::string motivo;   // the failing check (or step message) with its excess
+    Real excesso = INFINITY;
+    std::string governante;
+    Real utilizacao = 0;
+};
+
+struct tEtapa {
+    const char* botao;
+    Passo passo;
+};
+const tEtapa kCadeia[] = {
+    {"BTN_PreDim", Passo::PreDimensionamento}, {"BTN_Dimensionar", Passo::Dimensionamento},
+    {"BTN_CalcPerdas", Passo::Perdas},         {"BTN_Verificar1", Passo::Tensoes},
+    {"BTN_CalcFlecha", Passo::Flecha},         {"BTN_Transversal", Passo::Transversal},
+    {"BTN_Fissuracao", Passo::Fissuracao},
+};
+constexpr int kEtapas = sizeof(kCadeia) / sizeof(kCadeia[0]);
+
+std::string Percentual(Real x) {
+    return Formatar(100 * x, 0) + " %";
+}
+
+// The design into the model's inputs: the reinforcing layers stay, the active ones are
+// replaced; the debonding ticks and counts; fck,j when it is searched.
+void EscreverProjeto(tModelo& m, const tOpcoesProjeto& o, const tProjetoArmadura& p) {
+    tCamadas camadas = p.camadas;
+    for (const tDados& d : m.camadas)
+        if (d.tipo != 1) camadas.push_back(d);
+    m.camadas = camadas;
+    const tNumeracao num = RenumerarCamadas(m.camadas);
+    m.legendas = num.textos;
+    m.st.ContLinhaAp = num.contLinhaAp;
+    m.st.ContLinhaAs = num.contLinhaAs;
+    m.EscreverLegendas();
+
+    tTela& t = m.tela;
+    for (int k = 1; k <= 4; ++k) {
+        const int32_t n = p.isoladas[static_cast<std::size_t>(k - 1)];
+        t.Marcar("CBX_S" + std::to_string(k), n > 0);
+        t.Escrever("EDB_S" + std::to_string(k), n > 0 ? std::to_string(n) : std::string());
+    }
+    if (o.otimizarFckj) t.Escrever("EDB_fckj", FormatarGeral(p.fckj));
+    // Top strands are stressed like the bottom ones when the project gives them nothing.
+    if (p.nSuperiores > 0) {
+        for (const auto& [sup, inf] : {std::pair<const char*, const char*>{"EDB_TensaoIniS", "EDB_TensaoIniI"},
+                                       {"EDB_PerdaIniS", "EDB_PerdaIniI"}}) {
+            const std::string& s = t.textos[sup];
+            if (!EhNumero(s) || !(ConverterNumero(s) > 0)) t.Escrever(sup, t.textos[inf]);
+        }
+    }
+}
+
+// The chain on a candidate, stopping at the first step that does not complete or whose
+// checks fail (a later step cannot make up for it).
+tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true) {
+    tAvaliacao a;
+    const std::map<std::string, std::string> digitados = m.Digitados();
+    bool falha = false;
+    const auto falhou = [&](int i, std::string motivo) {
+        if (!falha) {
+            a.passoFalho = i;
+            a.motivo = std::move(motivo);
+        }
+        falha = true;
+        return pararNaFalha;
+    };
+    for (int i = 0; i < kEtapas; ++i) {
+        try {
+            Clicar(m, kCadeia[i].botao);
+        } catch (const std::logic_error&) {
+            throw;
+        } catch (const std::exception& e) {
+            if (falhou(i, std::string(NomePasso(kCadeia[i].passo)) + ": " + e.what())) return a;
+            continue;
+        }
+        m.RestaurarDigitados(digitados);
+        const tEstadoPasso& e = m.estados[static_cast<std::size_t>(kCadeia[i].passo)];
+        if (e.situacao != SituacaoPasso::Completo) {
+            if (falhou(i, std::string(NomePasso(kCadeia[i].passo)) + ": " +
+                              (m.tela.mensagens.empty() ? "não concluído" : m.tela.mensagens.back())))
+                return a;
+            continue;
+        }
+        if (i == 0) {
+            // The transfer lengths follow the strands and fck,j, unless the user gave them.
+            try {
+                PassoTransferencia(m);
+            } catch (const std::exception& ex) {
+                if (falhou(i, std::string("Comprimento de transferência: ") + ex.what())) return a;
+            }
+            m.RegistrarCalculados();
+            m.RestaurarDigitados(digitados);
+        }
+        for (const tVeredicto& v : Veredictos(m)) {
+            if (v.passo != kCadeia[i].passo) continue;
+            if (v.Situacao() != "OK") {
+                if (falha) continue;
+                a.excesso = std::isfinite(v.utilizacao) && v.avaliado ? v.utilizacao - 1 : INFINITY;
+                std::string s = v.verificacao + (v.detalhe.empty() ? "" : " (" + v.detalhe + ")");
+                if (!v.avaliado)
+                    s += ": " + v.Situacao();
+                else if (std::isfinite(v.utilizacao))
+                    s += " excede o limite em " + Percentual(v.utilizacao - 1);
+                else
+                    s += " não atende";
+                if (falhou(i, s)) return a;
+                continue;
+            }
+            if (v.utilizacao >= a.utilizacao) {
+                a.utilizacao = v.utilizacao;
+                a.governante = v.verificacao + (v.detalhe.empty() ? "" : " (" + v.detalhe + ")");
+            }
+        }
+    }
+    a.passa = !falha;
+    return a;
+}
+
+// Inputs a step reads that a debonding choice sets: a failure at a step that read none of
+// them (nor did a step before it) is the same for every debonding.
+bool LeuIsolamento(const tModelo& m, int ate) {
+    for (int i = 0; i <= ate; ++i)
+        for (const auto& [nome, texto] : m.estados[static_cast<std::size_t>(kCadeia[i].passo)].entradas)
+            if (nome.rfind("EDB_S", 0) == 0 || nome.rfind("CBX_S", 0) == 0) return true;
+    return false;
+}
+
+// Every non-increasing sequence of even counts S1 >= S2 >= S3 >= S4 >= 0 with S1 = s1.
+void Isolamentos(int32_t s1, std::vector<std::array<int32_t, 4>>& v) {
+    for (int32_t s2 = 0; s2 <= s1; s2 += 2)
+        for (int32_t s3 = 0; s3 <= s2; s3 += 2)
+            for (int32_t s4 = 0; s4 <= s3; s4 += 2) v.push_back({s1, s2, s3, s4});
+}
+
+int32_t MaxIsoladas(int32_t nb, Real fracao) {
+    int32_t d = static_cast<int32_t>(std::floor(nb * std::max<Real>(0, fracao) + 1e-9));
+    return d - d % 2;
+}
+
+bool Melhor(const tProjetoArmadura& a, const tProjetoArmadura& b) {
+    return std::make_tuple(a.Total(), a.Isoladas(), a.fckj, a.utilizacao, a.nSuperiores) <
+           std::make_tuple(b.Total(), b.Isoladas(), b.fckj, b.utilizacao, b.nSuperiores);
+}
+
+}  // namespace
+
+std::vector<int32_t> FileirasInferiores(const tModelo& base, const tOpcoesProjeto& o, int32_t n) {
+    std::vector<int32_t> v;
+    for (const tFileira& f : FileirasPossiveis(base, o)) {
+        if (n <= 0) break;
+        const int32_t k = std::min(n, f.capacidade);
+        v.push_back(k);
+        n -= k;
+    }
+    if (n > 0) v.clear();
+    return v;
+}
+
+int32_t CapacidadeInferior(const tModelo& base, const tOpcoesProjeto& o) {
+    int32_t c = 0;
+    for (const tFileira& f : FileirasPossiveis(base, o)) c += f.capacidade;
+    return c;
+}
+
+int32_t CapacidadeSuperior(const tModelo& base, const tOpcoesProjeto& o) {
+    return FileiraSuperior(base, o).capacidade;
+}
+
+void AplicarProjeto(tModelo& m, const tOpcoesProjeto& o, const tProjetoArmadura& p) {
+    EscreverProjeto(m, o, p);
+    Avaliar(m, false);
+}
+
+bool AtendeTudo(const tModelo& m) {
+    for (const tVeredicto& v : Veredictos(m))
+        if (v.Situacao() != "OK") return false;
+    return true;
+}
+
+tOpcoesProjeto OpcoesDoProjeto(const tModelo& base) {
+    tOpcoesProjeto o;
+    const tDados* ultima = nullptr;
+    for (const tDados& d : base.camadas)
+        if (d.tipo == 1) ultima = &d;
+    const std::vector<std::string>& classes = ClassesAco(1);
+    o.aco = ultima ? ultima->aco : (classes.empty() ? std::string() : classes.front());
+    const std::vector<tItemDiametro>* itens = DiametrosAco(1, o.aco);
+    if (itens && !itens->empty()) {
+        o.diametro = (*itens)[0].texto;
+        // The strand most used for precast beams when the project has none yet.
+        for (const tItemDiametro& i : *itens)
+            if (ultima ? DiametroSemSufixo(i.texto) == ultima->diametro
+                       : DiametroSemSufixo(i.texto) == "12.7") {
+                o.diametro = i.texto;
+                break;
+            }
+    }
+    return o;
+}
+
+std::string DescreverIsolamento(const tProjetoArmadura& p) {
+    std::string s;
+    for (int k = 0; k < 4; ++k)
+        if (p.isoladas[static_cast<std::size_t>(k)] > 0)
+            s += (s.empty() ? "" : ", ") + std::string("S") + std::to_string(k + 1) + ": " +
+                 std::to_string(p.isoladas[static_cast<std::size_t>(k)]);
+    return s.empty() ? "nenhum" : s;
+}
+
+std::string DescreverFileiras(const tProjetoArmadura& p) {
+    std::string s;
+    for (int32_t n : p.fileiras) s += (s.empty() ? "" : " + ") + std::to_string(n);
+    if (p.nSuperiores > 0) s += " (+ " + std::to_string(p.nSuperiores) + " sup.)";
+    return s;
+}
+
+tResultadoProjeto ProjetarArmadura(const tModelo& projeto, const tOpcoesProjeto& o,
+                                   const std::function<bool(double)>& continuar) {
+    tResultadoProjeto r;
+    // The section as the project describes it (the pre-dimensioning computes its outline).
+    tModelo base = projeto;
+    base.tela.mensagens.clear();
+    try {
+        Clicar(base, "BTN_PreDim");
+    } catch (const std::logic_error&) {
+        throw;
+    } catch (const std::exception& e) {
+        r.erro = std::string("Pré-dimensionamento: ") + e.what();
+        return r;
+    }
+    if (base.estados[static_cast<std::size_t>(Passo::PreDimensionamento)].situacao != SituacaoPasso::Completo) {
+        r.erro = "Pré-dimensionamento: " +
+                 (base.tela.mensagens.empty() ? std::string("não concluído") : base.tela.mensagens.back());
+        return r;
+    }
+    const tItemDiametro* item = ItemDiametro(o);
+    if (!item) {
+        r.erro = "Escolha a classe e o diâmetro das cordoalhas.";
+        return r;
+    }
+    if (!(o.espacamento > 0) || !(o.cobrimento >= 0) || !(o.fracaoIsolada >= 0 && o.fracaoIsolada <= 1)) {
+        r.erro = "Cobrimento, espaçamento e fração isolada devem ser positivos.";
+        return r;
+    }
+    const std::vector<tFileira> fileiras = FileirasPossiveis(base, o);
+    const int32_t capInf = CapacidadeInferior(base, o);
+    const tFileira sup = FileiraSuperior(base, o);
+    if (capInf < 1) {
+        r.erro = "Nenhuma cordoalha cabe na parte inferior da seção com esse cobrimento.";
+        return r;
+    }
+    std::vector<int32_t> opcoesSup = {0};
+    if (o.cabosSuperiores)
+        for (int32_t n = 2; n <= std::min(o.maxSuperiores, sup.capacidade); ++n) opcoesSup.push_back(n);
+
+    std::vector<Real> fckjs;
+    if (o.otimizarFckj) {
+        const Real fck = base.st.Fck;
+        for (Real f = std::ceil(o.fckjMinimo); f <= fck + 1e-9; f += 1) fckjs.push_back(f);
+        if (fckjs.empty()) fckjs.push_back(fck);
+    } else {
+        fckjs.push_back(base.tela.textos.count("EDB_fckj") && EhNumero(base.tela.textos.at("EDB_fckj"))
+                            ? ConverterNumero(base.tela.textos.at("EDB_fckj"))
+                            : base.st.Fckj);
+    }
+
+    const int32_t nMax = capInf + opcoesSup.back();
+    // Layouts (bottom, top) whose failure no debonding can change, found on the way.
+    std::set<std::pair<int32_t, int32_t>> semSaida;
+    tAvaliacao maisForte;
+    int32_t totalMaisForte = -1;
+    std::string descricaoMaisForte;
+    bool parar = false;
+
+    const auto layout = [&](int32_t nb, int32_t nt) {
+        tProjetoArmadura p;
+        p.nInferiores = nb;
+        p.nSuperiores = nt;
+        p.fileiras = FileirasInferiores(base, o, nb);
+        for (std::size_t k = 0; k < p.fileiras.size(); ++k)
+            p.camadas.push_back(Camada(o, p.fileiras[k], 1, fileiras[k]));
+        if (nt > 0) p.camadas.push_back(Camada(o, nt, 2, sup));
+        p.ap = (nb + nt) * item->area;
+        return p;
+    };
+
+    // In the order of the ranking: total strands, then debonded strands. A group
+    // (total, S1) is run whole; once the table is full, no later group can enter it.
+    for (int32_t total = 1; total <= nMax && !parar; ++total) {
+        for (int32_t s1 = 0; !parar; s1 += 2) {
+            bool algumS1 = false;
+            for (int32_t nt : opcoesSup) {
+                const int32_t nb = total - nt;
+                if (nb < 1 || nb > capInf || s1 > MaxIsoladas(nb, o.fracaoIsolada)) continue;
+                algumS1 = true;
+                if (semSaida.count({nb, nt})) continue;
+                std::vector<std::array<int32_t, 4>> isolamentos;
+                Isolamentos(s1, isolamentos);
+                for (const auto& iso : isolamentos) {
+                    // Whether every release strength failed where no debonding reaches.
+                    bool independe = true;
+                    std::size_t rodados = 0;
+                    for (Real fckj : fckjs) {
+                        if (continuar && !continuar(static_cast<double>(total - 1) / nMax)) {
+                            r.cancelado = parar = true;
+                            break;
+                        }
+                        tProjetoArmadura p = layout(nb, nt);
+                        p.isoladas = iso;
+                        p.fckj = fckj;
+                        tModelo m = base;
+                        EscreverProjeto(m, o, p);
+                        const tAvaliacao a = Avaliar(m);
+                        ++r.avaliados;
+                        ++rodados;
+                        if (a.passa) {
+                            independe = false;
+                            p.governante = a.governante;
+                            p.utilizacao = a.utilizacao;
+                            r.projetos.push_back(p);
+                            break;  // the least fck,j of this layout and debonding
+                        }
+                        if (total > totalMaisForte ||
+                            (total == totalMaisForte && a.excesso < maisForte.excesso)) {
+                            totalMaisForte = total;
+                            maisForte = a;
+                            descricaoMaisForte = std::to_string(total) + " cordoalhas (" + DescreverFileiras(p) +
+                                                 "; isolamento " + DescreverIsolamento(p) +
+                                                 (o.otimizarFckj ? "; fck,j " + FormatarGeral(fckj) + " MPa" : "") +
+                                                 ")";
+                        }
+                        if (LeuIsolamento(m, a.passoFalho)) independe = false;
+                    }
+                    // A failure no debonding can reach, at every fck,j, ends this layout for good.
+                    if (!parar && independe && rodados == fckjs.size()) semSaida.insert({nb, nt});
+                    if (parar || semSaida.count({nb, nt})) break;
+                }
+                if (parar) break;
+            }
+            if (!algumS1) break;
+            if (static_cast<int32_t>(r.projetos.size()) >= std::max(1, o.maxResultados)) parar = true;
+        }
+        // The table shows the least total and the next one: more steel is no alternative.
+        if (!r.projetos.empty() && total > r.projetos.front().Total()) parar = true;
+    }
+    std::stable_sort(r.projetos.begin(), r.projetos.end(), Melhor);
+    if (static_cast<int32_t>(r.projetos.size()) > o.maxResultados) r.projetos.resize(std::max(1, o.maxResultados));
+    if (r.projetos.empty() && !r.cancelado && totalMaisForte > 0)
+        r.diagnostico = "Nenhum arranjo atende. Com " + descricaoMaisForte + ": " + maisForte.motivo + ".";
+    return r;
+}
+
+}  // namespace vantora

@@ -1,0 +1,81 @@
+#pragma once
+// Automatic strand design: the layouts of prestressing strands that pass every check of the
+// verdicts, ranked by prestressing steel area, then by fewer debonded strands, then by the
+// lower release strength, then by the larger margin. Each candidate is a copy of the project
+// with its active layers, debonding counts and (optionally) fck,j replaced, run through the
+// whole chain in the core; the project itself is never touched.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "projeto/modelo.h"
+
+namespace vantora {
+
+struct tOpcoesProjeto {
+    std::string aco;           // class of the strands ("190"); "" takes the project's
+    std::string diametro;      // item of the diameter box ("12.7 (7 fios)"); "" the project's
+    Real cobrimento = 5;       // cm, from the bottom and side faces to a strand's centre
+    Real espacamento = 5;      // cm between strand centres, across a row and between rows
+    bool cabosSuperiores = false;
+    int32_t maxSuperiores = 4;  // top strands tried: 2 .. this, on one row
+    Real fracaoIsolada = 0.25;  // share of the bottom strands that may be debonded
+    bool otimizarFckj = false;
+    Real fckjMinimo = 20;      // MPa, the first release strength tried
+    int32_t maxResultados = 10;
+};
+
+struct tProjetoArmadura {
+    int32_t nInferiores = 0, nSuperiores = 0;
+    std::vector<int32_t> fileiras;  // strands per bottom row, from the bottom
+    std::array<int32_t, 4> isoladas{};  // strands still debonded at S1..S4
+    Real fckj = 0;                      // MPa
+    Real ap = 0;                        // cm², bottom + top
+    std::string governante;             // the check nearest its limit, with where
+    Real utilizacao = 0;                // of that check
+    tCamadas camadas;                   // the active layers of the design, in list order
+    int32_t Total() const { return nInferiores + nSuperiores; }
+    int32_t Isoladas() const { return isoladas[0]; }
+};
+
+struct tResultadoProjeto {
+    std::vector<tProjetoArmadura> projetos;  // ranked, best first
+    bool cancelado = false;
+    int64_t avaliados = 0;    // candidates run through the chain
+    std::string diagnostico;  // when none passes: what fails for the strongest layout tried
+    std::string erro;         // the project cannot be designed (message to show)
+};
+
+// Rows of a layout: bottom rows at cobrimento + k·espacamento (cm), each as wide as the section
+// at that height allows with the side cover, up to half the precast height, filled from the
+// bottom; each row centred on the section's axis. Empty when `n` strands do not fit.
+std::vector<int32_t> FileirasInferiores(const tModelo& base, const tOpcoesProjeto& o, int32_t n);
+// How many strands fit on the bottom rows / on the top row.
+int32_t CapacidadeInferior(const tModelo& base, const tOpcoesProjeto& o);
+int32_t CapacidadeSuperior(const tModelo& base, const tOpcoesProjeto& o);
+
+// The model of one candidate: the project's reinforcing layers kept, its active layers
+// replaced, debonding and fck,j set, the transfer lengths recomputed (unless typed over) and
+// the whole chain run. Throws nothing: a failing step shows in the model's states.
+void AplicarProjeto(tModelo& m, const tOpcoesProjeto& o, const tProjetoArmadura& p);
+
+// True when every verdict row is current and "OK".
+bool AtendeTudo(const tModelo& m);
+
+// The search. `continuar(fracao)` is called between candidates with the progress (0..1);
+// returning false stops the search (the result says cancelado). `base` must hold the project
+// as opened; it is not changed.
+tResultadoProjeto ProjetarArmadura(const tModelo& base, const tOpcoesProjeto& o,
+                                   const std::function<bool(double)>& continuar = {});
+
+// The options with the project's strands (class and diameter of its last active layer, else
+// 12.7 mm strand of the first class of the catalogue) and the default search space.
+tOpcoesProjeto OpcoesDoProjeto(const tModelo& base);
+
+// One line of the table / the command line: "Ap 19.74 cm² · 20 cordoalhas · ...".
+std::string DescreverIsolamento(const tProjetoArmadura& p);  // "S1 4, S2 2" or "nenhum"
+std::string DescreverFileiras(const tProjetoArmadura& p);    // "11 + 7 (+ 2 sup.)"
+
+}  // namespace vantora
