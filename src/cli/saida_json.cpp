@@ -159,7 +159,9 @@ std::string DocumentoJson(const tModelo& m, const std::vector<std::string>& mens
 std::string ProjetosJson(const tOpcoesProjeto& o, const tResultadoProjeto& r) {
     std::string j = "{\n  \"opcoes\": {";
     j += "\"aco\": " + Str(o.aco) + ", \"diametro\": " + Str(o.diametro) +
-         ", \"cobrimento_cm\": " + Num(o.cobrimento) + ", \"espacamento_cm\": " + Num(o.espacamento) +
+         ", \"cobrimento_cm\": " + Num(o.cobrimento) +
+         ", \"cobrimentoLateral_cm\": " + Num(o.cobrimentoLateral) +
+         ", \"espacamento_cm\": " + Num(o.espacamento) +
          ", \"cabosSuperiores\": " + (o.cabosSuperiores ? "true" : "false") +
          ", \"maxSuperiores\": " + std::to_string(o.maxSuperiores) +
          ", \"fracaoIsolada\": " + Num(o.fracaoIsolada) +

@@ -27,8 +27,9 @@ int uso() {
     std::fprintf(stderr,
                  "uso: vantora-calc PROJETO [--json]\n"
                  "     vantora-calc --projetar PROJETO [-o PROJETADO.vnt] [--json]\n"
-                 "        [--aco CLASSE] [--diametro TEXTO] [--cobrimento CM] [--espacamento CM]\n"
-                 "        [--cabos-superiores [N]] [--fracao-isolada F] [--otimizar-fckj [MIN]]\n"
+                 "        [--aco CLASSE] [--diametro TEXTO] [--cobrimento CM] [--cobrimento-lateral CM]\n"
+                 "        [--espacamento CM] [--cabos-superiores [N] | --sem-cabos-superiores] "
+                 "[--fracao-isolada F] [--otimizar-fckj [MIN]]\n"
                  "        [--resultados N]\n");
     return 2;
 }
@@ -59,10 +60,12 @@ bool GravarProjeto(const std::string& caminho, const std::string& dados) {
 
 void ImprimirProjetos(const tOpcoesProjeto& o, const tResultadoProjeto& r) {
     std::printf(
-        "Cordoalhas %s, aço CP %s RB; cobrimento %s cm, espaçamento %s cm; isolamento até %s %%%s%s\n",
+        "Cordoalhas %s, aço CP %s RB; cobrimento %s cm (lateral %s cm), espaçamento %s cm; isolamento até %s "
+        "%%%s%s\n",
         o.diametro.c_str(), o.aco.c_str(), FormatarGeral(o.cobrimento).c_str(),
-        FormatarGeral(o.espacamento).c_str(), FormatarGeral(100 * o.fracaoIsolada).c_str(),
-        o.cabosSuperiores ? "; com cabos superiores" : "", o.otimizarFckj ? "; fck,j otimizado" : "");
+        FormatarGeral(o.cobrimentoLateral).c_str(), FormatarGeral(o.espacamento).c_str(),
+        FormatarGeral(100 * o.fracaoIsolada).c_str(), o.cabosSuperiores ? "; com cabos superiores" : "",
+        o.otimizarFckj ? "; fck,j otimizado" : "");
     std::printf("%lld arranjos calculados%s\n", static_cast<long long>(r.avaliados),
                 r.cancelado ? " (interrompido)" : "");
     if (!r.erro.empty()) std::printf("ERRO\t%s\n", r.erro.c_str());
@@ -105,11 +108,13 @@ int main(int argc, char** argv) {
             const std::string t = argv[++i];
             const bool aco = a == "--aco";
             ajustes.push_back([t, aco](tOpcoesProjeto& o) { (aco ? o.aco : o.diametro) = t; });
-        } else if (a == "--cobrimento" || a == "--espacamento" || a == "--fracao-isolada") {
+        } else if (a == "--cobrimento" || a == "--cobrimento-lateral" || a == "--espacamento" ||
+                   a == "--fracao-isolada") {
             if (!numero()) return uso();
-            Real tOpcoesProjeto::*campo = a == "--cobrimento"    ? &tOpcoesProjeto::cobrimento
-                                          : a == "--espacamento" ? &tOpcoesProjeto::espacamento
-                                                                 : &tOpcoesProjeto::fracaoIsolada;
+            Real tOpcoesProjeto::*campo = a == "--cobrimento"           ? &tOpcoesProjeto::cobrimento
+                                          : a == "--cobrimento-lateral" ? &tOpcoesProjeto::cobrimentoLateral
+                                          : a == "--espacamento"        ? &tOpcoesProjeto::espacamento
+                                                                        : &tOpcoesProjeto::fracaoIsolada;
             ajustes.push_back([campo, v](tOpcoesProjeto& o) { o.*campo = v; });
         } else if (a == "--resultados") {
             if (!numero() || v < 1 || v > 1000) return uso();
@@ -125,6 +130,8 @@ int main(int argc, char** argv) {
                 o.cabosSuperiores = true;
                 if (k > 0) o.maxSuperiores = k;
             });
+        } else if (a == "--sem-cabos-superiores") {
+            ajustes.push_back([](tOpcoesProjeto& o) { o.cabosSuperiores = false; });
         } else if (a == "--otimizar-fckj") {
             if (temValor && !numero()) return uso();
             const Real minimo = v;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -58,8 +59,8 @@ tFileira Fileira(const tPointsDesl& p, Real y, Real phi, const tOpcoesProjeto& o
     f.y = y;
     Real a0, a1, b0, b1;
     if (!Extensao(p, (y - phi / 2) / 100, a0, a1) || !Extensao(p, (y + phi / 2) / 100, b0, b1)) return f;
-    const Real x0 = std::max(a0, b0) * 100 + o.cobrimento;
-    const Real x1 = std::min(a1, b1) * 100 - o.cobrimento;
+    const Real x0 = std::max(a0, b0) * 100 + o.cobrimentoLateral;
+    const Real x1 = std::min(a1, b1) * 100 - o.cobrimentoLateral;
     f.centro = (std::max(a0, b0) + std::min(a1, b1)) * 50;
     if (x1 < x0 || !(o.espacamento > 0)) return f;
     f.capacidade = static_cast<int32_t>(std::floor((x1 - x0) / o.espacamento + 1e-9)) + 1;
@@ -82,7 +83,7 @@ Real DiametroCm(const tOpcoesProjeto& o) {
 std::vector<tFileira> FileirasPossiveis(const tModelo& base, const tOpcoesProjeto& o) {
     std::vector<tFileira> v;
     const Real h = base.st.AlturaSimples * 100;
-    if (!(o.espacamento > 0) || !(o.cobrimento >= 0)) return v;
+    if (!(o.espacamento > 0) || !(o.cobrimento > 0) || !(o.cobrimentoLateral >= 0)) return v;
     for (Real y = o.cobrimento; y <= h / 2 + 1e-9; y += o.espacamento) {
         const tFileira f = Fileira(base.st.PontosSecao, y, DiametroCm(o), o);
         if (f.capacidade < 1) break;
@@ -139,6 +140,15 @@ std::string Percentual(Real x) {
     return Formatar(100 * x, 0) + " %";
 }
 
+// The debonding ticks and counts of a design.
+void EscreverIsolamento(tModelo& m, const tProjetoArmadura& p) {
+    for (int k = 1; k <= 4; ++k) {
+        const int32_t n = p.isoladas[static_cast<std::size_t>(k - 1)];
+        m.tela.Marcar("CBX_S" + std::to_string(k), n > 0);
+        m.tela.Escrever("EDB_S" + std::to_string(k), n > 0 ? std::to_string(n) : std::string());
+    }
+}
+
 // The design into the model's inputs: the reinforcing layers stay, the active ones are
 // replaced; the debonding ticks and counts; fck,j when it is searched.
 void EscreverProjeto(tModelo& m, const tOpcoesProjeto& o, const tProjetoArmadura& p) {
@@ -152,17 +162,14 @@ void EscreverProjeto(tModelo& m, const tOpcoesProjeto& o, const tProjetoArmadura
     m.st.ContLinhaAs = num.contLinhaAs;
     m.EscreverLegendas();
 
+    EscreverIsolamento(m, p);
     tTela& t = m.tela;
-    for (int k = 1; k <= 4; ++k) {
-        const int32_t n = p.isoladas[static_cast<std::size_t>(k - 1)];
-        t.Marcar("CBX_S" + std::to_string(k), n > 0);
-        t.Escrever("EDB_S" + std::to_string(k), n > 0 ? std::to_string(n) : std::string());
-    }
     if (o.otimizarFckj) t.Escrever("EDB_fckj", FormatarGeral(p.fckj));
     // Top strands are stressed like the bottom ones when the project gives them nothing.
     if (p.nSuperiores > 0) {
-        for (const auto& [sup, inf] : {std::pair<const char*, const char*>{"EDB_TensaoIniS", "EDB_TensaoIniI"},
-                                       {"EDB_PerdaIniS", "EDB_PerdaIniI"}}) {
+        for (const auto& [sup, inf] :
+             {std::pair<const char*, const char*>{"EDB_TensaoIniS", "EDB_TensaoIniI"},
+              {"EDB_PerdaIniS", "EDB_PerdaIniI"}}) {
             const std::string& s = t.textos[sup];
             if (!EhNumero(s) || !(ConverterNumero(s) > 0)) t.Escrever(sup, t.textos[inf]);
         }
@@ -185,7 +192,9 @@ tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true) {
     };
     for (int i = 0; i < kEtapas; ++i) {
         try {
-            Clicar(m, kCadeia[i].botao);
+            // A step still current gives what it gave: its inputs and the steps before it
+            // are as they were.
+            if (EstadoDoPasso(m, kCadeia[i].passo) != EstadoExibido::Atualizado) Clicar(m, kCadeia[i].botao);
         } catch (const std::logic_error&) {
             throw;
         } catch (const std::exception& e) {
@@ -202,8 +211,13 @@ tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true) {
         }
         if (i == 0) {
             // The transfer lengths follow the strands and fck,j, unless the user gave them.
+            m.tela.ComecarLeitura();
             try {
-                PassoTransferencia(m);
+                if (!PassoTransferencia(m) &&
+                    falhou(i, "Comprimento de transferência: " + (m.tela.mensagens.empty()
+                                                                      ? std::string("não calculado")
+                                                                      : m.tela.mensagens.back())))
+                    return a;
             } catch (const std::exception& ex) {
                 if (falhou(i, std::string("Comprimento de transferência: ") + ex.what())) return a;
             }
@@ -347,7 +361,8 @@ tResultadoProjeto ProjetarArmadura(const tModelo& projeto, const tOpcoesProjeto&
         r.erro = std::string("Pré-dimensionamento: ") + e.what();
         return r;
     }
-    if (base.estados[static_cast<std::size_t>(Passo::PreDimensionamento)].situacao != SituacaoPasso::Completo) {
+    if (base.estados[static_cast<std::size_t>(Passo::PreDimensionamento)].situacao !=
+        SituacaoPasso::Completo) {
         r.erro = "Pré-dimensionamento: " +
                  (base.tela.mensagens.empty() ? std::string("não concluído") : base.tela.mensagens.back());
         return r;
@@ -357,8 +372,16 @@ tResultadoProjeto ProjetarArmadura(const tModelo& projeto, const tOpcoesProjeto&
         r.erro = "Escolha a classe e o diâmetro das cordoalhas.";
         return r;
     }
-    if (!(o.espacamento > 0) || !(o.cobrimento >= 0) || !(o.fracaoIsolada >= 0 && o.fracaoIsolada <= 1)) {
-        r.erro = "Cobrimento, espaçamento e fração isolada devem ser positivos.";
+    if (!(o.cobrimento > 0) || !(o.cobrimentoLateral > 0)) {
+        r.erro = "Cobrimento (cm) deve ser maior que zero.";
+        return r;
+    }
+    if (!(o.espacamento > 0)) {
+        r.erro = "Espaçamento (cm) deve ser maior que zero.";
+        return r;
+    }
+    if (!(o.fracaoIsolada >= 0 && o.fracaoIsolada <= 1)) {
+        r.erro = "Cordoalhas isoladas (%) deve estar entre 0 e 100.";
         return r;
     }
     const std::vector<tFileira> fileiras = FileirasPossiveis(base, o);
@@ -386,9 +409,9 @@ tResultadoProjeto ProjetarArmadura(const tModelo& projeto, const tOpcoesProjeto&
     const int32_t nMax = capInf + opcoesSup.back();
     // Layouts (bottom, top) whose failure no debonding can change, found on the way.
     std::set<std::pair<int32_t, int32_t>> semSaida;
-    tAvaliacao maisForte;
+    tAvaliacao maisForte, maisProximo;
     int32_t totalMaisForte = -1;
-    std::string descricaoMaisForte;
+    std::string descricaoMaisForte, descricaoMaisProximo;
     bool parar = false;
 
     const auto layout = [&](int32_t nb, int32_t nt) {
@@ -415,45 +438,63 @@ tResultadoProjeto ProjetarArmadura(const tModelo& projeto, const tOpcoesProjeto&
                 if (semSaida.count({nb, nt})) continue;
                 std::vector<std::array<int32_t, 4>> isolamentos;
                 Isolamentos(s1, isolamentos);
-                for (const auto& iso : isolamentos) {
-                    // Whether every release strength failed where no debonding reaches.
-                    bool independe = true;
-                    std::size_t rodados = 0;
-                    for (Real fckj : fckjs) {
+                std::vector<bool> passou(isolamentos.size(), false);
+                // Whether, at every fck,j, a failure was found where no debonding reaches.
+                bool semSaidaAqui = true;
+                for (Real fckj : fckjs) {
+                    // The last candidate of this layout and fck,j: its steps that read no
+                    // debonding stay current in the next one and are not run again.
+                    std::unique_ptr<tModelo> anterior;
+                    bool independe = false;
+                    for (std::size_t i = 0; i < isolamentos.size() && !independe; ++i) {
+                        if (passou[i]) continue;  // a lower fck,j already passed
                         if (continuar && !continuar(static_cast<double>(total - 1) / nMax)) {
                             r.cancelado = parar = true;
                             break;
                         }
                         tProjetoArmadura p = layout(nb, nt);
-                        p.isoladas = iso;
+                        p.isoladas = isolamentos[i];
                         p.fckj = fckj;
-                        tModelo m = base;
-                        EscreverProjeto(m, o, p);
-                        const tAvaliacao a = Avaliar(m);
+                        auto m =
+                            anterior ? std::make_unique<tModelo>(*anterior) : std::make_unique<tModelo>(base);
+                        if (anterior)
+                            EscreverIsolamento(*m, p);
+                        else
+                            EscreverProjeto(*m, o, p);
+                        const tAvaliacao a = Avaliar(*m);
                         ++r.avaliados;
-                        ++rodados;
                         if (a.passa) {
-                            independe = false;
+                            passou[i] = true;
                             p.governante = a.governante;
                             p.utilizacao = a.utilizacao;
                             r.projetos.push_back(p);
-                            break;  // the least fck,j of this layout and debonding
+                        } else {
+                            const auto descricao = [&] {
+                                return std::to_string(total) + " cordoalhas (" + DescreverFileiras(p) +
+                                       "; isolamento " + DescreverIsolamento(p) +
+                                       (o.otimizarFckj ? "; fck,j " + FormatarGeral(fckj) + " MPa" : "") +
+                                       ")";
+                            };
+                            if (total > totalMaisForte ||
+                                (total == totalMaisForte && a.excesso < maisForte.excesso)) {
+                                totalMaisForte = total;
+                                maisForte = a;
+                                descricaoMaisForte = descricao();
+                            }
+                            if (std::isfinite(a.excesso) && !(a.excesso >= maisProximo.excesso)) {
+                                maisProximo = a;
+                                descricaoMaisProximo = descricao();
+                            }
+                            // Every other debonding fails the same way at this fck,j.
+                            independe = !LeuIsolamento(*m, a.passoFalho);
                         }
-                        if (total > totalMaisForte ||
-                            (total == totalMaisForte && a.excesso < maisForte.excesso)) {
-                            totalMaisForte = total;
-                            maisForte = a;
-                            descricaoMaisForte = std::to_string(total) + " cordoalhas (" + DescreverFileiras(p) +
-                                                 "; isolamento " + DescreverIsolamento(p) +
-                                                 (o.otimizarFckj ? "; fck,j " + FormatarGeral(fckj) + " MPa" : "") +
-                                                 ")";
-                        }
-                        if (LeuIsolamento(m, a.passoFalho)) independe = false;
+                        anterior = std::move(m);
                     }
-                    // A failure no debonding can reach, at every fck,j, ends this layout for good.
-                    if (!parar && independe && rodados == fckjs.size()) semSaida.insert({nb, nt});
-                    if (parar || semSaida.count({nb, nt})) break;
+                    if (parar) break;
+                    if (!independe) semSaidaAqui = false;
+                    if (std::all_of(passou.begin(), passou.end(), [](bool b) { return b; })) break;
                 }
+                if (!parar && semSaidaAqui) semSaida.insert({nb, nt});
                 if (parar) break;
             }
             if (!algumS1) break;
@@ -463,9 +504,15 @@ tResultadoProjeto ProjetarArmadura(const tModelo& projeto, const tOpcoesProjeto&
         if (!r.projetos.empty() && total > r.projetos.front().Total()) parar = true;
     }
     std::stable_sort(r.projetos.begin(), r.projetos.end(), Melhor);
-    if (static_cast<int32_t>(r.projetos.size()) > o.maxResultados) r.projetos.resize(std::max(1, o.maxResultados));
-    if (r.projetos.empty() && !r.cancelado && totalMaisForte > 0)
+    if (static_cast<int32_t>(r.projetos.size()) > o.maxResultados)
+        r.projetos.resize(std::max(1, o.maxResultados));
+    if (r.projetos.empty() && !r.cancelado && totalMaisForte > 0) {
         r.diagnostico = "Nenhum arranjo atende. Com " + descricaoMaisForte + ": " + maisForte.motivo + ".";
+        // The nearest miss tells whether a small change of the section or concrete would do.
+        if (!descricaoMaisProximo.empty() && descricaoMaisProximo != descricaoMaisForte)
+            r.diagnostico +=
+                " O mais próximo de atender, " + descricaoMaisProximo + ": " + maisProximo.motivo + ".";
+    }
     return r;
 }
 

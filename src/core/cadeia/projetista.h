@@ -15,21 +15,22 @@
 namespace vantora {
 
 struct tOpcoesProjeto {
-    std::string aco;           // class of the strands ("190"); "" takes the project's
-    std::string diametro;      // item of the diameter box ("12.7 (7 fios)"); "" the project's
-    Real cobrimento = 5;       // cm, from the bottom and side faces to a strand's centre
-    Real espacamento = 5;      // cm between strand centres, across a row and between rows
-    bool cabosSuperiores = false;
+    std::string aco;             // class of the strands ("190"); "" takes the project's
+    std::string diametro;        // item of the diameter box ("12.7 (7 fios)"); "" the project's
+    Real cobrimento = 5;         // cm, from the bottom (and top) face to a row's centre
+    Real cobrimentoLateral = 5;  // cm, from a side face to the outermost strand's centre
+    Real espacamento = 5;        // cm between strand centres, across a row and between rows
+    bool cabosSuperiores = true;
     int32_t maxSuperiores = 4;  // top strands tried: 2 .. this, on one row
     Real fracaoIsolada = 0.25;  // share of the bottom strands that may be debonded
     bool otimizarFckj = false;
-    Real fckjMinimo = 20;      // MPa, the first release strength tried
+    Real fckjMinimo = 20;  // MPa, the first release strength tried
     int32_t maxResultados = 10;
 };
 
 struct tProjetoArmadura {
     int32_t nInferiores = 0, nSuperiores = 0;
-    std::vector<int32_t> fileiras;  // strands per bottom row, from the bottom
+    std::vector<int32_t> fileiras;      // strands per bottom row, from the bottom
     std::array<int32_t, 4> isoladas{};  // strands still debonded at S1..S4
     Real fckj = 0;                      // MPa
     Real ap = 0;                        // cm², bottom + top
@@ -49,7 +50,7 @@ struct tResultadoProjeto {
 };
 
 // Rows of a layout: bottom rows at cobrimento + k·espacamento (cm), each as wide as the section
-// at that height allows with the side cover, up to half the precast height, filled from the
+// at that height allows with cobrimentoLateral, up to half the precast height, filled from the
 // bottom; each row centred on the section's axis. Empty when `n` strands do not fit.
 std::vector<int32_t> FileirasInferiores(const tModelo& base, const tOpcoesProjeto& o, int32_t n);
 // How many strands fit on the bottom rows / on the top row.

@@ -1,0 +1,237 @@
+// The strand designer: its best design against an enumeration written here (layers built by
+// hand, the whole chain run, every verdict read), the examples designed and reopened, and the
+// cancel request.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "cadeia/abertura.h"
+#include "cadeia/projetista.h"
+#include "cadeia/transferencia.h"
+#include "cadeia/veredictos.h"
+#include "projeto/inicial.h"
+#include "reinforcement/camadas.h"
+
+namespace vantora {
+namespace {
+
+tModelo AbrirExemplo(const std::string& nome) {
+    std::ifstream f(std::string(VANTORA_EXEMPLOS) + "/" + nome + ".vnt", std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    const tLeituraProjeto r = LerArquivoProjeto(s.str());
+    EXPECT_TRUE(r.ok) << r.erro.Mensagem();
+    tModelo m = ModeloInicial();
+    AbrirNoModelo(m, r.projeto);
+    return m;
+}
+
+bool TodasOk(const tModelo& m) {
+    for (const tVeredicto& v : Veredictos(m))
+        if (v.Situacao() != "OK") return false;
+    return true;
+}
+
+Real AreaAtiva(const tModelo& m) {
+    const auto [inf, sup] = AreaAtivaCamadas(m.camadas);
+    return inf + sup;
+}
+
+// The brute force on viga_retangular (30 × 70 cm), 12.7 mm strands of CP 190 RB, no top
+// strands: rows every `passo` cm from `fundo` up to mid-height (35 cm), 4 strands per row
+// (30 cm less 2 × 6 cm of side cover, 6 cm apart), centred at 15 cm, filled from the bottom;
+// every even debonding S1 >= S2 >= S3 >= S4 within `fracao` of the strands; each layout
+// judged by every verdict after the whole chain.
+struct tMelhor {
+    int total = 0, isoladas = 0;  // 0 total: nothing passes
+};
+
+tMelhor ForcaBruta(const tModelo& projeto, Real fundo, Real fracao, int maxTotal) {
+    const Real passo = 6, area = projeto.camadas.front().areaBarra;
+    tMelhor melhor;
+    for (int n = 1; n <= maxTotal; ++n) {
+        tModelo base = projeto;
+        base.camadas.clear();
+        int resto = n;
+        for (Real y = fundo; resto > 0 && y <= 35; y += passo) {
+            const int k = std::min(resto, 4);
+            tDados d = projeto.camadas.front();  // the example's strand: class, diameter, area
+            d.nBarras = k;
+            d.posicao = 1;
+            d.xa = 15 - (k - 1) * passo / 2;
+            d.xb = 15 + (k - 1) * passo / 2;
+            d.ya = d.yb = y;
+            d.areaBarra = area;
+            base.camadas.push_back(d);
+            resto -= k;
+        }
+        if (resto > 0) break;  // no room for n strands
+        base.legendas = RenumerarCamadas(base.camadas).textos;
+        int maxIso = static_cast<int>(std::floor(n * fracao + 1e-9));
+        maxIso -= maxIso % 2;
+        for (int s1 = 0; s1 <= maxIso; s1 += 2)
+            for (int s2 = 0; s2 <= s1; s2 += 2)
+                for (int s3 = 0; s3 <= s2; s3 += 2)
+                    for (int s4 = 0; s4 <= s3; s4 += 2) {
+                        tModelo m = base;
+                        const int s[4] = {s1, s2, s3, s4};
+                        for (int k = 0; k < 4; ++k) {
+                            m.tela.Marcar("CBX_S" + std::to_string(k + 1), s[k] > 0);
+                            m.tela.Escrever("EDB_S" + std::to_string(k + 1), s[k] > 0 ? std::to_string(s[k]) : "");
+                        }
+                        try {
+                            Clicar(m, "BTN_PreDim");
+                            PassoTransferencia(m);
+                            CalcularTudo(m);
+                        } catch (const std::exception&) {
+                            continue;
+                        }
+                        if (TodasOk(m) && (melhor.total == 0 || std::make_pair(n, s1) < std::make_pair(
+                                                                                              melhor.total,
+                                                                                              melhor.isoladas)))
+                            melhor = {n, s1};
+                    }
+    }
+    return melhor;
+}
+
+tOpcoesProjeto OpcoesRetangular(const tModelo& m, Real fundo, Real fracao) {
+    tOpcoesProjeto o = OpcoesDoProjeto(m);
+    o.cobrimento = fundo;
+    o.cobrimentoLateral = 6;
+    o.espacamento = 6;
+    o.cabosSuperiores = false;
+    o.fracaoIsolada = fracao;
+    return o;
+}
+
+// Three spaces of the same beam: one where the least steel needs debonding (without it six
+// strands do not pass at the transfer), one where it does not, and one where nothing passes.
+TEST(ProjetarArmadura, BestDesignIsTheOneTheEnumerationFinds) {
+    const tModelo projeto = AbrirExemplo("viga_retangular");
+    struct Caso {
+        Real fundo, fracao;
+        int maxTotal;  // enough to hold the optimum, or every layout that fits
+    };
+    // With the bottom row at 8 cm, 20 strands fit (5 rows of 4); at 5 cm, 28.
+    const Caso casos[] = {{8, 0.5, 9}, {8, 0, 20}, {5, 0.25, 28}};
+    tMelhor comIsolamento, semIsolamento;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("fundo " + std::to_string(static_cast<double>(c.fundo)) + " fracao " +
+                     std::to_string(static_cast<double>(c.fracao)));
+        const tMelhor esperado = ForcaBruta(projeto, c.fundo, c.fracao, c.maxTotal);
+        const tResultadoProjeto r = ProjetarArmadura(projeto, OpcoesRetangular(projeto, c.fundo, c.fracao));
+        EXPECT_TRUE(r.erro.empty()) << r.erro;
+        if (c.fundo == 8) (c.fracao > 0 ? comIsolamento : semIsolamento) = esperado;
+        if (esperado.total == 0) {
+            EXPECT_TRUE(r.projetos.empty());
+            // The strongest layout tried is named with the check it fails and by how much.
+            EXPECT_NE(r.diagnostico.find("Nenhum arranjo atende"), std::string::npos) << r.diagnostico;
+            EXPECT_NE(r.diagnostico.find("excede o limite em"), std::string::npos) << r.diagnostico;
+            continue;
+        }
+        ASSERT_FALSE(r.projetos.empty()) << r.diagnostico;
+        EXPECT_EQ(r.projetos.front().Total(), esperado.total);
+        EXPECT_EQ(r.projetos.front().Isoladas(), esperado.isoladas);
+        for (std::size_t i = 1; i < r.projetos.size(); ++i)
+            EXPECT_LE(std::make_tuple(r.projetos[i - 1].Total(), r.projetos[i - 1].Isoladas()),
+                      std::make_tuple(r.projetos[i].Total(), r.projetos[i].Isoladas()));
+    }
+    // The case the debonding is there for: without it no layout of the space passes.
+    EXPECT_GT(comIsolamento.total, 0);
+    EXPECT_GT(comIsolamento.isoladas, 0);
+    EXPECT_EQ(semIsolamento.total, 0);
+}
+
+// Each example designed in a space that holds its own layout: the design uses no more steel,
+// and the saved project opens with every check "OK".
+TEST(ProjetarArmadura, ExamplesGetNoMoreSteelAndOpenWithEveryCheckOk) {
+    struct Caso {
+        const char* exemplo;
+        Real fundo, lateral, espacamento, fracao;
+        bool superiores;
+    };
+    const Caso casos[] = {
+        {"viga_retangular", 12, 6, 6, 0.25, false},   // 4 + 3 strands at 12 and 18 cm
+        {"viga_i_composta", 5, 5, 5, 0.25, true},     // its rows are 6 cm apart: 5 is denser
+        {"viga_t_classe3", 5, 5, 7.5, 0.67, false},   // 3 + 3 in the web, 4 of 6 debonded
+        {"viga_aba", 5, 5, 5, 0.25, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.exemplo);
+        const tModelo projeto = AbrirExemplo(c.exemplo);
+        ASSERT_TRUE(TodasOk(projeto));
+        tOpcoesProjeto o = OpcoesDoProjeto(projeto);
+        o.cobrimento = c.fundo;
+        o.cobrimentoLateral = c.lateral;
+        o.espacamento = c.espacamento;
+        o.fracaoIsolada = c.fracao;
+        o.cabosSuperiores = c.superiores;
+        const tResultadoProjeto r = ProjetarArmadura(projeto, o);
+        ASSERT_FALSE(r.projetos.empty()) << r.erro << r.diagnostico;
+        const tProjetoArmadura& melhor = r.projetos.front();
+        EXPECT_LE(melhor.ap, AreaAtiva(projeto) + 1e-9L);
+
+        tModelo m = projeto;
+        AplicarProjeto(m, o, melhor);
+        EXPECT_TRUE(TodasOk(m));
+        EXPECT_NEAR(AreaAtiva(m), melhor.ap, 1e-9L);
+        // Saved and opened again, as the user would.
+        const tLeituraProjeto lido = LerArquivoProjeto(EscreverArquivoProjeto(ProjetoDoModelo(m)));
+        ASSERT_TRUE(lido.ok) << lido.erro.Mensagem();
+        tModelo aberto = ModeloInicial();
+        AbrirNoModelo(aberto, lido.projeto);
+        EXPECT_TRUE(aberto.tela.mensagens.empty());
+        for (const tVeredicto& v : Veredictos(aberto)) EXPECT_EQ(v.Situacao(), "OK") << v.verificacao;
+        EXPECT_NEAR(AreaAtiva(aberto), melhor.ap, 1e-9L);
+        // The project searched stays as it was.
+        EXPECT_NEAR(AreaAtiva(projeto), AreaAtiva(AbrirExemplo(c.exemplo)), 1e-12L);
+    }
+}
+
+TEST(ProjetarArmadura, StopsWhenAskedAndSaysSo) {
+    const tModelo projeto = AbrirExemplo("viga_aba");
+    tOpcoesProjeto o = OpcoesDoProjeto(projeto);
+    o.cabosSuperiores = false;  // nothing passes: the search would go through every layout
+    int chamadas = 0;
+    const auto inicio = std::chrono::steady_clock::now();
+    const tResultadoProjeto r = ProjetarArmadura(projeto, o, [&](double fracao) {
+        EXPECT_GE(fracao, 0);
+        EXPECT_LE(fracao, 1);
+        return ++chamadas < 20;
+    });
+    EXPECT_TRUE(r.cancelado);
+    EXPECT_TRUE(r.diagnostico.empty());
+    EXPECT_EQ(chamadas, 20);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 1.0);
+}
+
+TEST(ProjetarArmadura, RefusesOptionsOutOfTheirDomain) {
+    const tModelo projeto = AbrirExemplo("viga_retangular");
+    struct Caso {
+        const char* nome;
+        void (*mudar)(tOpcoesProjeto&);
+        const char* campo;
+    };
+    const Caso casos[] = {
+        {"cover", [](tOpcoesProjeto& o) { o.cobrimento = 0; }, "Cobrimento"},
+        {"spacing", [](tOpcoesProjeto& o) { o.espacamento = -5; }, "Espaçamento"},
+        {"share", [](tOpcoesProjeto& o) { o.fracaoIsolada = 1.5L; }, "isoladas"},
+        {"diameter", [](tOpcoesProjeto& o) { o.diametro = "99 (7 fios)"; }, "diâmetro"},
+        {"side cover too wide", [](tOpcoesProjeto& o) { o.cobrimentoLateral = 20; }, "cabe"},
+    };
+    for (const Caso& c : casos) {
+        tOpcoesProjeto o = OpcoesDoProjeto(projeto);
+        c.mudar(o);
+        const tResultadoProjeto r = ProjetarArmadura(projeto, o);
+        EXPECT_NE(r.erro.find(c.campo), std::string::npos) << c.nome << ": " << r.erro;
+        EXPECT_TRUE(r.projetos.empty()) << c.nome;
+        EXPECT_EQ(r.avaliados, 0) << c.nome;
+    }
+}
+
+}  // namespace
+}  // namespace vantora
