@@ -1,6 +1,8 @@
 // The strand designer: its best design against an enumeration written here (layers built by
 // hand, the whole chain run, every verdict read), the examples designed and reopened, and the
 // cancel request.
+#include "cadeia/projetista.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +11,6 @@
 #include <tuple>
 
 #include "cadeia/abertura.h"
-#include "cadeia/projetista.h"
 #include "cadeia/transferencia.h"
 #include "cadeia/veredictos.h"
 #include "projeto/inicial.h"
@@ -80,7 +81,8 @@ tMelhor ForcaBruta(const tModelo& projeto, Real fundo, Real fracao, int maxTotal
                         const int s[4] = {s1, s2, s3, s4};
                         for (int k = 0; k < 4; ++k) {
                             m.tela.Marcar("CBX_S" + std::to_string(k + 1), s[k] > 0);
-                            m.tela.Escrever("EDB_S" + std::to_string(k + 1), s[k] > 0 ? std::to_string(s[k]) : "");
+                            m.tela.Escrever("EDB_S" + std::to_string(k + 1),
+                                            s[k] > 0 ? std::to_string(s[k]) : "");
                         }
                         try {
                             Clicar(m, "BTN_PreDim");
@@ -89,9 +91,9 @@ tMelhor ForcaBruta(const tModelo& projeto, Real fundo, Real fracao, int maxTotal
                         } catch (const std::exception&) {
                             continue;
                         }
-                        if (TodasOk(m) && (melhor.total == 0 || std::make_pair(n, s1) < std::make_pair(
-                                                                                              melhor.total,
-                                                                                              melhor.isoladas)))
+                        if (TodasOk(m) &&
+                            (melhor.total == 0 ||
+                             std::make_pair(n, s1) < std::make_pair(melhor.total, melhor.isoladas)))
                             melhor = {n, s1};
                     }
     }
@@ -155,9 +157,9 @@ TEST(ProjetarArmadura, ExamplesGetNoMoreSteelAndOpenWithEveryCheckOk) {
         bool superiores;
     };
     const Caso casos[] = {
-        {"viga_retangular", 12, 6, 6, 0.25, false},   // 4 + 3 strands at 12 and 18 cm
-        {"viga_i_composta", 5, 5, 5, 0.25, true},     // its rows are 6 cm apart: 5 is denser
-        {"viga_t_classe3", 5, 5, 7.5, 0.67, false},   // 3 + 3 in the web, 4 of 6 debonded
+        {"viga_retangular", 12, 6, 6, 0.25, false},  // 4 + 3 strands at 12 and 18 cm
+        {"viga_i_composta", 5, 5, 5, 0.25, true},    // its rows are 6 cm apart: 5 is denser
+        {"viga_t_classe3", 5, 5, 7.5, 0.67, false},  // 3 + 3 in the web, 4 of 6 debonded
         {"viga_aba", 5, 5, 5, 0.25, true},
     };
     for (const Caso& c : casos) {

@@ -224,8 +224,7 @@ tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true) {
             m.RegistrarCalculados();
             m.RestaurarDigitados(digitados);
         }
-        for (const tVeredicto& v : Veredictos(m)) {
-            if (v.passo != kCadeia[i].passo) continue;
+        for (const tVeredicto& v : Veredictos(m, kCadeia[i].passo)) {
             if (v.Situacao() != "OK") {
                 if (falha) continue;
                 a.excesso = std::isfinite(v.utilizacao) && v.avaliado ? v.utilizacao - 1 : INFINITY;

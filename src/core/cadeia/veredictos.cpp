@@ -98,8 +98,13 @@ std::string tVeredicto::Situacao() const {
 }
 
 std::vector<tVeredicto> Veredictos(const tModelo& m) {
+    return Veredictos(m, Passo::Quantidade);
+}
+
+std::vector<tVeredicto> Veredictos(const tModelo& m, Passo so) {
     std::vector<tVeredicto> v;
     const ProjectState& st = m.st;
+    const auto quer = [so](Passo p) { return so == Passo::Quantidade || so == p; };
     const auto linha = [&](const char* nome, Passo p) -> tVeredicto& {
         tVeredicto r;
         r.verificacao = nome;
@@ -110,9 +115,10 @@ std::vector<tVeredicto> Veredictos(const tModelo& m) {
         return v.back();
     };
 
-    {  // Ultimate bending: the resisting force of the placed steel against the acting one.
+    if (quer(Passo::Dimensionamento)) {  // Ultimate bending: the resisting force of the placed steel against
+                                         // the acting one.
         tVeredicto& r = linha("Flexão (ELU)", Passo::Dimensionamento);
-        Real fres, fsol;
+        Real fres = 0, fsol = 0;
         if (Numero(m, "SGR_Dimens[3,5]", fres) && Numero(m, "SGR_Dimens[3,6]", fsol)) {
             Preencher(
                 r, fsol, fres, fres != 0 ? fsol / fres : INFINITY,
@@ -121,14 +127,17 @@ std::vector<tVeredicto> Veredictos(const tModelo& m) {
             r.detalhe = "F solici/te contra F resis/te";
         }
     }
-    Tensoes(m, linha("Tensões em vazio", Passo::Tensoes),
-            {{"SGR_TenVazio", st.LimiteTracaoVazio, st.LimiteCompVazio, ""}});
-    Tensoes(m, linha("Tensões em serviço", Passo::Tensoes),
-            {{"SGR_TenQmax1", st.LimiteTracaoComb1, st.LimiteCompServico, "Comb. 1, acid. máxima, "},
-             {"SGR_TenQmin1", st.LimiteTracaoComb1, st.LimiteCompServico, "Comb. 1, acid. mínima, "},
-             {"SGR_TenQmax2", st.LimiteTracaoComb2, st.LimiteCompServico, "Comb. 2, acid. máxima, "},
-             {"SGR_TenQmin2", st.LimiteTracaoComb2, st.LimiteCompServico, "Comb. 2, acid. mínima, "}});
-    {  // Crack widths: a bar passes when one of its two widths is within the limit.
+    if (quer(Passo::Tensoes)) {
+        Tensoes(m, linha("Tensões em vazio", Passo::Tensoes),
+                {{"SGR_TenVazio", st.LimiteTracaoVazio, st.LimiteCompVazio, ""}});
+        Tensoes(m, linha("Tensões em serviço", Passo::Tensoes),
+                {{"SGR_TenQmax1", st.LimiteTracaoComb1, st.LimiteCompServico, "Comb. 1, acid. máxima, "},
+                 {"SGR_TenQmin1", st.LimiteTracaoComb1, st.LimiteCompServico, "Comb. 1, acid. mínima, "},
+                 {"SGR_TenQmax2", st.LimiteTracaoComb2, st.LimiteCompServico, "Comb. 2, acid. máxima, "},
+                 {"SGR_TenQmin2", st.LimiteTracaoComb2, st.LimiteCompServico, "Comb. 2, acid. mínima, "}});
+    }
+    if (quer(Passo::Fissuracao)) {  // Crack widths: a bar passes when one of its two widths is within the
+                                    // limit.
         tVeredicto& r = linha("Abertura de fissuras", Passo::Fissuracao);
         Real wk;
         if (!st.Fissuras.empty() && Numero(m, "FRM_EdDados.EDB_Wk", wk)) {
@@ -146,9 +155,9 @@ std::vector<tVeredicto> Veredictos(const tModelo& m) {
             r.detalhe = "barra " + std::to_string(barra);
         }
     }
-    {  // Deflection: the total at infinity against span / limit, either way.
+    if (quer(Passo::Flecha)) {  // Deflection: the total at infinity against span / limit, either way.
         tVeredicto& r = linha("Flecha", Passo::Flecha);
-        Real total, lim;
+        Real total = 0, lim = 0;
         if (Numero(m, "SGR_Flecha[3,8]", total) && Numero(m, "SGR_Flecha[3,9]", lim)) {
             const Real a = std::fabs(total);
             Preencher(
@@ -158,7 +167,7 @@ std::vector<tVeredicto> Veredictos(const tModelo& m) {
             r.detalhe = total < 0 ? "contraflecha no infinito" : "flecha total no infinito";
         }
     }
-    {  // Compressed strut of the shear design.
+    if (quer(Passo::Transversal)) {  // Compressed strut of the shear design.
         tVeredicto& r = linha("Biela comprimida", Passo::Transversal);
         auto it = m.tela.textos.find("SGR_Estribo[1,0]");
         if (it != m.tela.textos.end() && (it->second == "OK!" || it->second == "Não OK!")) {

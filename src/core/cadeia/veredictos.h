@@ -30,6 +30,8 @@ bool FlechaExcedida(const std::string& total, const std::string& limite);
 // Rows in the order of the summary: bending, stresses at transfer, stresses in service,
 // crack widths, deflection, compressed strut.
 std::vector<tVeredicto> Veredictos(const tModelo& m);
+// Only the rows of the checks step `so` computes.
+std::vector<tVeredicto> Veredictos(const tModelo& m, Passo so);
 
 // "Todas as verificações atendidas", or the failing checks listed, or what is not current.
 std::string Conclusao(const std::vector<tVeredicto>& v);

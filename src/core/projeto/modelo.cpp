@@ -142,7 +142,10 @@ std::vector<Passo> Dependencias(Passo p) {
 }
 }  // namespace
 
-EstadoExibido EstadoDoPasso(const tModelo& m, Passo p) {
+namespace {
+// A step's state from its own record and the states of the steps it builds on (all of them
+// earlier steps): each step is judged once, in order.
+EstadoExibido EstadoProprio(const tModelo& m, int p, const std::array<EstadoExibido, kNumPassos>& antes) {
     const tEstadoPasso& e = m.estados[static_cast<std::size_t>(p)];
     switch (e.situacao) {
         case SituacaoPasso::NaoCalculado:
@@ -153,14 +156,21 @@ EstadoExibido EstadoDoPasso(const tModelo& m, Passo p) {
         default:
             break;
     }
-    if (!EntradasIguais(m, p)) return EstadoExibido::Desatualizado;
-    for (Passo d : Dependencias(p)) {
-        if (d == p) continue;
-        const tEstadoPasso& ed = m.estados[static_cast<std::size_t>(d)];
-        if (ed.ordem > e.ordem || EstadoDoPasso(m, d) != EstadoExibido::Atualizado)
+    for (Passo d : Dependencias(static_cast<Passo>(p))) {
+        const auto i = static_cast<std::size_t>(d);
+        if (m.estados[i].ordem > e.ordem || antes[i] != EstadoExibido::Atualizado)
             return EstadoExibido::Desatualizado;
     }
+    if (!EntradasIguais(m, static_cast<Passo>(p))) return EstadoExibido::Desatualizado;
     return EstadoExibido::Atualizado;
+}
+}  // namespace
+
+EstadoExibido EstadoDoPasso(const tModelo& m, Passo p) {
+    std::array<EstadoExibido, kNumPassos> estados{};
+    for (int q = 0; q <= static_cast<int>(p); ++q)
+        estados[static_cast<std::size_t>(q)] = EstadoProprio(m, q, estados);
+    return estados[static_cast<std::size_t>(p)];
 }
 
 std::string PreRequisitoEmFalta(const tModelo& m, Passo p) {
