@@ -40,18 +40,19 @@ void Projetar(benchmark::State& estado, const std::string& caminho, Espaco espac
     estado.counters["candidatos"] = static_cast<double>(avaliados);
 }
 
-#define EXEMPLO(nome)                                                                                      \
-    BENCHMARK_CAPTURE(Projetar, nome, std::string(VANTORA_EXEMPLOS "/" #nome ".vnt"), Padrao)              \
-        ->Unit(benchmark::kMillisecond);                                                                   \
-    BENCHMARK_CAPTURE(Projetar, nome##_fckj, std::string(VANTORA_EXEMPLOS "/" #nome ".vnt"), ComFckj)      \
-        ->Unit(benchmark::kMillisecond)                                                                    \
+#define EXEMPLO(nome)                                                                                 \
+    BENCHMARK_CAPTURE(Projetar, nome, std::string(VANTORA_EXEMPLOS "/" #nome ".vnt"), Padrao)         \
+        ->Unit(benchmark::kMillisecond);                                                              \
+    BENCHMARK_CAPTURE(Projetar, nome##_fckj, std::string(VANTORA_EXEMPLOS "/" #nome ".vnt"), ComFckj) \
+        ->Unit(benchmark::kMillisecond)                                                               \
         ->Iterations(1);
 
 EXEMPLO(viga_retangular)
 EXEMPLO(viga_i_composta)
 EXEMPLO(viga_t_classe3)
 EXEMPLO(viga_aba)
-BENCHMARK_CAPTURE(Projetar, viga_aba_sem_superiores, std::string(VANTORA_EXEMPLOS "/viga_aba.vnt"), SemSuperiores)
+BENCHMARK_CAPTURE(Projetar, viga_aba_sem_superiores, std::string(VANTORA_EXEMPLOS "/viga_aba.vnt"),
+                  SemSuperiores)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -194,6 +194,28 @@ TEST(ProjetarArmadura, ExamplesGetNoMoreSteelAndOpenWithEveryCheckOk) {
     }
 }
 
+// With fck,j searched, the design's release strength is the least that passes: the same layout
+// released 1 MPa earlier fails.
+TEST(ProjetarArmadura, LeastReleaseStrength) {
+    const tModelo projeto = AbrirExemplo("viga_retangular");
+    tOpcoesProjeto o = OpcoesDoProjeto(projeto);
+    o.otimizarFckj = true;
+    o.fckjMinimo = 20;
+    const tResultadoProjeto r = ProjetarArmadura(projeto, o);
+    ASSERT_FALSE(r.projetos.empty()) << r.diagnostico;
+    tProjetoArmadura p = r.projetos.front();
+    tModelo m = projeto;
+    AplicarProjeto(m, o, p);
+    EXPECT_TRUE(TodasOk(m));
+    EXPECT_EQ(m.tela.textos.at("EDB_fckj"), FormatarGeral(p.fckj));
+    if (p.fckj > o.fckjMinimo) {
+        p.fckj -= 1;
+        tModelo antes = projeto;
+        AplicarProjeto(antes, o, p);
+        EXPECT_FALSE(TodasOk(antes));
+    }
+}
+
 TEST(ProjetarArmadura, StopsWhenAskedAndSaysSo) {
     const tModelo projeto = AbrirExemplo("viga_aba");
     tOpcoesProjeto o = OpcoesDoProjeto(projeto);

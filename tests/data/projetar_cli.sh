@@ -1,0 +1,29 @@
+#!/bin/bash
+# vantora-calc --projetar: the designed project is written, opens with every check met, and a
+# space where nothing passes says so with exit code 1 and writes nothing.
+set -u
+calc="$1"
+ex="$2"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+falha=0
+erro() { echo "FALHA: $*"; falha=1; }
+
+"$calc" --projetar "$ex/viga_retangular.vnt" -o "$tmp/p.vnt" > "$tmp/saida.txt" || erro "exit code $?"
+grep -q "^1	" "$tmp/saida.txt" || erro "no ranked design printed"
+"$calc" "$tmp/p.vnt" > "$tmp/p.dump"
+grep -q "^LBL_Conclusao	Todas as verificações atendidas$" "$tmp/p.dump" || erro "designed project does not pass"
+grep -q "^ERROR" "$tmp/p.dump" && erro "designed project opens with an error"
+
+"$calc" --projetar "$ex/viga_retangular.vnt" --json > "$tmp/p.json" || erro "json exit code"
+grep -q '"projetos": \[' "$tmp/p.json" || erro "json without designs"
+
+"$calc" --projetar "$ex/viga_retangular.vnt" --sem-cabos-superiores --cobrimento 5 --cobrimento-lateral 6 \
+    --espacamento 6 -o "$tmp/nada.vnt" > "$tmp/nada.txt"
+[ $? -eq 1 ] || erro "nothing passes: exit code should be 1"
+grep -q "Nenhum arranjo atende" "$tmp/nada.txt" || erro "no diagnosis"
+[ -e "$tmp/nada.vnt" ] && erro "a file was written although nothing passes"
+
+"$calc" --projetar "$ex/viga_retangular.vnt" --espacamento abc > /dev/null 2>&1
+[ $? -eq 2 ] || erro "bad option should be usage error"
+exit $falha
