@@ -314,12 +314,16 @@ tOpcoesProjeto OpcoesDoProjeto(const tModelo& base) {
     const tDados* ultima = nullptr;
     for (const tDados& d : base.camadas)
         if (d.tipo == 1) ultima = &d;
+    // Without strands yet: the 12.7 mm seven-wire strand of CP 190 RB, the usual one in precast
+    // beams, when the catalogue has it.
     const std::vector<std::string>& classes = ClassesAco(1);
-    o.aco = ultima ? ultima->aco : (classes.empty() ? std::string() : classes.front());
+    o.aco = ultima ? ultima->aco : (classes.empty() ? std::string() : classes.back());
+    if (!ultima)
+        for (const std::string& c : classes)
+            if (c == "190") o.aco = c;
     const std::vector<tItemDiametro>* itens = DiametrosAco(1, o.aco);
     if (itens && !itens->empty()) {
         o.diametro = (*itens)[0].texto;
-        // The strand most used for precast beams when the project has none yet.
         for (const tItemDiametro& i : *itens)
             if (ultima ? DiametroSemSufixo(i.texto) == ultima->diametro
                        : DiametroSemSufixo(i.texto) == "12.7") {
