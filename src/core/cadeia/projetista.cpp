@@ -269,9 +269,15 @@ int32_t MaxIsoladas(int32_t nb, Real fracao) {
     return d - d % 2;
 }
 
+// Less steel, fewer debonded strands, shorter debonding (strands × sections), lower release
+// strength, more margin.
 bool Melhor(const tProjetoArmadura& a, const tProjetoArmadura& b) {
-    return std::make_tuple(a.Total(), a.Isoladas(), a.fckj, a.utilizacao, a.nSuperiores) <
-           std::make_tuple(b.Total(), b.Isoladas(), b.fckj, b.utilizacao, b.nSuperiores);
+    const auto chave = [](const tProjetoArmadura& p) {
+        return std::make_tuple(p.Total(), p.Isoladas(),
+                               p.isoladas[0] + p.isoladas[1] + p.isoladas[2] + p.isoladas[3], p.fckj,
+                               p.utilizacao, p.nSuperiores);
+    };
+    return chave(a) < chave(b);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // Automatic strand design: the layouts of prestressing strands that pass every check of the
 // verdicts, ranked by prestressing steel area, then by fewer debonded strands, then by the
-// lower release strength, then by the larger margin. Each candidate is a copy of the project
-// with its active layers, debonding counts and (optionally) fck,j replaced, run through the
-// whole chain in the core; the project itself is never touched.
+// shorter debonding (S1 + S2 + S3 + S4), then by the lower release strength, then by the larger
+// margin. Each candidate is a copy of the project with its active layers, debonding counts and
+// (optionally) fck,j replaced, run through the whole chain in the core; the project itself is
+// never touched.
 #include <array>
 #include <cstdint>
 #include <functional>
