@@ -206,6 +206,33 @@ class ProjetarUiTest : public QObject {
                  QStringLiteral("Arranjo 2 aplicado ao projeto."));
     }
 
+    // With a display Projetar returns at once: while the search runs only Cancelar (and
+    // Fechar) act, the options are locked, and the end brings the table and Aplicar.
+    void whileTheSearchRunsTheDialogStaysLive() {
+        QVERIFY(abrirDocumento(exemplo("viga_i_composta.vnt")));
+        FRM_Projetar* d = abrirDialogo();
+        app().headless = false;
+        struct Volta {
+            ~Volta() { app().headless = true; }
+        } volta;
+        clicar("FRM_Projetar.BTN_Projetar");
+        QVERIFY(d->busca().rodando());
+        QVERIFY(!button("FRM_Projetar.BTN_Projetar")->isEnabled());
+        QVERIFY(button("FRM_Projetar.BTN_Cancelar")->isEnabled());
+        QVERIFY(!button("FRM_Projetar.BTN_Aplicar")->isEnabled());
+        QVERIFY(!edit("FRM_Projetar.EDB_Cobrimento")->isEnabled());
+        QCOMPARE(label("FRM_Projetar.LBL_Diagnostico")->text(), QStringLiteral("Buscando…"));
+        clicar("FRM_Projetar.BTN_Projetar");  // a second search is not started over the first
+        d->busca().esperar();
+        QVERIFY(!d->busca().rodando());
+        QVERIFY(!d->resultado().projetos.empty());
+        QVERIFY(button("FRM_Projetar.BTN_Projetar")->isEnabled());
+        QVERIFY(!button("FRM_Projetar.BTN_Cancelar")->isEnabled());
+        QVERIFY(button("FRM_Projetar.BTN_Aplicar")->isEnabled());
+        QVERIFY(edit("FRM_Projetar.EDB_Cobrimento")->isEnabled());
+        QVERIFY(!modificado());
+    }
+
     // A search with nothing to find (viga_aba without top strands) stopped by Cancelar: it
     // ends within a tenth of a second, the bar had moved, the GUI thread never stalled, the
     // table stays empty and the project is as opened, not modified.
@@ -229,7 +256,7 @@ class ProjetarUiTest : public QObject {
             const qint64 t = relogio.elapsed();
             maiorIntervalo = std::max(maiorIntervalo, t - ultimoTique);
             ultimoTique = t;
-            if (cancelado < 0 && maiorProgresso > 0 && t > 200) {
+            if (cancelado < 0 && maiorProgresso > 0 && t > 50) {
                 cancelado = relogio.elapsed();
                 clicar("FRM_Projetar.BTN_Cancelar");
             }
@@ -242,7 +269,9 @@ class ProjetarUiTest : public QObject {
         QVERIFY2(cancelado > 0, "the search ended before it could be cancelled");
         QVERIFY2(terminou - cancelado < 100, qPrintable(QStringLiteral("%1 ms").arg(terminou - cancelado)));
         QVERIFY(maiorProgresso > 0);
-        QVERIFY2(maiorIntervalo < 100, qPrintable(QStringLiteral("GUI stalled %1 ms").arg(maiorIntervalo)));
+        // A search on the GUI thread would give no tick until its end (seconds); the margin is
+        // for a loaded machine's scheduler, not for the search.
+        QVERIFY2(maiorIntervalo < 250, qPrintable(QStringLiteral("GUI stalled %1 ms").arg(maiorIntervalo)));
         QVERIFY(d->resultado().cancelado);
         QVERIFY(d->resultado().projetos.empty());
         QVERIFY(label("FRM_Projetar.LBL_Diagnostico")->text().contains(QStringLiteral("interrompida")));

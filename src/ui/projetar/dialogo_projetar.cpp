@@ -156,6 +156,7 @@ FRM_Projetar::FRM_Projetar(QWidget* parent) : Dialogo(QStringLiteral("FRM_Projet
     diagnostico_->setWordWrap(true);
     diagnostico_->setMaximumWidth(largura);
     diagnostico_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lay->addSpacing(4);
     lay->addWidget(avaliados_);
     lay->addWidget(diagnostico_);
 
@@ -314,6 +315,7 @@ void FRM_Projetar::BTN_AplicarClick() {
     const tProjetoArmadura p = resultado_.projetos[static_cast<std::size_t>(r - 1)];
     aplicarProjetoNaJanela(opcoesBusca_, p);
     diagnostico_->setText(QStringLiteral("Arranjo %1 aplicado ao projeto.").arg(r));
+    diagnostico_->setStyleSheet(QString());
 }
 
 void FRM_Projetar::pararBusca() {
@@ -347,6 +349,7 @@ void FRM_Projetar::limparResultado() {
     barra_->setValue(0);
     avaliados_->clear();
     diagnostico_->clear();
+    diagnostico_->setStyleSheet(QString());
 }
 
 void FRM_Projetar::mostrarResultado() {
@@ -367,6 +370,9 @@ void FRM_Projetar::mostrarResultado() {
     avaliados_->setText(r.erro.empty() ? QStringLiteral("%1 arranjos calculados").arg(r.avaliados)
                                        : QString());
     diagnostico_->setText(texto);
+    // Nothing to apply: the reason stands out, as the tabs' out-of-date banner does.
+    diagnostico_->setStyleSheet(
+        texto.isEmpty() ? QString() : QStringLiteral("background:#FFE099; color:#5A4000; padding:4px;"));
     for (std::size_t i = 0; i < r.projetos.size() && static_cast<int>(i) < kMaxResultados; ++i) {
         const tProjetoArmadura& p = r.projetos[i];
         const int l = static_cast<int>(i) + 1;
