@@ -188,8 +188,9 @@ class ProjetarUiTest : public QObject {
     void aPickedRowIsTheOneApplied() {
         QVERIFY(abrirDocumento(exemplo("viga_i_composta.vnt")));
         FRM_Projetar* d = abrirDialogo();
+        d->show();  // the mouse clicks below need the grid laid out
         clicar("FRM_Projetar.BTN_Projetar");
-        QVERIFY(d->resultado().projetos.size() >= 2);
+        QVERIFY(d->resultado().projetos.size() >= 3);
         clicar("FRM_Projetar.SGR_Projetos[2]");
         QCOMPARE(d->linhaSelecionada(), 2);
         QString erro;
@@ -204,6 +205,16 @@ class ProjetarUiTest : public QObject {
         }
         QCOMPARE(label("FRM_Projetar.LBL_Diagnostico")->text(),
                  QStringLiteral("Arranjo 2 aplicado ao projeto."));
+
+        // A double click on a row applies that row.
+        StringGrid* g = grid("FRM_Projetar.SGR_Projetos");
+        const QRect celula = g->visualRect(g->model()->index(3, 3));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula.center());
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, celula.center());
+        QCOMPARE(label("FRM_Projetar.LBL_Diagnostico")->text(),
+                 QStringLiteral("Arranjo 3 aplicado ao projeto."));
+        const tProjetoArmadura& p3 = d->resultado().projetos[2];
+        QCOMPARE(edit("EDB_S3")->text(), p3.isoladas[2] > 0 ? QString::number(p3.isoladas[2]) : QString());
     }
 
     // With a display Projetar returns at once: while the search runs only Cancelar (and

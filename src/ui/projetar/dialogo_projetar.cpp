@@ -178,6 +178,10 @@ FRM_Projetar::FRM_Projetar(QWidget* parent) : Dialogo(QStringLiteral("FRM_Projet
     connect(otimizarFckj_, &QCheckBox::toggled, this, [this] { atualizarEstado(); });
     connect(grade_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { atualizarEstado(); });
+    // A double click on a design applies it, as Aplicar does.
+    connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+        if (r == linhaSelecionada()) aplicar_->click();
+    });
     connect(busca_, &BuscaProjeto::progresso, barra_, &QProgressBar::setValue);
     connect(busca_, &BuscaProjeto::terminou, this, [this] { mostrarResultado(); });
     atualizarEstado();
