@@ -24,6 +24,7 @@
 #include "projetar/dialogo_projetar.h"
 #include "projeto/inicial.h"
 #include "projeto/listagem.h"
+#include "reinforcement/catalogo.h"
 #include "testsupport.h"
 
 using namespace vantora;
@@ -95,6 +96,16 @@ class ProjetarUiTest : public QObject {
         QVERIFY(!edit("FRM_Projetar.EDB_MaxSuperiores")->isEnabled());
         definir("FRM_Projetar.CBX_CabosSuperiores=Ch");
         QVERIFY(edit("FRM_Projetar.EDB_MaxSuperiores")->isEnabled());
+        // Another class offers its own diameters.
+        for (const std::string& classe : ClassesAco(1)) {
+            definir(qPrintable(QStringLiteral("FRM_Projetar.CBB_Aco=") + qs(classe)));
+            QComboBox* diametros = combo("FRM_Projetar.CBB_Diametro");
+            QStringList esperado, obtido;
+            for (const tItemDiametro& i : *DiametrosAco(1, classe)) esperado << QString::fromUtf8(i.texto);
+            for (int i = 0; i < diametros->count(); ++i) obtido << diametros->itemText(i);
+            QCOMPARE(obtido, esperado);
+            QVERIFY(diametros->currentIndex() >= 0);
+        }
         // A new project gets a dialog of its own.
         QVERIFY(abrirDocumento(exemplo("viga_retangular.vnt")));
         QVERIFY(!dialogoProjetar());
@@ -241,6 +252,41 @@ class ProjetarUiTest : public QObject {
         QVERIFY(!button("FRM_Projetar.BTN_Cancelar")->isEnabled());
         QVERIFY(button("FRM_Projetar.BTN_Aplicar")->isEnabled());
         QVERIFY(edit("FRM_Projetar.EDB_Cobrimento")->isEnabled());
+        QVERIFY(!modificado());
+    }
+
+    // The modal dialog as a user meets it: opened by the menu (exec), the search run and its
+    // end waited for inside the dialog's own event loop, then Fechar; Fechar during a search
+    // stops it first.
+    void theModalDialogSearchesAndCloses() {
+        QVERIFY(abrirDocumento(exemplo("viga_i_composta.vnt")));
+        app().headless = false;
+        struct Volta {
+            ~Volta() { app().headless = true; }
+        } volta;
+        bool terminou = false, fechouRodando = true;
+        QTimer::singleShot(0, this, [&] {
+            FRM_Projetar* d = dialogoProjetar();
+            QVERIFY(d && d->isVisible());
+            connect(
+                &d->busca(), &BuscaProjeto::terminou, d,
+                [&, d] {
+                    terminou = true;
+                    QVERIFY(!d->resultado().projetos.empty());
+                    // A second search, closed while it runs.
+                    clicar("FRM_Projetar.BTN_Projetar");
+                    QTimer::singleShot(0, d, [&, d] {
+                        clicar("FRM_Projetar.BTN_Fechar");
+                        fechouRodando = d->busca().rodando();
+                    });
+                },
+                Qt::SingleShotConnection);
+            clicar("FRM_Projetar.BTN_Projetar");
+        });
+        acao("MNI_ProjetarArmadura")->trigger();  // returns when the dialog is closed
+        QVERIFY(terminou);
+        QVERIFY(!fechouRodando);
+        QVERIFY(!dialogoProjetar()->isVisible());
         QVERIFY(!modificado());
     }
 

@@ -221,15 +221,18 @@ void FRM_Projetar::mostrarDiametros(const std::string& preferido) {
     diametro_->clear();
     const std::vector<tItemDiametro>* itens = DiametrosAco(1, ss(aco_->currentText()));
     if (!itens) return;
-    int escolhido = itens->empty() ? -1 : 0;
+    int igual = -1, mesmoTamanho = -1;
     for (std::size_t i = 0; i < itens->size(); ++i) {
-        diametro_->addItem(QString::fromUtf8((*itens)[i].texto));
-        if ((*itens)[i].texto == preferido)
-            escolhido = static_cast<int>(i);
-        else if (escolhido == 0 && DiametroSemSufixo((*itens)[i].texto) == DiametroSemSufixo(preferido))
-            escolhido = static_cast<int>(i);
+        const std::string texto = (*itens)[i].texto;
+        diametro_->addItem(qs(texto));
+        if (texto == preferido) igual = static_cast<int>(i);
+        if (mesmoTamanho < 0 && DiametroSemSufixo(texto) == DiametroSemSufixo(preferido))
+            mesmoTamanho = static_cast<int>(i);
     }
-    diametro_->setCurrentIndex(escolhido);
+    diametro_->setCurrentIndex(igual >= 0          ? igual
+                               : mesmoTamanho >= 0 ? mesmoTamanho
+                               : itens->empty()    ? -1
+                                                   : 0);
 }
 
 bool FRM_Projetar::lerOpcoes(tOpcoesProjeto& o) {
