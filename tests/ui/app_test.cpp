@@ -43,7 +43,9 @@ class AppTest : public QObject {
     }
 
     void everyInteractiveControlHasAUniqueName() {
-        for (QWidget* j : app().janelas()) {
+        acao("MNI_ProjetarArmadura")->trigger();  // the designer, built on its first opening
+        QCOMPARE(app().janelasExibidas().size(), app().janelas().size() + 1);
+        for (QWidget* j : app().janelasExibidas()) {
             QSet<QString> vistos;
             for (QWidget* w : j->findChildren<QWidget*>()) {
                 bool interativo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||

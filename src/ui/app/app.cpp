@@ -41,6 +41,12 @@ QList<QWidget*> App::janelas() const {
     return {principal, composta, edDados, datasCoef, graficoMLN, creditos};
 }
 
+QList<QWidget*> App::janelasExibidas() const {
+    QList<QWidget*> l = janelas();
+    if (projetar) l << projetar.data();
+    return l;
+}
+
 void MensagensCaixa::mensagem(const QString& texto) {
     QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Vantora"), texto);
 }
@@ -69,6 +75,12 @@ static void novasJanelas() {
     a.modelo = tModelo{};  // a new project: no layer, no result, no step run
     a.arquivoAtual.clear();
     esquecerControles();
+    // The designer of the old project goes with its windows; its name must not answer.
+    if (a.projetar) {
+        a.projetar->setObjectName(QString());
+        a.projetar->deleteLater();
+    }
+    a.projetar = nullptr;
     ++a.pausaAcompanhamento;
     a.principal = new FRM_PTracao;
     a.composta = new FRM_SComposta;
@@ -120,7 +132,7 @@ void recriarJanelas() {
 void destruirJanelas() {
     App& a = app();
     if (a.principal) a.principal->fecharSemPerguntar();
-    for (QWidget* w : a.janelas()) delete w;
+    for (QWidget* w : a.janelasExibidas()) delete w;
     a.principal = nullptr;
     a.composta = nullptr;
     a.edDados = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The single application context: the project state, the six windows and the message sink.
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -68,6 +69,10 @@ struct App {
     FRM_GraficoMLN* graficoMLN = nullptr;
     FRM_Creditos* creditos = nullptr;
     Mensagens* mensagens = nullptr;
+    // "Projetar armadura" (FRM_Projetar): built on its first opening, one per set of windows
+    // (deleted with them); not among the six windows, so it is no part of the project's texts
+    // or of its changes.
+    QPointer<QWidget> projetar;
     bool headless = false;
     // The project's file ("" for a project never saved) and the depth of the pauses of the
     // change tracking (opening a project or building the windows is not a change).
@@ -77,6 +82,8 @@ struct App {
 
     // The six windows in creation order.
     QList<QWidget*> janelas() const;
+    // The six windows and the dialogs built on demand that exist now (dump and screenshots).
+    QList<QWidget*> janelasExibidas() const;
 };
 
 App& app();

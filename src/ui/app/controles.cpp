@@ -19,7 +19,7 @@ void esquecerControles() {
 }
 
 QWidget* janela(const QString& nome) {
-    for (QWidget* w : app().janelas())
+    for (QWidget* w : app().janelasExibidas())
         if (w && w->objectName() == nome) return w;
     // While a window is being built it is not registered yet.
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -98,7 +98,7 @@ static void linhasDe(QWidget* janela, const QString& prefixo, QStringList& out) 
 QStringList linhasControles() {
     QStringList out;
     if (app().principal) out << QStringLiteral("FRM_PTracao\t") + tituloExibido();
-    for (QWidget* j : app().janelas()) {
+    for (QWidget* j : app().janelasExibidas()) {
         if (!j) continue;
         const QString prefixo =
             j == static_cast<QWidget*>(app().principal) ? QString() : j->objectName() + QLatin1Char('.');
@@ -249,10 +249,21 @@ bool aplicarClick(const QString& nome, QString* erro) {
     static const QRegularExpression linha(QStringLiteral("^(.+)\\[(\\d+)\\]$"));
     auto m = linha.match(nome);
     if (m.hasMatch()) {
-        auto* lb = qobject_cast<QListWidget*>(achar(m.captured(1), erro));
-        int i = m.captured(2).toInt();
+        QObject* o = achar(m.captured(1), erro);
+        const int i = m.captured(2).toInt();
+        if (auto* g = qobject_cast<StringGrid*>(o)) {
+            // A row of a grid whose rows are picked (the designer's results).
+            const bool pode = i < g->linhas() && (!g->podeSelecionar || g->podeSelecionar(0, i));
+            if (!pode) {
+                if (erro) *erro = QStringLiteral("linha inexistente: ") + nome;
+                return false;
+            }
+            g->selectRow(i);
+            return true;
+        }
+        auto* lb = qobject_cast<QListWidget*>(o);
         if (!lb || i >= lb->count()) {
-            if (erro && lb) *erro = QStringLiteral("linha inexistente: ") + nome;
+            if (erro && o) *erro = QStringLiteral("linha inexistente: ") + nome;
             return false;
         }
         lb->setCurrentRow(i);
@@ -304,7 +315,7 @@ static void capturar(const QString& dir) {
         p.end();
         tela.save(dir + QStringLiteral("/tela.png"));
     }
-    for (QWidget* j : app().janelas()) {
+    for (QWidget* j : app().janelasExibidas()) {
         if (!j || j == static_cast<QWidget*>(principal)) continue;
         j->adjustSize();
         j->grab().save(dir + QLatin1Char('/') + j->objectName() + QStringLiteral(".png"));

@@ -21,6 +21,7 @@
 #include "app/ponte.h"
 #include "app/stringgrid.h"
 #include "cadeia/resumo.h"
+#include "projetar/dialogo_projetar.h"
 
 namespace vantora::ui {
 
@@ -237,6 +238,11 @@ void construirMenuCalcular(QMainWindow* janela) {
     tudo->setObjectName(QStringLiteral("MNI_CalcularTudo"));
     tudo->setShortcut(QKeySequence(Qt::Key_F5));
     conectar(tudo, &MNI_CalcularTudoClick);
+    QAction* projetar = menu->addAction(QStringLiteral("Projetar armadura…"));
+    projetar->setObjectName(QStringLiteral("MNI_ProjetarArmadura"));
+    projetar->setToolTip(
+        QStringLiteral("Busca o arranjo de cordoalhas de menor área que atende a todas as verificações"));
+    conectar(projetar, &MNI_ProjetarArmaduraClick);
 
     // Every change of an input may make results out of date: the Resumo follows.
     for (QWidget* w : janela->findChildren<QWidget*>()) {
