@@ -93,6 +93,10 @@ class ProjetarUiTest : public QObject {
         QCOMPARE(edit("FRM_Projetar.EDB_FracaoIsolada")->text(), QStringLiteral("25"));
         QVERIFY(!button("FRM_Projetar.BTN_Aplicar")->isEnabled());
         QVERIFY(!button("FRM_Projetar.BTN_Cancelar")->isEnabled());
+        // Top strands are tried unless unticked; their count follows the tick.
+        QVERIFY(check("FRM_Projetar.CBX_CabosSuperiores")->isChecked());
+        QVERIFY(edit("FRM_Projetar.EDB_MaxSuperiores")->isEnabled());
+        definir("FRM_Projetar.CBX_CabosSuperiores=N ch");
         QVERIFY(!edit("FRM_Projetar.EDB_MaxSuperiores")->isEnabled());
         definir("FRM_Projetar.CBX_CabosSuperiores=Ch");
         QVERIFY(edit("FRM_Projetar.EDB_MaxSuperiores")->isEnabled());
@@ -106,11 +110,12 @@ class ProjetarUiTest : public QObject {
             QCOMPARE(obtido, esperado);
             QVERIFY(diametros->currentIndex() >= 0);
         }
-        // A new project gets a dialog of its own.
+        // A new project gets a dialog of its own, with the defaults again.
+        definir("FRM_Projetar.CBX_CabosSuperiores=N ch");
         QVERIFY(abrirDocumento(exemplo("viga_retangular.vnt")));
         QVERIFY(!dialogoProjetar());
         abrirDialogo();
-        QCOMPARE(check("FRM_Projetar.CBX_CabosSuperiores")->isChecked(), false);
+        QCOMPARE(check("FRM_Projetar.CBX_CabosSuperiores")->isChecked(), true);
     }
 
     // For each example, the best design found through the dialog, applied: every Resumo row
@@ -132,7 +137,7 @@ class ProjetarUiTest : public QObject {
         QVERIFY(abrirDocumento(caminho));
         QVERIFY(!modificado());
         FRM_Projetar* d = abrirDialogo();
-        if (superiores) definir("FRM_Projetar.CBX_CabosSuperiores=Ch");
+        definir(superiores ? "FRM_Projetar.CBX_CabosSuperiores=Ch" : "FRM_Projetar.CBX_CabosSuperiores=N ch");
         limparMensagens();
         clicar("FRM_Projetar.BTN_Projetar");
         QVERIFY(!d->busca().rodando());
@@ -297,7 +302,7 @@ class ProjetarUiTest : public QObject {
         QVERIFY(abrirDocumento(exemplo("viga_aba.vnt")));
         const QStringList antes = linhasDoProjeto();
         FRM_Projetar* d = abrirDialogo();
-        QVERIFY(!check("FRM_Projetar.CBX_CabosSuperiores")->isChecked());
+        definir("FRM_Projetar.CBX_CabosSuperiores=N ch");
 
         QElapsedTimer relogio;
         relogio.start();
@@ -344,6 +349,7 @@ class ProjetarUiTest : public QObject {
         QVERIFY(abrirDocumento(exemplo("viga_retangular.vnt")));
         const QStringList antes = linhasDoProjeto();
         FRM_Projetar* d = abrirDialogo();
+        definir("FRM_Projetar.CBX_CabosSuperiores=N ch");
         definir("FRM_Projetar.EDB_FracaoIsolada=0");
         clicar("FRM_Projetar.BTN_Projetar");
         QVERIFY(d->resultado().projetos.empty());
@@ -369,6 +375,8 @@ class ProjetarUiTest : public QObject {
         const Caso casos[] = {
             {"EDB_Cobrimento", "abc", "Cobrimento (cm): \"abc\" não é um número válido."},
             {"EDB_Cobrimento", "0.5", "Cobrimento (cm) deve ser ao menos o raio da cordoalha (0.635 cm)."},
+            {"EDB_CobrimentoLateral", "0",
+             "Cobrimento lateral (cm) deve ser ao menos o raio da cordoalha (0.635 cm)."},
             {"EDB_Espacamento", "", "Espaçamento (cm) deve ser ao menos o diâmetro da cordoalha (1.27 cm)."},
             {"EDB_FracaoIsolada", "120", "Cordoalhas isoladas, máximo (%) deve estar entre 0 e 100."},
             {"EDB_MaxSuperiores", "1", "Máximo de cordoalhas superiores deve ser ao menos 2."},
@@ -389,6 +397,8 @@ class ProjetarUiTest : public QObject {
         }
         // Unticked, the top-strand and fck,j fields are not read.
         d->mostrarOpcoes(padrao);
+        definir("FRM_Projetar.CBX_CabosSuperiores=N ch");
+        definir("FRM_Projetar.CBX_OtimizarFckj=N ch");
         edit("FRM_Projetar.EDB_MaxSuperiores")->setText(QStringLiteral("1"));
         edit("FRM_Projetar.EDB_FckjMinimo")->setText(QString());
         tOpcoesProjeto o;

@@ -49,6 +49,7 @@ QLabel* rotulo(QWidget* pai, const char* texto) {
 
 // The captions the messages name the fields by.
 const char* const kCobrimento = "Cobrimento (cm)";
+const char* const kCobrimentoLateral = "Cobrimento lateral (cm)";
 const char* const kEspacamento = "Espaçamento (cm)";
 const char* const kMaxSuperiores = "Máximo de cordoalhas superiores";
 const char* const kFracao = "Cordoalhas isoladas, máximo (%)";
@@ -76,7 +77,9 @@ FRM_Projetar::FRM_Projetar(QWidget* parent) : Dialogo(QStringLiteral("FRM_Projet
     diametro_ = new QComboBox(cordoalhas);
     diametro_->setObjectName(QStringLiteral("CBB_Diametro"));
     cobrimento_ = novoEdit(cordoalhas, "EDB_Cobrimento",
-                           "Da face inferior e das faces laterais ao centro da cordoalha");
+                           "Da face inferior (e da superior) ao centro das cordoalhas da fileira");
+    cobrimentoLateral_ = novoEdit(cordoalhas, "EDB_CobrimentoLateral",
+                                  "Das faces laterais ao centro da cordoalha mais externa");
     espacamento_ =
         novoEdit(cordoalhas, "EDB_Espacamento", "Entre centros de cordoalhas, na fileira e entre fileiras");
     g1->addWidget(rotulo(cordoalhas, "Aço CP:"), 0, 0);
@@ -85,9 +88,11 @@ FRM_Projetar::FRM_Projetar(QWidget* parent) : Dialogo(QStringLiteral("FRM_Projet
     g1->addWidget(diametro_, 1, 1);
     g1->addWidget(rotulo(cordoalhas, "Cobrimento (cm):"), 2, 0);
     g1->addWidget(cobrimento_, 2, 1);
-    g1->addWidget(rotulo(cordoalhas, "Espaçamento (cm):"), 3, 0);
-    g1->addWidget(espacamento_, 3, 1);
-    g1->setRowStretch(4, 1);
+    g1->addWidget(rotulo(cordoalhas, "Cobrimento lateral (cm):"), 3, 0);
+    g1->addWidget(cobrimentoLateral_, 3, 1);
+    g1->addWidget(rotulo(cordoalhas, "Espaçamento (cm):"), 4, 0);
+    g1->addWidget(espacamento_, 4, 1);
+    g1->setRowStretch(5, 1);
     opcoes->addWidget(cordoalhas);
 
     auto* espaco = new QGroupBox(QStringLiteral("Espaço de busca"), this);
@@ -207,6 +212,7 @@ void FRM_Projetar::mostrarOpcoes(const tOpcoesProjeto& o) {
     aco_->setCurrentIndex(aco_->findText(qs(o.aco), Qt::MatchExactly));
     mostrarDiametros(o.diametro);
     cobrimento_->setText(qs(FormatarGeral(o.cobrimento)));
+    cobrimentoLateral_->setText(qs(FormatarGeral(o.cobrimentoLateral)));
     espacamento_->setText(qs(FormatarGeral(o.espacamento)));
     superiores_->setChecked(o.cabosSuperiores);
     maxSuperiores_->setText(QString::number(o.maxSuperiores));
@@ -263,6 +269,11 @@ bool FRM_Projetar::lerOpcoes(tOpcoesProjeto& o) {
     if (!(o.cobrimento > 0) || o.cobrimento < phi / 2)
         return recusar(cobrimento_, QStringLiteral("%1 deve ser ao menos o raio da cordoalha (%2 cm).")
                                         .arg(QString::fromUtf8(kCobrimento), qs(FormatarGeral(phi / 2))));
+    if (!numero(cobrimentoLateral_, kCobrimentoLateral, o.cobrimentoLateral)) return false;
+    if (!(o.cobrimentoLateral > 0) || o.cobrimentoLateral < phi / 2)
+        return recusar(cobrimentoLateral_,
+                       QStringLiteral("%1 deve ser ao menos o raio da cordoalha (%2 cm).")
+                           .arg(QString::fromUtf8(kCobrimentoLateral), qs(FormatarGeral(phi / 2))));
     if (!numero(espacamento_, kEspacamento, o.espacamento)) return false;
     if (!(o.espacamento > 0) || o.espacamento < phi)
         return recusar(espacamento_, QStringLiteral("%1 deve ser ao menos o diâmetro da cordoalha (%2 cm).")

@@ -63,6 +63,7 @@ class FRM_Projetar : public Dialogo {
     QComboBox* aco_ = nullptr;
     QComboBox* diametro_ = nullptr;
     QLineEdit* cobrimento_ = nullptr;
+    QLineEdit* cobrimentoLateral_ = nullptr;
     QLineEdit* espacamento_ = nullptr;
     QCheckBox* superiores_ = nullptr;
     QLineEdit* maxSuperiores_ = nullptr;
