@@ -240,7 +240,9 @@ tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true) {
             }
             if (v.utilizacao >= a.utilizacao) {
                 a.utilizacao = v.utilizacao;
-                a.governante = v.verificacao + (v.detalhe.empty() ? "" : " (" + v.detalhe + ")");
+                // Where, for the checks made at many places; the others are one value each.
+                const bool onde = v.passo == Passo::Tensoes || v.passo == Passo::Fissuracao;
+                a.governante = v.verificacao + (onde && !v.detalhe.empty() ? " (" + v.detalhe + ")" : "");
             }
         }
     }
