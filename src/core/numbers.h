@@ -25,9 +25,17 @@ class ConversionError : public std::runtime_error {
 };
 
 // Division by zero, a root/logarithm/power out of domain or any non-finite result.
+// A step that fails this way names itself: "Erro de cálculo em Perdas: divisão por zero.".
 class ArithmeticError : public std::runtime_error {
    public:
     explicit ArithmeticError(const std::string& cause);  // cause: "divisão por zero", ...
+    ArithmeticError(const std::string& cause, const std::string& etapa);
+    const std::string& causa() const { return causa_; }
+    const std::string& etapa() const { return etapa_; }
+
+   private:
+    std::string causa_;
+    std::string etapa_;
 };
 
 // Strict C-locale number: optional sign, digits, optional fraction, optional exponent.
