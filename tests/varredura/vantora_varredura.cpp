@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: vantora-varredura [--detalhes] PROJETO.vnt...\n");
         return 2;
     }
-    std::map<std::string, long> contagem = {{"execuções", 0}, {"quedas", 0},       {"travamentos", 0},
+    std::map<std::string, long> contagem = {{"execuções", 0}, {"quedas", 0},        {"travamentos", 0},
                                             {kNaoFinito, 0},  {kPontoNaoFinito, 0}, {kSemNome, 0}};
     for (const std::string& caminho : projetos) {
         std::ifstream arq(caminho, std::ios::binary);
@@ -121,11 +121,13 @@ int main(int argc, char** argv) {
                 std::vector<std::string> falhas;
                 const Fim fim = EmFilho(r.projeto, c, v, base, falhas);
                 if (fim == Fim::Queda) falhas.push_back("quedas: o processo terminou de forma anormal");
-                if (fim == Fim::Travou) falhas.push_back("travamentos: sem resposta em " +
-                                                         std::to_string(kLimiteSegundos) + " s");
+                if (fim == Fim::Travou)
+                    falhas.push_back("travamentos: sem resposta em " + std::to_string(kLimiteSegundos) +
+                                     " s");
                 for (const std::string& f : falhas) {
                     ++contagem[f.substr(0, f.find(':'))];
-                    if (detalhes) std::cout << nome << '\t' << c.controle << '\t' << Visivel(v) << '\t' << f << '\n';
+                    if (detalhes)
+                        std::cout << nome << '\t' << c.controle << '\t' << Visivel(v) << '\t' << f << '\n';
                 }
             }
     }

@@ -50,7 +50,10 @@ void AplicarCamada(tArquivoProjeto& p, const tCampo& c, const std::string& valor
     } catch (const ConversionError&) {
         return;
     }
-    Real* alvo = c.valorCamada == "xa" ? &d.xa : c.valorCamada == "ya" ? &d.ya : c.valorCamada == "xb" ? &d.xb : &d.yb;
+    Real* alvo = c.valorCamada == "xa"   ? &d.xa
+                 : c.valorCamada == "ya" ? &d.ya
+                 : c.valorCamada == "xb" ? &d.xb
+                                         : &d.yb;
     *alvo = v;
 }
 
@@ -92,7 +95,8 @@ tExecucao Abrir(const tArquivoProjeto& p) {
     } catch (const std::exception& e) {
         for (const std::string& t : m.tela.mensagens) r.mensagens.push_back("MSG\t" + t);
         m.tela.mensagens.clear();
-        const bool interno = !dynamic_cast<const ConversionError*>(&e) && !dynamic_cast<const ArithmeticError*>(&e);
+        const bool interno =
+            !dynamic_cast<const ConversionError*>(&e) && !dynamic_cast<const ArithmeticError*>(&e);
         r.mensagens.push_back(std::string("ERROR\t") + (interno ? "Erro interno: " : "") + e.what());
     }
     for (const std::string& t : m.tela.mensagens) r.mensagens.push_back("MSG\t" + t);
@@ -109,8 +113,7 @@ tExecucao Abrir(const tArquivoProjeto& p) {
             return p == "nan" || p == "inf" || p == "infinity";
         };
         for (char ch : texto + " ") {
-            if (ch == ' ' || ch == '\t' || ch == ';' || ch == '(' || ch == ')' || ch == '=' ||
-                ch == ':') {
+            if (ch == ' ' || ch == '\t' || ch == ';' || ch == '(' || ch == ')' || ch == '=' || ch == ':') {
                 if (ruim()) return true;
                 palavra.clear();
             } else {
@@ -200,7 +203,8 @@ tExecucao Executar(const tArquivoProjeto& p, const tCampo& campo, const std::str
     // No step may end in an arithmetic error without its name, whatever came first.
     for (const std::string& msg : r.mensagens)
         if (Contem(msg, "\tErro de cálculo:") || Contem(msg, "\tErro interno"))
-            if (std::find(r.falhas.begin(), r.falhas.end(), std::string(kSemNome) + ": " + msg) == r.falhas.end())
+            if (std::find(r.falhas.begin(), r.falhas.end(), std::string(kSemNome) + ": " + msg) ==
+                r.falhas.end())
                 r.falhas.push_back(std::string(kSemNome) + ": " + msg);
     return r;
 }

@@ -16,10 +16,10 @@ namespace vantora::varredura {
 
 // One target of the sweep: a fixed line of the file (edit or grid cell) or a value of a layer.
 struct tCampo {
-    int linha = 0;              // fixed line (base numbering); 0 for a layer value
-    std::string controle;       // control name ("EDB_vao") or "Camada <legenda>: <valor>"
-    int camada = -1;            // layer index for a layer value
-    std::string valorCamada;    // "nBarras", "xa", "ya", "xb", "yb"
+    int linha = 0;            // fixed line (base numbering); 0 for a layer value
+    std::string controle;     // control name ("EDB_vao") or "Camada <legenda>: <valor>"
+    int camada = -1;          // layer index for a layer value
+    std::string valorCamada;  // "nBarras", "xa", "ya", "xb", "yb"
 };
 
 // The edits and cells of the file the chain reads, and the count, Xa, Ya, Xb and Yb of the
