@@ -2,9 +2,10 @@
 // set to each bad value, the project opened and every calculation button pressed; each run in
 // a child process, so a crash or a hang is counted rather than ending the sweep.
 //
-//   vantora-varredura [--detalhes] PROJETO.vnt...
+//   vantora-varredura [--detalhes] [--recusas] PROJETO.vnt...
 //
-// Prints one line per faulty run with --detalhes, then the counts. Exit code 1 when any
+// Prints one line per faulty run with --detalhes, the first new message of every run with
+// --recusas, then the counts. Exit code 1 when any
 // count is not zero.
 #include <poll.h>
 #include <signal.h>
@@ -45,8 +46,9 @@ Fim EmFilho(const tArquivoProjeto& p, const tCampo& c, const std::string& valor,
     }
     if (filho == 0) {
         close(tubo[0]);
-        std::string saida;
-        for (const std::string& f : Executar(p, c, valor, base).falhas) saida += f + '\n';
+        const tExecucao e = Executar(p, c, valor, base);
+        std::string saida = "recusa: " + e.recusa + '\n';
+        for (const std::string& f : e.falhas) saida += f + '\n';
         const char* d = saida.data();
         std::size_t resta = saida.size();
         while (resta > 0) {
@@ -90,16 +92,18 @@ std::string Visivel(const std::string& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool detalhes = false;
+    bool detalhes = false, recusas = false;
     std::vector<std::string> projetos;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--detalhes") == 0)
             detalhes = true;
+        else if (std::strcmp(argv[i], "--recusas") == 0)
+            recusas = true;
         else
             projetos.push_back(argv[i]);
     }
     if (projetos.empty()) {
-        std::fprintf(stderr, "uso: vantora-varredura [--detalhes] PROJETO.vnt...\n");
+        std::fprintf(stderr, "uso: vantora-varredura [--detalhes] [--recusas] PROJETO.vnt...\n");
         return 2;
     }
     std::map<std::string, long> contagem = {{"execuções", 0}, {"quedas", 0},        {"travamentos", 0},
@@ -125,6 +129,12 @@ int main(int argc, char** argv) {
                     falhas.push_back("travamentos: sem resposta em " + std::to_string(kLimiteSegundos) +
                                      " s");
                 for (const std::string& f : falhas) {
+                    if (f.rfind("recusa: ", 0) == 0) {
+                        if (recusas)
+                            std::cout << nome << '\t' << c.controle << '\t' << Visivel(v) << '\t' << f
+                                      << '\n';
+                        continue;
+                    }
                     ++contagem[f.substr(0, f.find(':'))];
                     if (detalhes)
                         std::cout << nome << '\t' << c.controle << '\t' << Visivel(v) << '\t' << f << '\n';

@@ -197,6 +197,7 @@ tExecucao Executar(const tArquivoProjeto& p, const tCampo& campo, const std::str
     // The first message the unchanged project does not give is the refusal of the bad value.
     for (const std::string& msg : r.mensagens) {
         if (std::find(base.begin(), base.end(), msg) != base.end()) continue;
+        r.recusa = msg;
         if (!Nomeia(msg, campo, valor)) r.falhas.push_back(std::string(kSemNome) + ": " + msg);
         break;
     }

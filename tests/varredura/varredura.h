@@ -32,6 +32,7 @@ const std::vector<std::string>& ValoresRuins();
 struct tExecucao {
     std::vector<std::string> mensagens;  // "MSG\t..." and "ERROR\t..." in the order shown
     std::vector<std::string> falhas;     // what was wrong with the run (empty when none)
+    std::string recusa;                  // the first message the unchanged project does not give
 };
 
 // Sets `valor` into `campo` of `p`, opens it into a new model and presses every calculation

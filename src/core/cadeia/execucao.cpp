@@ -28,6 +28,11 @@ bool RodarPasso(tModelo& m, Passo p, const std::function<bool(tModelo&)>& passo)
         const bool completo = passo(m);
         registrar(completo ? SituacaoPasso::Completo : SituacaoPasso::Parou, {});
         return completo;
+    } catch (const ErroDominio& ex) {
+        // A value beyond its field's bound stops the step by name, as the steps' own checks do.
+        m.tela.Mensagem(ex.what());
+        registrar(SituacaoPasso::Parou, {});
+        return false;
     } catch (const ArithmeticError& ex) {
         // Named here, once for every step, so the windows and vantora-calc say the same.
         if (!ex.etapa().empty()) {

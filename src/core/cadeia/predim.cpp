@@ -41,10 +41,6 @@ void AplicarClasse(tTela& t, ProjectState& st) {
     t.Escrever("LBL_LTracao4", c.tracao24);
 }
 
-// The classes of concrete NBR 6118 covers, MPa.
-constexpr Real kFckMin = 20;
-constexpr Real kFckMax = 90;
-
 const char* const kObrigatorios[] = {"EDB_vao", "EDB_fckj", "EDB_fck", "EDB_psi1", "EDB_psi2"};
 
 bool FaltaObrigatorio(const tTela& t) {

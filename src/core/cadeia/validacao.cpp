@@ -1,5 +1,6 @@
 #include "cadeia/validacao.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <utility>
@@ -69,6 +70,71 @@ const std::map<std::string, tRotulo>& Rotulos() {
             {"FRM_EdDados.EDB_EDAlfaE", {"αE", "Edição de dados"}},
             {"FRM_EdDados.EDB_EDxd", {"x/d", "Edição de dados"}},
         };
+        const auto lugar = [&r](const std::string& nome, std::string rotulo, const char* onde) {
+            if (!r.count(nome)) r[nome] = {std::move(rotulo), onde};
+        };
+        lugar("EDB_rEcEp", "Ec,capa / Ec,pré", "Características básicas");
+        for (int i = 1; i <= 3; ++i)
+            lugar("EDB_psi" + std::to_string(i), "ψ" + std::to_string(i), "Características básicas");
+        const char* const ed = "Edição de dados";
+        for (const auto& [n, rot] : {std::pair<const char*, const char*>{"EDB_EDTVazio", "Tração em vazio"},
+                                     {"EDB_EDCVazio", "Compressão em vazio"},
+                                     {"EDB_EDTFiss", "Tração ELS-F"},
+                                     {"EDB_EDTDesc", "Tração ELS-D"},
+                                     {"EDB_EDCServ", "Compressão em serviço"},
+                                     {"EDB_EDSecaoForma", "α1"},
+                                     {"EDB_EDSecaoForma2", "α2"},
+                                     {"EDB_RoMin", "ρ mínimo (%)"},
+                                     {"EDB_RoMax", "ρ máximo (%)"},
+                                     {"EDB_BetaSMin", "βs mínimo"},
+                                     {"EDB_BetaSMax", "βs máximo"},
+                                     {"EDB_BetaCMin", "βc mínimo"},
+                                     {"EDB_BetaCMax", "βc máximo"},
+                                     {"EDB_EtaS", "ηs"},
+                                     {"EDB_Fid", "φd (deformação lenta irreversível)"},
+                                     {"EDB_Wk", "wk (mm)"}})
+            lugar(std::string("FRM_EdDados.") + n, rot, ed);
+        for (int i = 1; i <= 4; ++i) {
+            const std::string k = std::to_string(i);
+            lugar("FRM_EdDados.EDB_R" + k, "R, linha " + k + " (relaxação)", ed);
+            lugar("FRM_EdDados.EDB_PsiMil" + k, "ψ1000, linha " + k + " (relaxação)", ed);
+            if (i <= 3) {
+                lugar("FRM_EdDados.EDB_Alfa" + k, "α, linha " + k + " (fluência)", ed);
+                lugar("FRM_EdDados.EDB_S" + k, "s, linha " + k + " (cimento)", ed);
+            }
+        }
+        const char* const pe = "Perdas de protensão";
+        for (const auto& [n, rot] : {std::pair<const char*, const char*>{
+                                         "EDB_PerdaIniI", "Perda inicial (%), cordoalhas inferiores"},
+                                     {"EDB_PerdaIniS", "Perda inicial (%), cordoalhas superiores"},
+                                     {"EDB_PerdaFinI", "Perda final (%), cordoalhas inferiores"},
+                                     {"EDB_PerdaFinS", "Perda final (%), cordoalhas superiores"}})
+            lugar(n, rot, "Dimensionamento");
+        for (int i = 1; i <= 4; ++i)
+            lugar("EDB_S" + std::to_string(i), "Cordoalhas isoladas, trecho " + std::to_string(i),
+                  "Transferência");
+        lugar("EDB_Eta1", "η1 (aderência)", "Transferência");
+        lugar("EDB_Eta2", "η2 (posição)", "Transferência");
+        lugar("EDB_LRegularizacaoI", "ℓp (m), cordoalhas inferiores", "Transferência");
+        lugar("EDB_LRegularizacaoS", "ℓp (m), cordoalhas superiores", "Transferência");
+        lugar("EDB_DeltaL", "Acom. ancor. (mm)", pe);
+        lugar("EDB_AlfaP1", "αp,i", pe);
+        lugar("EDB_AlfaP2", "αp,f", pe);
+        lugar("EDB_PMSlump", "Abatimento (cm), concreto pré-moldado", pe);
+        lugar("EDB_ILSlump", "Abatimento (cm), concreto moldado in-loco", pe);
+        lugar("EDB_PMTMedia", "Temperatura média (°C), concreto pré-moldado", pe);
+        lugar("EDB_ILTMedia", "Temperatura média (°C), concreto moldado in-loco", pe);
+        for (const char* f : {"I", "S"}) {
+            const std::string arm =
+                std::string(", cordoalhas ") + (f[0] == 'I' ? "inferiores" : "superiores");
+            for (int k = 1; k <= 7; ++k) {
+                lugar(std::string("EDB_PTImed") + f + std::to_string(k),
+                      "Perda imediata (%), linha " + std::to_string(k) + arm, pe);
+                lugar(std::string("EDB_PTDif") + f + std::to_string(k),
+                      "Perda diferida (%), linha " + std::to_string(k) + arm, pe);
+            }
+        }
+        lugar("EDB_LNeoprene", "L neo (cm)", "Flecha e transversal");
         // The load-ages dialog: one row per load, a date and the concrete at that date.
         static const struct {
             const char* sufixo;
@@ -82,6 +148,7 @@ const std::map<std::string, tRotulo>& Rotulos() {
         for (const auto& l : kLinhasDatas) {
             const std::string s = l.sufixo;
             guardar("FRM_DatasCoef.EDB_D" + s, std::string("Data (dias) de ") + l.rotulo);
+            guardar("FRM_DatasCoef.EDB_M" + s, std::string("Coeficiente de ponderação de ") + l.rotulo);
             for (const auto& [prefixo, coluna] :
                  {std::pair<const char*, const char*>{"EDB_Dfc", "Fck,j (MPa)"},
                   {"EDB_DEci", "Eci,j (MPa)"},
@@ -99,8 +166,32 @@ const std::map<std::string, tRotulo>& Rotulos() {
                                              {"Parede", "Alvenaria"},
                                              {"Revest", "Revesti/to"},
                                              {"Acid", "Acidental"},
-                                             {"Perda", "Final"}})
+                                             {"Perda", "Final"}}) {
             r[std::string("EDB_Im") + sufixo] = {std::string("Im (m4) de ") + rotulo, "Perdas de protensão"};
+            r[std::string("EDB_Mr") + sufixo] = {std::string("Mr (kN.m) de ") + rotulo,
+                                                 "Perdas de protensão"};
+        }
+        for (const auto& [sufixo, rotulo] : {std::pair<const char*, const char*>{"prot", "Protensão"},
+                                             {"pp", "P. Próprio"},
+                                             {"laje", "Laje"},
+                                             {"capa", "Capa"},
+                                             {"parede", "Alvenaria"},
+                                             {"revest", "Revesti/to"},
+                                             {"acid", "Acidental"}}) {
+            r[std::string("EDB_DP") + sufixo + "I"] = {std::string("Perda inf. (%) de ") + rotulo,
+                                                       "Perdas de protensão"};
+            r[std::string("EDB_DP") + sufixo + "S"] = {std::string("Perda sup. (%) de ") + rotulo,
+                                                       "Perdas de protensão"};
+        }
+        for (const auto& [sufixo, rotulo] : {std::pair<const char*, const char*>{"Prot", "Protensão"},
+                                             {"PP", "P. Próprio"},
+                                             {"Laje", "Laje"},
+                                             {"Capa", "Capa"},
+                                             {"Parede", "Alvenaria"},
+                                             {"Revest", "Revesti/to"},
+                                             {"Acid", "Acidental"},
+                                             {"Perda", "Final"}})
+            r[std::string("EDB_Flu") + sufixo] = {std::string("φ de ") + rotulo, "Perdas de protensão"};
         // The dimension grid: column 1 holds the widths B, column 2 the heights H, rows 1 to 5.
         static const char* const kB[] = {"B1 (cm)", "B2 (cm)", "B3 (cm)", "B4 (cm)", "B5 (cm)"};
         static const char* const kH[] = {"H1 (cm)", "H2 (cm)", "H3 (cm)", "H4 (cm)", "H5 (cm)"};
@@ -113,12 +204,142 @@ const std::map<std::string, tRotulo>& Rotulos() {
     return tabela;
 }
 
+// The largest magnitude each field may hold, in the unit the field shows. Generous: far
+// beyond any precast beam, so they only refuse typing slips and damaged values (1e300 would
+// otherwise overflow the products of the calculations into an unnamed error).
+struct tLimiteNomeado {
+    Real maximo;
+    bool comSinal;  // the field may be negative (down to -maximo)
+    // A field with a domain of its own checked by the step says it whole ("entre 20 e 90").
+    std::optional<Real> minimo;
+};
+
+const std::map<std::string, tLimiteNomeado>& Limites() {
+    static const std::map<std::string, tLimiteNomeado> tabela = [] {
+        std::map<std::string, tLimiteNomeado> l;
+        const auto def = [&l](const std::string& nome, Real maximo, bool comSinal = false) {
+            l[nome] = {maximo, comSinal, std::nullopt};
+        };
+        const auto faixa = [&l](const std::string& nome, Real minimo, Real maximo) {
+            l[nome] = {maximo, false, minimo};
+        };
+        for (int c = 1; c <= 2; ++c)
+            for (int r = 1; r <= 5; ++r) def(tTela::NomeCelula("SGR_Dimensao", c, r), 1000);  // cm: 10 m
+        def("EDB_vao", 100);                                                                  // m
+        for (const char* n :
+             {"EDB_PP", "EDB_Laje", "EDB_Capa", "EDB_Parede", "EDB_Revestimento", "EDB_qmax", "EDB_qmin"})
+            def(n, 1000);                    // kN/m
+        faixa("EDB_fck", kFckMin, kFckMax);  // MPa, the classes NBR 6118 covers
+        faixa("FRM_SComposta.EDB_fckCapa", kFckMin, kFckMax);
+        def("EDB_fckj", kFckMax);
+        def("EDB_rEcEp", 10);
+        for (const char* n : {"EDB_psi1", "EDB_psi2", "EDB_psi3"}) def(n, 1);  // combination factors
+        for (const char* n :
+             {"FRM_SComposta.EDB_hLaje", "FRM_SComposta.EDB_lLaje", "FRM_SComposta.EDB_hCapa"})
+            def(n, 1000);                  // cm
+        def("FRM_SComposta.EDB_Bf", 100);  // m
+        // "Edição de dados": coefficients and factors are of the order of 1.
+        for (const char* n : {"EDB_EDTVazio",    "EDB_EDCVazio", "EDB_EDTFiss",      "EDB_EDTDesc",
+                              "EDB_EDCServ",     "EDB_EDAlfaC",  "EDB_EDAlfaCIL",    "EDB_EDLambida",
+                              "EDB_EDLambidaIL", "EDB_EDGamaC",  "EDB_EDGamaCIL",    "EDB_EDGamaS",
+                              "EDB_EDGamaF",     "EDB_EDAlfaE",  "EDB_EDSecaoForma", "EDB_EDSecaoForma2",
+                              "EDB_R1",          "EDB_R2",       "EDB_R3",           "EDB_R4",
+                              "EDB_Alfa1",       "EDB_Alfa2",    "EDB_Alfa3",        "EDB_S1",
+                              "EDB_S2",          "EDB_S3",       "EDB_Fc1",          "EDB_Fc2",
+                              "EDB_Fc3",         "EDB_Fid",      "EDB_RoMin",        "EDB_RoMax",
+                              "EDB_BetaSMin",    "EDB_BetaSMax", "EDB_BetaCMin",     "EDB_BetaCMax",
+                              "EDB_EtaS",        "EDB_Wk"})
+            def(std::string("FRM_EdDados.") + n, 10);
+        def("FRM_EdDados.EDB_EDxd", 1);
+        for (const char* n :
+             {"EDB_EDEpsyd", "EDB_EDEpsu", "EDB_PsiMil1", "EDB_PsiMil2", "EDB_PsiMil3", "EDB_PsiMil4"})
+            def(std::string("FRM_EdDados.") + n, 100);  // % and per mille
+        def("FRM_EdDados.EDB_EDFpyd", 10000);           // MPa
+        def("FRM_EdDados.EDB_EDFptd", 10000);
+        def("FRM_EdDados.EDB_EDEp", 1e6);  // MPa
+        def("FRM_EdDados.EDB_EDEs", 1e6);
+        def("FRM_EdDados.EDB_TInf", 100000);  // days
+        def("FRM_EdDados.EDB_EDLimFle", 100000);
+        // "Datas e coeficientes": per load row a factor, a date, a strength and two moduli.
+        for (const char* s : {"Prot", "PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"}) {
+            const std::string d = "FRM_DatasCoef.EDB_";
+            def(d + "M" + s, 10);
+            def(d + "D" + s, 100000);  // days
+            for (const char* sufixo : {"", "1"}) {
+                def(d + "Dfc" + s + sufixo, 200);   // MPa
+                def(d + "DEci" + s + sufixo, 1e5);  // MPa
+                def(d + "DEcs" + s + sufixo, 1e5);
+            }
+        }
+        // Prestressing, transfer and losses.
+        def("EDB_TensaoIniI", 3000);  // MPa
+        def("EDB_TensaoIniS", 3000);
+        for (const char* n : {"EDB_PerdaIniI", "EDB_PerdaIniS", "EDB_PerdaFinI", "EDB_PerdaFinS"})
+            def(n, 100, true);
+        for (const char* n : {"EDB_S1", "EDB_S2", "EDB_S3", "EDB_S4"}) def(n, 1000);  // strands
+        def("EDB_Eta1", 10);
+        def("EDB_Eta2", 10);
+        def("EDB_LRegularizacaoI", 100);  // m
+        def("EDB_LRegularizacaoS", 100);
+        def("EDB_CPista", 1000);  // m
+        def("EDB_DeltaL", 1000);  // mm
+        def("EDB_AlfaP1", 100);
+        def("EDB_AlfaP2", 100);
+        for (const char* c : {"PM", "IL"}) {
+            const std::string p = std::string("EDB_") + c;
+            def(p + "Slump", 100);         // cm
+            def(p + "TMedia", 100, true);  // °C
+            faixa(p + "Umidade", 0, 100);  // %
+            def(p + "UAr", 100000);        // cm
+            def(p + "Ac", 1e6);            // cm²
+        }
+        for (const char* f : {"I", "S"})
+            for (int k = 1; k <= 7; ++k) {
+                def(std::string("EDB_PTImed") + f + std::to_string(k), 100, true);  // %
+                def(std::string("EDB_PTDif") + f + std::to_string(k), 100, true);
+            }
+        for (const char* a : {"prot", "pp", "laje", "capa", "parede", "revest", "acid"})
+            for (const char* f : {"I", "S"}) def(std::string("EDB_DP") + a + f, 100, true);  // %
+        for (const char* a : {"Prot", "PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"})
+            def(std::string("EDB_Flu") + a, 100);
+        for (const char* a : {"PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"}) {
+            def(std::string("EDB_Im") + a, 100);        // m4
+            def(std::string("EDB_Mr") + a, 1e6, true);  // kN.m
+        }
+        faixa("EDB_Teta", 30, 45);  // degrees
+        faixa("EDB_Alfa", 45, 90);
+        def("EDB_LNeoprene", 1000);  // cm
+        return l;
+    }();
+    return tabela;
+}
+
 }  // namespace
+
+std::optional<tLimite> LimiteCampo(const std::string& nome) {
+    const auto it = Limites().find(nome);
+    if (it == Limites().end()) return std::nullopt;
+    return tLimite{it->second.maximo, it->second.comSinal};
+}
+
+std::string MsgLimite(const std::string& nome, Real valor) {
+    const std::optional<tLimite> l = LimiteCampo(nome);
+    if (!l || std::fabs(valor) <= l->maximo) return {};
+    const auto& limite = Limites().at(nome);
+    if (limite.minimo) return MsgFaixa(nome, *limite.minimo, limite.maximo);
+    if (l->comSinal) return MsgFaixa(nome, -l->maximo, l->maximo);
+    if (valor < 0) return MsgNaoNegativo(nome);
+    return RotuloCampo(nome) + " não pode ser maior que " + FormatarGeral(l->maximo) + ".";
+}
+
+void VerificarLimite(const std::string& nome, const std::string& texto, Real valor) {
+    if (std::string msg = MsgLimite(nome, valor); !msg.empty()) throw ErroDominio(msg, texto);
+}
 
 std::optional<Real> Valor(const tTela& t, const std::string& nome) {
     if (t.Texto(nome).empty()) return std::nullopt;
     try {
-        return t.Num(nome);
+        return LerNumero(t.Texto(nome));  // the bound is checked by the caller, as a message
     } catch (const ConversionError&) {
         return std::nullopt;
     }
@@ -157,16 +378,30 @@ std::string MsgNaoMaior(const std::string& nome, const std::string& limite) {
     return RotuloCampo(nome) + " não pode ser maior que " + RotuloCampo(limite) + ".";
 }
 
+namespace {
+
+// Within the field's largest magnitude, or the message and false.
+bool DentroDoLimite(tTela& t, const std::string& nome, Real v) {
+    const std::string msg = MsgLimite(nome, v);
+    if (msg.empty()) return true;
+    t.Mensagem(msg);
+    return false;
+}
+
+}  // namespace
+
 bool ExigirNaoMaior(tTela& t, const std::string& nome, const std::string& limite) {
     const std::optional<Real> v = Valor(t, nome);
     const std::optional<Real> l = Valor(t, limite);
+    if (v && !DentroDoLimite(t, nome, *v)) return false;
+    if (l && !DentroDoLimite(t, limite, *l)) return false;
     if (!v || !l || *v <= *l) return true;
     t.Mensagem(MsgNaoMaior(nome, limite));
     return false;
 }
 
 bool ExigirValorPositivo(tTela& t, const std::string& nome, Real valor) {
-    if (valor > 0) return true;
+    if (valor > 0) return DentroDoLimite(t, nome, valor);
     t.Mensagem(MsgPositivo(nome));
     return false;
 }
@@ -178,7 +413,8 @@ bool ExigirPositivo(tTela& t, const std::string& nome) {
 
 bool ExigirNaoNegativo(tTela& t, const std::string& nome) {
     const std::optional<Real> v = Valor(t, nome);
-    if (!v || *v >= 0) return true;
+    if (!v) return true;
+    if (*v >= 0) return DentroDoLimite(t, nome, *v);
     t.Mensagem(MsgNaoNegativo(nome));
     return false;
 }
@@ -202,6 +438,7 @@ bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
                 t.Mensagem(MsgNaoNegativo(nome));
                 return false;
             }
+            if (!DentroDoLimite(t, nome, d.*c.real)) return false;
         }
     }
     return true;

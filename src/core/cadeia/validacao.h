@@ -16,6 +16,10 @@
 
 namespace vantora {
 
+// The classes of concrete NBR 6118 covers, MPa.
+inline constexpr Real kFckMin = 20;
+inline constexpr Real kFckMax = 90;
+
 // Caption of a control as the user sees it, with its tab or dialog where the caption alone
 // is ambiguous: "Vão (m)", "γc, pré-moldado (Edição de dados)". The control's own name when
 // it is not in the table.
@@ -54,6 +58,20 @@ bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<
 // Ya and Yb from 0 to `alturaCm`. `legendas` name the lines of the layer list.
 bool ValidarCamadas(tTela& t, const tCamadas& camadas, const std::vector<std::string>& legendas,
                     Real alturaCm);
+
+// The largest magnitude a field may hold (in the unit it shows), and whether it may be
+// negative; nothing for a field without a bound.
+struct tLimite {
+    Real maximo = 0;
+    bool comSinal = false;
+};
+std::optional<tLimite> LimiteCampo(const std::string& nome);
+// The message for `valor` beyond the field's bound ("Vão (m) não pode ser maior que 100."),
+// or "" when it is within.
+std::string MsgLimite(const std::string& nome, Real valor);
+// Every value a step reads through the screen texts passes here: beyond its bound it is
+// refused by name (ErroDominio), wherever the step reads it.
+void VerificarLimite(const std::string& nome, const std::string& texto, Real valor);
 
 // The messages, for the tests and for checks the table cannot express.
 std::string MsgPositivo(const std::string& nome);
