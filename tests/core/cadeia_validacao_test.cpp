@@ -45,6 +45,48 @@ struct tCaso {
 };
 
 const tCaso kCasos[] = {
+    // Magnitudes beyond any beam: each field has an upper bound, so 1e300 is named rather than
+    // overflowing later into an arithmetic error.
+    {"viga_retangular",
+     {{"EDB_vao", "1e300"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "Vão (m) não pode ser maior que 100."},
+    {"viga_i_composta",
+     {{"EDB_Laje", "99999999999"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "Laje (kN/m) em \"Características básicas\" não pode ser maior que 1000."},
+    {"viga_i_composta",
+     {{"SGR_Dimensao[2,2]", "1e300"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoGeometria,
+     "H2 (cm) em \"Características básicas\" não pode ser maior que 1000."},
+    // A field no step checked before: the bound holds wherever the step reads it.
+    {"viga_t_classe3",
+     {{"EDB_DeltaL", "1e300"}},
+     nullptr,
+     Passo::Perdas,
+     &PassoPerdas,
+     "Acom. ancor. (mm) em \"Perdas de protensão\" não pode ser maior que 1000."},
+    {"viga_retangular",
+     {{"EDB_PTDifI1", "-1e300"}},
+     nullptr,
+     Passo::Flecha,
+     &PassoFlecha,
+     "Perda diferida (%), linha 1, cordoalhas inferiores em \"Perdas de protensão\" deve estar entre -100 e "
+     "100."},
+    // The modulus at a load age divides the creep of the prestress at that age, also when the
+    // load itself is zero (viga_retangular has no topping load).
+    {"viga_retangular",
+     {{"FRM_DatasCoef.EDB_DEciCapa", "0"}},
+     &ReacaoConfirmarDatasCoef,
+     Passo::Perdas,
+     &PassoPerdas,
+     "Eci,j (MPa) de Capa, concreto pré-moldado em \"Datas e coeficientes\" deve ser maior que zero."},
     // The reproducers.
     {"viga_i_composta",
      {{"SGR_Dimensao[1,1]", "-40"}},
@@ -262,6 +304,43 @@ TEST(CadeiaValidacao, AValueOutOfItsDomainIsNamedAndChangesNoResult) {
             EXPECT_TRUE(it != antes.end() && it->second == texto) << nome << " = " << texto;
         }
         EXPECT_EQ(m.tela.memos, memos);
+    }
+}
+
+// A dialog's Ok refuses a value beyond its field's bound as it refuses a text that does not
+// convert: by name, committing neither it nor the fields after it.
+TEST(CadeiaValidacao, ADialogValueBeyondItsBoundIsRefusedByNameAtOk) {
+    const struct {
+        const char* campo;
+        const char* texto;
+        void (*confirmar)(tModelo&);
+        const char* mensagem;
+    } casos[] = {
+        {"FRM_EdDados.EDB_EDEp", "1e300", &ReacaoConfirmarEdDados,
+         "Ep (MPa) em \"Edição de dados\" não pode ser maior que 1000000."},
+        {"FRM_EdDados.EDB_EDxd", "2", &ReacaoConfirmarEdDados,
+         "x/d em \"Edição de dados\" não pode ser maior que 1."},
+        {"FRM_DatasCoef.EDB_DAcid", "99999999", &ReacaoConfirmarDatasCoef,
+         "Data (dias) de Acidental em \"Datas e coeficientes\" não pode ser maior que 100000."},
+        {"FRM_DatasCoef.EDB_MPP", "-1e300", &ReacaoConfirmarDatasCoef,
+         "Coeficiente de ponderação de Peso próprio em \"Datas e coeficientes\" não pode ser negativo."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        tModelo m = Abrir("viga_retangular");
+        const tParametros parametros = m.st.Parametros;
+        const tDatasCoef datas = m.st.Datas;
+        m.tela.textos[c.campo] = c.texto;
+        try {
+            c.confirmar(m);
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroDominio& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(m.st.Parametros.EDEp, parametros.EDEp);
+        EXPECT_EQ(m.st.Parametros.EDxd, parametros.EDxd);
+        EXPECT_EQ(m.st.Datas.DAcid, datas.DAcid);
+        EXPECT_EQ(m.st.Datas.MPP, datas.MPP);
     }
 }
 

@@ -176,6 +176,19 @@ bool PassoPerdas(tModelo& m) {
                                     {"EDB_TInf", "EDB_Fc1", "EDB_Fc2", "EDB_Fc3", "EDB_EDEp"}) ||
         !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))
         return false;
+    // The moduli the losses divide by: Ep/Eci at every load age scales the creep of the
+    // prestress itself, so each precast row counts even when its own load is zero; and the
+    // secant modulus of each concrete piece of the cracked section that has a size (the
+    // cast-in-place pieces have none without a topping, and their rows may hold 0).
+    if (!ValidarDatasPositivas(
+            t, st.Datas,
+            {"EDB_DEciLaje", "EDB_DEciCapa", "EDB_DEciParede", "EDB_DEciRevest", "EDB_DEciAcid"}))
+        return false;
+    for (std::size_t i = 0; i < st.Concretos.size(); ++i) {
+        const tConcreto& c = st.Concretos[i];
+        const char* campo = i < 2 ? "FRM_DatasCoef.EDB_DEcsPerda1" : "FRM_DatasCoef.EDB_DEcsPerda";
+        if (c.b > 0 && c.h > 0 && !ExigirValorPositivo(t, campo, c.ecs)) return false;
+    }
     // Relative humidity is a percentage; the cast-in-place concrete counts only with a topping.
     if (!ExigirFaixa(t, "EDB_PMUmidade", 0, 100)) return false;
     if (t.Marcado("CBX_Composta") && !ExigirFaixa(t, "EDB_ILUmidade", 0, 100)) return false;
