@@ -87,6 +87,27 @@ const tCaso kCasos[] = {
      Passo::Perdas,
      &PassoPerdas,
      "Eci,j (MPa) de Capa, concreto pré-moldado em \"Datas e coeficientes\" deve ser maior que zero."},
+    // An empty angle the truss model uses reads 0 (viga_t_classe3 uses model II; model I
+    // leaves Teta empty in the other examples).
+    {"viga_t_classe3",
+     {{"EDB_Teta", ""}},
+     nullptr,
+     Passo::Transversal,
+     &PassoTransversal,
+     "Teta em \"Flecha e transversal\" deve estar entre 30 e 45."},
+    {"viga_retangular",
+     {{"EDB_Alfa", ""}},
+     nullptr,
+     Passo::Transversal,
+     &PassoTransversal,
+     "Alfa em \"Flecha e transversal\" deve estar entre 45 e 90."},
+    // With a topping the modular ratio would divide by an empty fck: the required-field rule.
+    {"viga_i_composta",
+     {{"EDB_fck", ""}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "Ainda há campo/s obrigatório/s a serem preenchidos"},
     // The reproducers.
     {"viga_i_composta",
      {{"SGR_Dimensao[1,1]", "-40"}},
@@ -386,6 +407,69 @@ TEST(CadeiaValidacao, BarsOutsideTheSectionHeightAreNamed) {
             EXPECT_TRUE(m.tela.alterados.empty());
             EXPECT_EQ(m.tela.textos, antes);
         }
+    }
+}
+
+// Each end of a layer lies inside the section at its own height: a bar beside the web of the
+// I beam (web 22.5 to 37.5 cm from y = 25 to 83 cm) or past the side of the rectangle is named
+// by the steps that place the strands; the web's own edges are inside.
+TEST(CadeiaValidacao, BarsOutsideTheSectionWidthAreNamed) {
+    const struct {
+        const char* exemplo;
+        Real xa, ya, xb, yb;
+        const char* mensagem;  // nullptr: accepted
+    } casos[] = {
+        {"viga_i_composta", 22.5L, 50, 40, 50,
+         "Xb (cm) da armadura \"Ap 1\" em \"Dimensionamento\" fora da seção: na altura 50 cm deve estar "
+         "entre 22.5 e 37.5 (cm)."},
+        {"viga_i_composta", 10, 50, 30, 50,
+         "Xa (cm) da armadura \"Ap 1\" em \"Dimensionamento\" fora da seção: na altura 50 cm deve estar "
+         "entre 22.5 e 37.5 (cm)."},
+        {"viga_i_composta", 5, 10, 55, 10, nullptr},  // bottom flange: 0 to 60
+        {"viga_i_composta", 22.5L, 50, 37.5L, 50, nullptr},
+        {"viga_retangular", 5, 5, 31, 5,
+         "Xb (cm) da armadura \"Ap 1\" em \"Dimensionamento\" fora da seção: na altura 5 cm deve estar "
+         "entre 0 e 30 (cm)."},
+    };
+    for (const auto& c : casos) {
+        for (const auto& [passo, rodar] :
+             {std::pair<Passo, bool (*)(tModelo&)>{Passo::Dimensionamento, &PassoDimensionar},
+              {Passo::Perdas, &PassoPerdas}}) {
+            SCOPED_TRACE(std::string(c.exemplo) + " " + NomePasso(passo) + " " + FormatarGeral(c.xa));
+            tModelo m = Abrir(c.exemplo);
+            ASSERT_FALSE(m.camadas.empty());
+            ASSERT_EQ(m.legendas[0], "Ap 1");
+            tDados& d = m.camadas[0];
+            d.xa = c.xa;
+            d.ya = c.ya;
+            d.xb = c.xb;
+            d.yb = c.yb;
+            m.tela.mensagens.clear();
+            const bool completo = RodarPasso(m, passo, rodar);
+            if (c.mensagem) {
+                EXPECT_FALSE(completo);
+                EXPECT_EQ(m.tela.mensagens, std::vector<std::string>{c.mensagem});
+            } else {
+                for (const std::string& msg : m.tela.mensagens)
+                    EXPECT_EQ(msg.find("fora da seção"), std::string::npos) << msg;
+            }
+        }
+    }
+}
+
+// A layer count the file could not hold stops the steps that place the strands by name (the
+// reader and the layer editor refuse it too; this holds for a model built any other way).
+TEST(CadeiaValidacao, ALayerCountOutOfRangeIsNamed) {
+    for (int32_t n : {0, -5, 1001}) {
+        SCOPED_TRACE(n);
+        tModelo m = Abrir("viga_retangular");
+        ASSERT_FALSE(m.camadas.empty());
+        m.camadas[0].nBarras = n;
+        EXPECT_FALSE(RodarPasso(m, Passo::Perdas, &PassoPerdas));
+        EXPECT_EQ(m.tela.mensagens,
+                  std::vector<std::string>{"N barras / linha da armadura \"Ap 1\" em "
+                                           "\"Dimensionamento\" deve ser um número inteiro de "
+                                           "1 a 1000."});
     }
 }
 

@@ -12,7 +12,7 @@ bool PassoDimensionar(tModelo& m) {
     tTela& t = m.tela;
     ProjectState& st = m.st;
     const tCamadas& cam = m.Camadas();
-    if (!ValidarCamadas(t, cam, m.legendas, st.AlturaSimples * 100)) return false;
+    if (!ValidarCamadas(t, cam, m.legendas, st, m.tipoSecao)) return false;
 
     // Prestress data, in the order the design needs them.
     tProtensaoDim pr;

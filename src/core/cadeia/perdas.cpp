@@ -171,7 +171,7 @@ bool PassoPerdas(tModelo& m) {
     const tAviso aviso = [&t](const std::string& msg) { t.Mensagem(msg); };
 
     const tEntradaPerdas e = LerEntrada(m);
-    if (!ValidarCamadas(t, e.camadas, m.legendas, st.AlturaSimples * 100)) return false;
+    if (!ValidarCamadas(t, e.camadas, m.legendas, st, m.tipoSecao)) return false;
     if (!ValidarParametrosPositivos(t, st.Parametros,
                                     {"EDB_TInf", "EDB_Fc1", "EDB_Fc2", "EDB_Fc3", "EDB_EDEp"}) ||
         !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))

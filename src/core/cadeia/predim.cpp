@@ -113,7 +113,12 @@ bool PassoPreDimensionar(tModelo& m) {
     st.Fctmj = ResistenciaTracaoLimite(st.Fckj);
     st.Fctm = ResistenciaTracaoLimite(st.Fck);
 
-    // 2. Modular ratio and section properties.
+    // 2. Modular ratio and section properties. With a topping the ratio divides by the precast
+    // modulus: while fck is still empty the required-field rule speaks first.
+    if (!t.Marcado("CBX_EcEp") && st.FckCapa != 0 && t.Texto("EDB_fck").empty()) {
+        t.Mensagem(kMsgCamposObrigatorios);
+        return false;
+    }
     if (!PassoSecao(m)) return false;
 
     // 3-4. Required inputs.

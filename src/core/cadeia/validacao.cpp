@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "materials/campos.h"
+#include "projectfile/formato.h"
+#include "section/geometria.h"
 
 namespace vantora {
 
@@ -352,6 +354,11 @@ std::string TextoLimite(Real v) {
     return FormatarGeral(v);
 }
 
+// A width in m as cm, free of the binary noise of the conversion (27.500000000000004).
+Real ArredondarComoExibidoCm(Real m) {
+    return std::round(m * 100 * 1e6L) / 1e6L;
+}
+
 }  // namespace
 
 std::string RotuloCampo(const std::string& nome) {
@@ -406,8 +413,23 @@ bool ExigirValorPositivo(tTela& t, const std::string& nome, Real valor) {
     return false;
 }
 
+namespace {
+
+// The value the step would compute with: an empty text reads 0 by the reading rule, which a
+// field that must be positive refuses by name, rather than letting the step divide by it. A
+// text that does not read is left to the step's own reading.
+std::optional<Real> ValorLido(const tTela& t, const std::string& nome) {
+    try {
+        return LerNumero(t.Texto(nome));
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 bool ExigirPositivo(tTela& t, const std::string& nome) {
-    const std::optional<Real> v = Valor(t, nome);
+    const std::optional<Real> v = ValorLido(t, nome);
     return !v || ExigirValorPositivo(t, nome, *v);
 }
 
@@ -416,6 +438,13 @@ bool ExigirNaoNegativo(tTela& t, const std::string& nome) {
     if (!v) return true;
     if (*v >= 0) return DentroDoLimite(t, nome, *v);
     t.Mensagem(MsgNaoNegativo(nome));
+    return false;
+}
+
+bool ExigirFaixaLida(tTela& t, const std::string& nome, Real min, Real max) {
+    const std::optional<Real> v = ValorLido(t, nome);
+    if (!v || (*v >= min && *v <= max)) return true;
+    t.Mensagem(MsgFaixa(nome, min, max));
     return false;
 }
 
@@ -463,16 +492,48 @@ bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<
 }
 
 bool ValidarCamadas(tTela& t, const tCamadas& camadas, const std::vector<std::string>& legendas,
-                    Real alturaCm) {
+                    const ProjectState& st, int32_t tipoSecao) {
+    tDimensoes dim;
+    dim.B1 = st.B1;
+    dim.B2 = st.B2;
+    dim.B3 = st.B3;
+    dim.H1 = st.H1;
+    dim.H2 = st.H2;
+    dim.H3 = st.H3;
+    dim.H4 = st.H4;
+    dim.H5 = st.H5;
+    const tPointsDesl contorno = ContornoSecao(tipoSecao, dim);
+    const Real alturaCm = st.AlturaSimples * 100;
     for (std::size_t i = 0; i < camadas.size(); ++i) {
         const tDados& d = camadas[i];
         const std::string linha =
             i < legendas.size() && !legendas[i].empty() ? legendas[i] : std::to_string(i + 1);
+        const std::string camada = " da armadura \"" + linha + "\" em \"Dimensionamento\"";
+        if (d.nBarras < 1 || d.nBarras > kMaxBarrasPorCamada) {
+            t.Mensagem("N barras / linha" + camada + " deve ser um número inteiro de 1 a " +
+                       std::to_string(kMaxBarrasPorCamada) + ".");
+            return false;
+        }
         for (const auto& [rotulo, y] : {std::pair<const char*, Real>{"Ya (cm)", d.ya}, {"Yb (cm)", d.yb}}) {
             if (y >= 0 && y <= alturaCm) continue;
-            t.Mensagem(std::string(rotulo) + " da armadura \"" + linha +
-                       "\" em \"Dimensionamento\" deve estar entre 0 e " + TextoLimite(alturaCm) +
+            t.Mensagem(std::string(rotulo) + camada + " deve estar entre 0 e " + TextoLimite(alturaCm) +
                        " (a altura da seção pré-moldada, cm).");
+            return false;
+        }
+        // Each end of the layer inside the section at its own height (a bar in the void beside
+        // a web or a ledge has no concrete around it).
+        const struct {
+            const char* rotulo;
+            Real x, y;
+        } pontas[] = {{"Xa (cm)", d.xa, d.ya}, {"Xb (cm)", d.xb, d.yb}};
+        for (const auto& p : pontas) {
+            if (contorno.empty()) break;
+            const auto [xmin, xmax] = LarguraNaAltura(contorno, p.y / 100);
+            const Real folga = 1e-9L;  // cm: the dimensions go through m and back
+            if (p.x >= xmin * 100 - folga && p.x <= xmax * 100 + folga) continue;
+            t.Mensagem(std::string(p.rotulo) + camada + " fora da seção: na altura " + TextoLimite(p.y) +
+                       " cm deve estar entre " + TextoLimite(ArredondarComoExibidoCm(xmin)) + " e " +
+                       TextoLimite(ArredondarComoExibidoCm(xmax)) + " (cm).");
             return false;
         }
     }

@@ -2,8 +2,9 @@
 // Checks of the values a step reads against their physical domain, before it computes.
 // A value out of its domain stops the step with one message that names the field as the
 // user sees it ("Vão (m) deve ser maior que zero."), so the step ends "stopped" and shows
-// no number made from it. An empty text is left alone: the steps' own rule for required
-// fields (or reading it as 0) decides about it, as before.
+// no number made from it. An empty text reads 0, as the steps read it: a field that must be
+// positive refuses it by name (the steps' rule for required fields still speaks first where it
+// applies). A range leaves an empty text alone (a field a model does not use may be empty).
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -30,11 +31,13 @@ std::string RotuloCampo(const std::string& nome);
 std::optional<Real> Valor(const tTela& t, const std::string& nome);
 
 // Each check reads the text through the reading rule and, out of the domain, posts the message
-// and returns false. A text that is empty or does not read passes: the step's own reading
-// decides about it, with the message and in the order it always had.
+// and returns false. A text that does not read passes: the step's own reading decides about
+// it, with the message and in the order it always had.
 bool ExigirPositivo(tTela& t, const std::string& nome);
 bool ExigirNaoNegativo(tTela& t, const std::string& nome);
 bool ExigirFaixa(tTela& t, const std::string& nome, Real min, Real max);
+// The same for a field the step always uses: an empty text reads 0 and is checked as such.
+bool ExigirFaixaLida(tTela& t, const std::string& nome, Real min, Real max);
 // Both texts read and the first is not greater than the second.
 bool ExigirNaoMaior(tTela& t, const std::string& nome, const std::string& limite);
 
@@ -54,10 +57,12 @@ bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<
 // zero; the names are those of the "Edição de dados" dialog.
 bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos);
 
-// Every layer's bars lie within the precast section's height (cm, from its bottom):
-// Ya and Yb from 0 to `alturaCm`. `legendas` name the lines of the layer list.
+// Every layer's bars lie within the precast section: a count the file can hold, Ya and Yb
+// from 0 to its height, and Xa and Xb within its width at the height of that end (cm, from the
+// bottom left corner). `legendas` name the lines of the layer list; the section is the shape
+// with the dimensions the section step stored.
 bool ValidarCamadas(tTela& t, const tCamadas& camadas, const std::vector<std::string>& legendas,
-                    Real alturaCm);
+                    const ProjectState& st, int32_t tipoSecao);
 
 // The largest magnitude a field may hold (in the unit it shows), and whether it may be
 // negative; nothing for a field without a bound.
