@@ -457,6 +457,61 @@ TEST(CadeiaValidacao, BarsOutsideTheSectionWidthAreNamed) {
     }
 }
 
+// The load ages in the order the losses take them (creep from each age to the next, the
+// cast-in-place concrete loaded after its casting, Tinf after every age), refused by name.
+TEST(CadeiaValidacao, LoadAgesOutOfOrderAreNamed) {
+    const struct {
+        const char* exemplo;
+        std::vector<std::pair<const char*, const char*>> textos;
+        const char* mensagem;  // nullptr: accepted
+    } casos[] = {
+        {"viga_retangular",
+         {{"FRM_DatasCoef.EDB_DPP", "0"}, {"FRM_DatasCoef.EDB_DProt", "3"}},
+         "Data (dias) de Peso próprio em \"Datas e coeficientes\" deve ser maior que zero."},
+        {"viga_retangular",
+         {{"FRM_DatasCoef.EDB_DProt", "3"}},
+         "Data (dias) de Peso próprio em \"Datas e coeficientes\" não pode ser anterior à data de Protensão "
+         "(3 "
+         "dias)."},
+        {"viga_retangular",
+         {{"FRM_DatasCoef.EDB_DLaje", "40"}},
+         "Data (dias) de Capa em \"Datas e coeficientes\" não pode ser anterior à data de Laje (40 dias)."},
+        {"viga_t_classe3",
+         {{"FRM_DatasCoef.EDB_DPerda", "70"}},
+         "Data (dias) de Perda em \"Datas e coeficientes\" não pode ser anterior à data de Acidental (75 "
+         "dias)."},
+        // Equal dates are in order; without a topping a row may share the topping's date.
+        {"viga_retangular",
+         {{"FRM_DatasCoef.EDB_DParede", "30"}, {"FRM_DatasCoef.EDB_DLaje", "30"}},
+         nullptr},
+        {"viga_i_composta",
+         {{"FRM_DatasCoef.EDB_DParede", "30"}},
+         "Data (dias) de Paredes em \"Datas e coeficientes\" deve ser posterior à data de Capa (30 dias): o "
+         "concreto moldado in loco só é carregado depois de concretado."},
+        {"viga_i_composta",
+         {{"FRM_EdDados.EDB_TInf", "75"}},
+         "Tinf (dias) em \"Edição de dados\" deve ser maior que a data de Perda (75 dias)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.exemplo) + " " + c.textos.front().first);
+        tModelo m = Abrir(c.exemplo);
+        for (const auto& [nome, texto] : c.textos) m.tela.textos[nome] = texto;
+        ReacaoConfirmarDatasCoef(m);
+        ReacaoConfirmarEdDados(m);
+        const auto antes = m.tela.textos;
+        m.tela.mensagens.clear();
+        const bool completo = RodarPasso(m, Passo::Perdas, &PassoPerdas);
+        if (!c.mensagem) {
+            EXPECT_TRUE(completo);
+            EXPECT_TRUE(m.tela.mensagens.empty());
+            continue;
+        }
+        EXPECT_FALSE(completo);
+        EXPECT_EQ(m.tela.mensagens, std::vector<std::string>{c.mensagem});
+        EXPECT_EQ(m.tela.textos, antes);
+    }
+}
+
 // A layer count the file could not hold stops the steps that place the strands by name (the
 // reader and the layer editor refuse it too; this holds for a model built any other way).
 TEST(CadeiaValidacao, ALayerCountOutOfRangeIsNamed) {

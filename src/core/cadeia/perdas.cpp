@@ -176,6 +176,7 @@ bool PassoPerdas(tModelo& m) {
                                     {"EDB_TInf", "EDB_Fc1", "EDB_Fc2", "EDB_Fc3", "EDB_EDEp"}) ||
         !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))
         return false;
+    if (!ValidarOrdemDatas(t, st.Datas, st.Parametros.TInf, t.Marcado("CBX_Composta"))) return false;
     // The moduli the losses divide by: Ep/Eci at every load age scales the creep of the
     // prestress itself, so each precast row counts even when its own load is zero; and the
     // secant modulus of each concrete piece of the cracked section that has a size (the

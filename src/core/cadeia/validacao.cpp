@@ -473,6 +473,43 @@ bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
     return true;
 }
 
+bool ValidarOrdemDatas(tTela& t, const tDatasCoef& d, int32_t tInf, bool composta) {
+    struct tData {
+        const char* campo;
+        const char* rotulo;  // as "a data de ..." names it
+        int32_t dias;
+    };
+    const tData prot{"EDB_DProt", "Protensão", d.DProt}, pp{"EDB_DPP", "Peso próprio", d.DPP},
+        laje{"EDB_DLaje", "Laje", d.DLaje}, capa{"EDB_DCapa", "Capa", d.DCapa},
+        parede{"EDB_DParede", "Paredes", d.DParede}, revest{"EDB_DRevest", "Revestimento", d.DRevest},
+        acid{"EDB_DAcid", "Acidental", d.DAcid}, perda{"EDB_DPerda", "Perda", d.DPerda};
+    const auto antes = [](const tData& a) {
+        return "data de " + std::string(a.rotulo) + " (" + std::to_string(a.dias) + " dias)";
+    };
+    // Each pair: the later date may not come before the earlier one.
+    const std::pair<const tData*, const tData*> ordem[] = {
+        {&pp, &prot},       {&laje, &pp},     {&capa, &laje}, {&parede, &capa},
+        {&revest, &parede}, {&acid, &revest}, {&perda, &acid}};
+    for (const auto& [depois, antesDe] : ordem) {
+        if (depois->dias >= antesDe->dias) continue;
+        t.Mensagem(RotuloCampo(std::string("FRM_DatasCoef.") + depois->campo) + " não pode ser anterior à " +
+                   antes(*antesDe) + ".");
+        return false;
+    }
+    if (composta)
+        for (const tData* c : {&parede, &revest, &acid, &perda}) {
+            if (c->dias > capa.dias) continue;
+            t.Mensagem(RotuloCampo(std::string("FRM_DatasCoef.") + c->campo) + " deve ser posterior à " +
+                       antes(capa) + ": o concreto moldado in loco só é carregado depois de concretado.");
+            return false;
+        }
+    if (tInf <= perda.dias) {
+        t.Mensagem(RotuloCampo("FRM_EdDados.EDB_TInf") + " deve ser maior que a " + antes(perda) + ".");
+        return false;
+    }
+    return true;
+}
+
 bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<const char*> campos) {
     for (const char* campo : campos) {
         const tCampoData& c = CampoData(campo);

@@ -49,6 +49,14 @@ bool ExigirValorPositivo(tTela& t, const std::string& nome, Real valor);
 // cast-in-place rows) not negative (a row not calculated holds 0).
 bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta);
 
+// The load ages in the order the creep and the losses per age take them: the self-weight not
+// before the release, each load not before the self-weight nor before the load listed above
+// it (slab, topping, walls, finishes, variable load), the final age not before the variable
+// load; with a topping, every later row after the topping's casting (the cast-in-place concrete
+// is loaded at an age above zero); and Tinf after every age. False after the message naming
+// the later date.
+bool ValidarOrdemDatas(tTela& t, const tDatasCoef& d, int32_t tInf, bool composta);
+
 // The committed moduli (or other values) of "Datas e coeficientes" named in `campos`
 // ("EDB_DEciLaje", ...) that a step divides by, each greater than zero.
 bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<const char*> campos);
