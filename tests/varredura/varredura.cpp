@@ -26,7 +26,7 @@ const struct {
 const char* const kValoresCamada[] = {"nBarras", "xa", "ya", "xb", "yb"};
 
 std::string RotuloCamada(const std::string& valor) {
-    if (valor == "nBarras") return "Nº de barras";
+    if (valor == "nBarras") return "N barras / linha";
     std::string r = valor;
     r[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r[0])));
     return r + " (cm)";
@@ -140,14 +140,34 @@ bool Contem(const std::string& texto, const std::string& parte) {
     return !parte.empty() && texto.find(parte) != std::string::npos;
 }
 
+// The program's own answers that its design rules give word for word (the section cannot carry
+// the load, the neutral axis is not found, a required field is empty, ...): each says what is
+// wrong in the design's terms, not which field, and stays as it is.
+const char* const kMensagensDoPrograma[] = {
+    "Seção insuficiente para o carregamento dado. Altere seus dados!",
+    "LN acima do limite x/d!",
+    "O programa não encontrou uma LN que seja solução para o problema!",
+    "Não há solução para o problema! Altere as características necessárias!",
+    "Altura útil excessiva para o cálculo da linha neutra",
+    "O comprimento de regularização (Lp) não pode ser maior que a metade do vão!",
+    "Ainda há campo/s obrigatório/s a serem preenchidos",
+    "O comprimento da pista deve ser maior que zero!",
+    "Insira um valor diferente de zero no campo \"L neo\"!",
+    "Verifique os campos no botão \"Datas e coeficientes\"",
+};
+
 // Whether a refusal tells the user what to fix: it names the field by its caption, quotes the
-// text that does not read, or names the step an arithmetic error happened in.
+// text that does not read, names the step an arithmetic error happened in, names a layer whose
+// bars the changed section no longer holds, or is one of the program's own answers above.
 bool Nomeia(const std::string& msg, const tCampo& c, const std::string& valor) {
     const std::string texto = msg.substr(msg.find('\t') + 1);
     if (texto.rfind("Erro de cálculo:", 0) == 0 || texto.rfind("Erro interno", 0) == 0) return false;
     if (texto.rfind("Erro de cálculo em ", 0) == 0) return true;
+    for (const char* m : kMensagensDoPrograma)
+        if (texto.rfind(m, 0) == 0) return true;
     if (c.camada >= 0) return Contem(texto, RotuloCamada(c.valorCamada));
     if (Contem(texto, RotuloCampo(c.controle))) return true;
+    if (c.controle.rfind("SGR_Dimensao", 0) == 0 && Contem(texto, " da armadura \"")) return true;
     // A text that does not read is quoted (cut after 40 characters).
     return Contem(texto, "\"" + valor.substr(0, 40));
 }

@@ -172,8 +172,10 @@ bool PassoPerdas(tModelo& m) {
 
     const tEntradaPerdas e = LerEntrada(m);
     if (!ValidarCamadas(t, e.camadas, m.legendas, st, m.tipoSecao)) return false;
+    // The cement coefficients s enter the strength growth, α1 and α2 the cracking moments.
     if (!ValidarParametrosPositivos(t, st.Parametros,
-                                    {"EDB_TInf", "EDB_Fc1", "EDB_Fc2", "EDB_Fc3", "EDB_EDEp"}) ||
+                                    {"EDB_TInf", "EDB_Fc1", "EDB_Fc2", "EDB_Fc3", "EDB_EDEp", "EDB_S1",
+                                     "EDB_S2", "EDB_S3", "EDB_EDSecaoForma", "EDB_EDSecaoForma2"}) ||
         !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))
         return false;
     if (!ValidarOrdemDatas(t, st.Datas, st.Parametros.TInf, t.Marcado("CBX_Composta"))) return false;
@@ -200,6 +202,9 @@ bool PassoPerdas(tModelo& m) {
     const bool composta = t.Marcado("CBX_Composta");
     for (const char* n : {"EDB_ILUAr", "EDB_ILAc"})
         if (!(composta ? ExigirPositivo(t, n) : ExigirNaoNegativo(t, n))) return false;
+    // Transfer lengths are lengths along the beam.
+    for (const char* n : {"EDB_LRegularizacaoI", "EDB_LRegularizacaoS"})
+        if (!ExigirNaoNegativo(t, n)) return false;
     // The initial stresses of the strands there are.
     const auto areas = AreaAtivaCamadas(e.camadas);
     if (areas.first > 0 && !ExigirPositivo(t, "EDB_TensaoIniI")) return false;

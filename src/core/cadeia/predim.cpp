@@ -80,11 +80,19 @@ bool ValidarEntradas(tModelo& m) {
         t.Mensagem(MsgFaixa("FRM_SComposta.EDB_fckCapa", kFckMin, kFckMax));
         return false;
     }
+    // The committed topping width feeds the cast-in-place perimeter of the losses tab even
+    // without a topping.
+    if (st.Bf < 0) {
+        t.Mensagem(MsgNaoNegativo("FRM_SComposta.EDB_Bf"));
+        return false;
+    }
     if (t.Marcado("CBX_Composta")) {
         for (const char* n : {"FRM_SComposta.EDB_hLaje", "FRM_SComposta.EDB_lLaje", "FRM_SComposta.EDB_hCapa",
                               "FRM_SComposta.EDB_Bf"})
             if (!ExigirNaoNegativo(t, n)) return false;
-        if (!ExigirFaixa(t, "FRM_SComposta.EDB_fckCapa", kFckMin, kFckMax)) return false;
+        // A topping has a width; its strength enters the modular ratio even when left empty.
+        if (st.HCapa > 0 && !ExigirPositivo(t, "FRM_SComposta.EDB_Bf")) return false;
+        if (!ExigirFaixaLida(t, "FRM_SComposta.EDB_fckCapa", kFckMin, kFckMax)) return false;
         // The slabs bear beside the top flange: wider than B1 would leave a negative fill.
         const bool aba = m.tipoSecao == 4;
         const std::string b1 = tTela::NomeCelula("SGR_Dimensao", 1, 1);

@@ -68,6 +68,12 @@ bool PassoTransversal(tModelo& m) {
     if (!(modeloI ? ExigirFaixa(t, "EDB_Teta", 30, 45) : ExigirFaixaLida(t, "EDB_Teta", 30, 45)) ||
         !ExigirFaixaLida(t, "EDB_Alfa", 45, 90))
         return false;
+    // The interface roughness parameters of the exposed stirrups, with a topping.
+    if (t.Marcado("CBX_Composta") &&
+        !ValidarParametrosNaoNegativos(
+            t, m.st.Parametros,
+            {"EDB_RoMin", "EDB_RoMax", "EDB_BetaSMin", "EDB_BetaSMax", "EDB_BetaCMin", "EDB_BetaCMax"}))
+        return false;
     const Real sigmaI = t.Num("EDB_TensaoIniI");
     const Real sigmaS = t.Num("EDB_TensaoIniS");
     const Real fck = t.Num("EDB_fck");

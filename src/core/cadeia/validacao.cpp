@@ -113,12 +113,12 @@ const std::map<std::string, tRotulo>& Rotulos() {
                                      {"EDB_PerdaFinS", "Perda final (%), cordoalhas superiores"}})
             lugar(n, rot, "Dimensionamento");
         for (int i = 1; i <= 4; ++i)
-            lugar("EDB_S" + std::to_string(i), "Cordoalhas isoladas, trecho " + std::to_string(i),
-                  "Transferência");
-        lugar("EDB_Eta1", "η1 (aderência)", "Transferência");
-        lugar("EDB_Eta2", "η2 (posição)", "Transferência");
-        lugar("EDB_LRegularizacaoI", "ℓp (m), cordoalhas inferiores", "Transferência");
-        lugar("EDB_LRegularizacaoS", "ℓp (m), cordoalhas superiores", "Transferência");
+            lugar("EDB_S" + std::to_string(i), "Núm de cabos S" + std::to_string(i) + " (isolados)",
+                  "Dimensionamento");
+        lugar("EDB_Eta1", "η1 (aderência)", "Dimensionamento");
+        lugar("EDB_Eta2", "η2 (posição)", "Dimensionamento");
+        lugar("EDB_LRegularizacaoI", "ℓp (m), cordoalhas inferiores", "Dimensionamento");
+        lugar("EDB_LRegularizacaoS", "ℓp (m), cordoalhas superiores", "Dimensionamento");
         lugar("EDB_DeltaL", "Acom. ancor. (mm)", pe);
         lugar("EDB_AlfaP1", "αp,i", pe);
         lugar("EDB_AlfaP2", "αp,f", pe);
@@ -214,16 +214,23 @@ struct tLimiteNomeado {
     bool comSinal;  // the field may be negative (down to -maximo)
     // A field with a domain of its own checked by the step says it whole ("entre 20 e 90").
     std::optional<Real> minimo;
+    // No step checks the sign of this field, yet a negative value means nothing: refused
+    // wherever it is read, like a value beyond the bound.
+    bool naoNegativo = false;
 };
 
 const std::map<std::string, tLimiteNomeado>& Limites() {
     static const std::map<std::string, tLimiteNomeado> tabela = [] {
         std::map<std::string, tLimiteNomeado> l;
         const auto def = [&l](const std::string& nome, Real maximo, bool comSinal = false) {
-            l[nome] = {maximo, comSinal, std::nullopt};
+            l[nome] = {maximo, comSinal, std::nullopt, false};
         };
         const auto faixa = [&l](const std::string& nome, Real minimo, Real maximo) {
-            l[nome] = {maximo, false, minimo};
+            l[nome] = {maximo, false, minimo, false};
+        };
+        // Applied after the bounds: these fields are not negative either.
+        const auto semSinal = [&l](std::initializer_list<std::string> nomes) {
+            for (const std::string& n : nomes) l.at(n).naoNegativo = true;
         };
         for (int c = 1; c <= 2; ++c)
             for (int r = 1; r <= 5; ++r) def(tTela::NomeCelula("SGR_Dimensao", c, r), 1000);  // cm: 10 m
@@ -277,7 +284,7 @@ const std::map<std::string, tLimiteNomeado>& Limites() {
         def("EDB_TensaoIniI", 3000);  // MPa
         def("EDB_TensaoIniS", 3000);
         for (const char* n : {"EDB_PerdaIniI", "EDB_PerdaIniS", "EDB_PerdaFinI", "EDB_PerdaFinS"})
-            def(n, 100, true);
+            def(n, 100);
         for (const char* n : {"EDB_S1", "EDB_S2", "EDB_S3", "EDB_S4"}) def(n, 1000);  // strands
         def("EDB_Eta1", 10);
         def("EDB_Eta2", 10);
@@ -311,6 +318,17 @@ const std::map<std::string, tLimiteNomeado>& Limites() {
         faixa("EDB_Teta", 30, 45);  // degrees
         faixa("EDB_Alfa", 45, 90);
         def("EDB_LNeoprene", 1000);  // cm
+        semSinal({"EDB_DeltaL", "EDB_Eta1", "EDB_Eta2", "EDB_PMSlump", "EDB_ILSlump", "EDB_S1", "EDB_S2",
+                  "EDB_S3", "EDB_S4", "EDB_LNeoprene", "EDB_PerdaIniI", "EDB_PerdaIniS", "EDB_PerdaFinI",
+                  "EDB_PerdaFinS", "EDB_AlfaP1", "EDB_AlfaP2"});
+        for (const char* a : {"Prot", "PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"})
+            semSinal({std::string("EDB_Flu") + a});
+        for (const char* n : {"EDB_EDTVazio", "EDB_EDCVazio", "EDB_EDTFiss",  "EDB_EDTDesc", "EDB_EDCServ",
+                              "EDB_R1",       "EDB_R2",       "EDB_R3",       "EDB_R4",      "EDB_PsiMil1",
+                              "EDB_PsiMil2",  "EDB_PsiMil3",  "EDB_PsiMil4",  "EDB_Alfa1",   "EDB_Alfa2",
+                              "EDB_Alfa3",    "EDB_Fid",      "EDB_RoMin",    "EDB_RoMax",   "EDB_BetaSMin",
+                              "EDB_BetaSMax", "EDB_BetaCMin", "EDB_BetaCMax", "EDB_EtaS",    "EDB_Wk"})
+            semSinal({std::string("FRM_EdDados.") + n});
         return l;
     }();
     return tabela;
@@ -326,8 +344,10 @@ std::optional<tLimite> LimiteCampo(const std::string& nome) {
 
 std::string MsgLimite(const std::string& nome, Real valor) {
     const std::optional<tLimite> l = LimiteCampo(nome);
-    if (!l || std::fabs(valor) <= l->maximo) return {};
+    if (!l) return {};
     const auto& limite = Limites().at(nome);
+    if (limite.naoNegativo && valor < 0) return MsgNaoNegativo(nome);
+    if (std::fabs(valor) <= l->maximo) return {};
     if (limite.minimo) return MsgFaixa(nome, *limite.minimo, limite.maximo);
     if (l->comSinal) return MsgFaixa(nome, -l->maximo, l->maximo);
     if (valor < 0) return MsgNaoNegativo(nome);
@@ -460,6 +480,12 @@ bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
         const std::string nome = std::string("FRM_DatasCoef.") + c.nome;
         if (c.tipo == tTipoCampoData::Idade) {
             if (!ExigirValorPositivo(t, nome, static_cast<Real>(d.*c.inteiro))) return false;
+        } else if (c.tipo == tTipoCampoData::Fator) {
+            // A load factor of 0 leaves the load out; a negative one would turn it around.
+            if (d.*c.real < 0) {
+                t.Mensagem(MsgNaoNegativo(nome));
+                return false;
+            }
         } else if (c.tipo == tTipoCampoData::Modulo || c.tipo == tTipoCampoData::Resistencia) {
             // A row not calculated holds 0; the cast-in-place rows count only with a topping.
             if (nome.back() == '1' && !composta) continue;
@@ -524,6 +550,20 @@ bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<
         const tCampoParametro& c = CampoParametro(campo);
         const Real v = c.real ? *c.real(p) : static_cast<Real>(*c.inteiro(p));
         if (!ExigirValorPositivo(t, std::string("FRM_EdDados.") + campo, v)) return false;
+    }
+    return true;
+}
+
+bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<const char*> campos) {
+    for (const char* campo : campos) {
+        const tCampoParametro& c = CampoParametro(campo);
+        const Real v = c.real ? *c.real(p) : static_cast<Real>(*c.inteiro(p));
+        const std::string nome = std::string("FRM_EdDados.") + campo;
+        if (v < 0) {
+            t.Mensagem(MsgNaoNegativo(nome));
+            return false;
+        }
+        if (!DentroDoLimite(t, nome, v)) return false;
     }
     return true;
 }

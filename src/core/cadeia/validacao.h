@@ -45,8 +45,8 @@ bool ExigirNaoMaior(tTela& t, const std::string& nome, const std::string& limite
 bool ExigirValorPositivo(tTela& t, const std::string& nome, Real valor);
 
 // The committed values of the load-ages dialog the steps compute with: every date (days)
-// greater than zero; strengths and moduli of the precast rows (and, with a topping, of the
-// cast-in-place rows) not negative (a row not calculated holds 0).
+// greater than zero; load factors, strengths and moduli of the precast rows (and, with a
+// topping, of the cast-in-place rows) not negative (a row not calculated holds 0).
 bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta);
 
 // The load ages in the order the creep and the losses per age take them: the self-weight not
@@ -64,6 +64,8 @@ bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<
 // The committed design parameters named in `campos` ("EDB_EDGamaC", ...), each greater than
 // zero; the names are those of the "Edição de dados" dialog.
 bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos);
+// The same, each not negative (and within its bound).
+bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<const char*> campos);
 
 // Every layer's bars lie within the precast section: a count the file can hold, Ya and Yb
 // from 0 to its height, and Xa and Xb within its width at the height of that end (cm, from the
