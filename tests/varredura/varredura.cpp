@@ -156,10 +156,9 @@ const char* const kMensagensDoPrograma[] = {
     "Verifique os campos no botão \"Datas e coeficientes\"",
 };
 
-// Whether a refusal tells the user what to fix: it names the field by its caption, quotes the
-// text that does not read, names the step an arithmetic error happened in, names a layer whose
-// bars the changed section no longer holds, or is one of the program's own answers above.
-bool Nomeia(const std::string& msg, const tCampo& c, const std::string& valor) {
+}  // namespace
+
+bool RecusaNomeada(const std::string& msg, const tCampo& c, const std::string& valor) {
     const std::string texto = msg.substr(msg.find('\t') + 1);
     if (texto.rfind("Erro de cálculo:", 0) == 0 || texto.rfind("Erro interno", 0) == 0) return false;
     if (texto.rfind("Erro de cálculo em ", 0) == 0) return true;
@@ -168,11 +167,9 @@ bool Nomeia(const std::string& msg, const tCampo& c, const std::string& valor) {
     if (c.camada >= 0) return Contem(texto, RotuloCamada(c.valorCamada));
     if (Contem(texto, RotuloCampo(c.controle))) return true;
     if (c.controle.rfind("SGR_Dimensao", 0) == 0 && Contem(texto, " da armadura \"")) return true;
-    // A text that does not read is quoted (cut after 40 characters).
-    return Contem(texto, "\"" + valor.substr(0, 40));
+    // A text that does not read is quoted (cut after 40 characters); an empty one reads 0.
+    return !valor.empty() && Contem(texto, "\"" + valor.substr(0, 40));
 }
-
-}  // namespace
 
 std::vector<tCampo> CamposDoProjeto(const tArquivoProjeto& p) {
     std::vector<tCampo> campos;
@@ -218,7 +215,7 @@ tExecucao Executar(const tArquivoProjeto& p, const tCampo& campo, const std::str
     for (const std::string& msg : r.mensagens) {
         if (std::find(base.begin(), base.end(), msg) != base.end()) continue;
         r.recusa = msg;
-        if (!Nomeia(msg, campo, valor)) r.falhas.push_back(std::string(kSemNome) + ": " + msg);
+        if (!RecusaNomeada(msg, campo, valor)) r.falhas.push_back(std::string(kSemNome) + ": " + msg);
         break;
     }
     // No step may end in an arithmetic error without its name, whatever came first.

@@ -44,6 +44,12 @@ tExecucao Executar(const tArquivoProjeto& p, const tCampo& campo, const std::str
 // The messages of the unchanged project (a run without a field set).
 std::vector<std::string> MensagensBase(const tArquivoProjeto& p);
 
+// Whether a refusal (a "MSG\t..." or "ERROR\t..." line) tells the user what to fix when
+// `valor` was set into `campo`: it names the field by its caption, quotes the text that does not
+// read, names the step an arithmetic error happened in, names a layer a changed section no
+// longer holds, or is one of the program's own answers ("Seção insuficiente ...").
+bool RecusaNomeada(const std::string& mensagem, const tCampo& campo, const std::string& valor);
+
 // Kinds of fault, counted by the sweep tool.
 inline constexpr const char* kNaoFinito = "texto não finito";
 inline constexpr const char* kPontoNaoFinito = "ponto não finito";
