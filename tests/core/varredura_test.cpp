@@ -4,13 +4,13 @@
 // No run may leave a non-finite text or chart point, or end in an error that names neither the
 // field, the text nor the step. The whole sweep (more values, each run in its own process) is
 // the vantora-varredura tool.
+#include "varredura.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-
-#include "varredura.h"
 
 namespace vantora::varredura {
 namespace {
@@ -30,7 +30,8 @@ TEST(Varredura, EveryBadValueOfEveryFieldIsAnsweredByNameAndNothingIsNonFinite) 
         const std::vector<std::string> base = MensagensBase(p);
         const std::vector<tCampo> campos = CamposDoProjeto(p);
         // The fields of the file and the values of the layers are all there.
-        ASSERT_TRUE(std::any_of(campos.begin(), campos.end(), [](const tCampo& c) { return c.controle == "EDB_vao"; }));
+        ASSERT_TRUE(std::any_of(campos.begin(), campos.end(),
+                                [](const tCampo& c) { return c.controle == "EDB_vao"; }));
         ASSERT_TRUE(std::any_of(campos.begin(), campos.end(), [](const tCampo& c) { return c.camada >= 0; }));
         for (const tCampo& c : campos)
             for (const char* valor : {"-5", "0", "1e300", ""})
@@ -53,7 +54,8 @@ TEST(Varredura, AnUnnamedRefusalIsTold) {
         {"ERROR\tErro de cálculo: divisão por zero.", "0", false},
         {"ERROR\tErro interno: vector::at", "0", false},
         {"MSG\tIm (m4) de Laje em \"Perdas de protensão\" deve ser maior que zero.", "0", false},
-        {"MSG\tPerímetro em contato com o ar (cm) em \"Perdas de protensão\" deve ser maior que zero.", "", false},
+        {"MSG\tPerímetro em contato com o ar (cm) em \"Perdas de protensão\" deve ser maior que zero.", "",
+         false},
         {"ERROR\tErro de cálculo em Perdas: divisão por zero.", "0", true},
         {"MSG\tVão (m) deve ser maior que zero.", "0", true},
         {"ERROR\t\"abc\" não é um número válido.", "abc", true},
