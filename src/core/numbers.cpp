@@ -33,7 +33,10 @@ ConversionError::ConversionError(const std::string& text, const std::string& int
     : std::runtime_error(Citacao(text) + " está fora do intervalo " + intervalo + "."), text_(text) {}
 
 ArithmeticError::ArithmeticError(const std::string& cause)
-    : std::runtime_error("Erro de cálculo: " + cause + ".") {}
+    : std::runtime_error("Erro de cálculo: " + cause + "."), causa_(cause) {}
+
+ArithmeticError::ArithmeticError(const std::string& cause, const std::string& etapa)
+    : std::runtime_error("Erro de cálculo em " + etapa + ": " + cause + "."), causa_(cause), etapa_(etapa) {}
 
 bool EhNumero(const std::string& s) {
     size_t i = 0, n = s.size();

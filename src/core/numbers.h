@@ -20,14 +20,36 @@ class ConversionError : public std::runtime_error {
     ConversionError(const std::string& text, const std::string& intervalo);
     const std::string& text() const { return text_; }
 
+   protected:
+    struct tMensagemPronta {};
+    ConversionError(tMensagemPronta, const std::string& mensagem, const std::string& text)
+        : std::runtime_error(mensagem), text_(text) {}
+
    private:
     std::string text_;
 };
 
+// A number beyond the physical domain of the field it was read from: the message names the
+// field ("Vão (m) não pode ser maior que 100."). Caught wherever a text that does not
+// convert is, so a step or a dialog's Ok refuses it the same way.
+class ErroDominio : public ConversionError {
+   public:
+    ErroDominio(const std::string& mensagem, const std::string& text)
+        : ConversionError(tMensagemPronta{}, mensagem, text) {}
+};
+
 // Division by zero, a root/logarithm/power out of domain or any non-finite result.
+// A step that fails this way names itself: "Erro de cálculo em Perdas: divisão por zero.".
 class ArithmeticError : public std::runtime_error {
    public:
     explicit ArithmeticError(const std::string& cause);  // cause: "divisão por zero", ...
+    ArithmeticError(const std::string& cause, const std::string& etapa);
+    const std::string& causa() const { return causa_; }
+    const std::string& etapa() const { return etapa_; }
+
+   private:
+    std::string causa_;
+    std::string etapa_;
 };
 
 // Strict C-locale number: optional sign, digits, optional fraction, optional exponent.

@@ -46,6 +46,7 @@ TEST(CadeiaMateriais, EdDadosOpensWithTheCommittedValuesAndCommitsUpToABadText) 
     const std::size_t ruim = 20;
     ASSERT_LT(ruim + 1, campos.size());
     for (const tCampoParametro& c : campos) m.tela.textos[std::string("FRM_EdDados.") + c.nome] = "7";
+    m.tela.textos["FRM_EdDados.EDB_EDxd"] = "0.7";  // x/d is at most 1
     m.tela.textos[std::string("FRM_EdDados.") + campos[ruim].nome] = "-";
     EXPECT_THROW(ReacaoConfirmarEdDados(m), ConversionError);
     const tParametros padrao = ParametrosPadrao();
@@ -54,8 +55,8 @@ TEST(CadeiaMateriais, EdDadosOpensWithTheCommittedValuesAndCommitsUpToABadText) 
         tParametros q = padrao;
         const Real valor = campos[i].real ? *campos[i].real(p) : Real(*campos[i].inteiro(p));
         const Real antes = campos[i].real ? *campos[i].real(q) : Real(*campos[i].inteiro(q));
-        EXPECT_EQ(valor, i < ruim ? Real(7) : (campos[i].nome == std::string("EDB_EDxd") ? 0.5L : antes))
-            << campos[i].nome;
+        const bool xd = campos[i].nome == std::string("EDB_EDxd");
+        EXPECT_EQ(valor, i < ruim ? (xd ? 0.7L : Real(7)) : (xd ? 0.5L : antes)) << campos[i].nome;
     }
 }
 

@@ -45,6 +45,132 @@ struct tCaso {
 };
 
 const tCaso kCasos[] = {
+    // Magnitudes beyond any beam: each field has an upper bound, so 1e300 is named rather than
+    // overflowing later into an arithmetic error.
+    {"viga_retangular",
+     {{"EDB_vao", "1e300"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "Vão (m) não pode ser maior que 100."},
+    {"viga_i_composta",
+     {{"EDB_Laje", "99999999999"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "Laje (kN/m) em \"Características básicas\" não pode ser maior que 1000."},
+    {"viga_i_composta",
+     {{"SGR_Dimensao[2,2]", "1e300"}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoGeometria,
+     "H2 (cm) em \"Características básicas\" não pode ser maior que 1000."},
+    // A field no step checked before: the bound holds wherever the step reads it.
+    {"viga_t_classe3",
+     {{"EDB_DeltaL", "1e300"}},
+     nullptr,
+     Passo::Perdas,
+     &PassoPerdas,
+     "Acom. ancor. (mm) em \"Perdas de protensão\" não pode ser maior que 1000."},
+    {"viga_retangular",
+     {{"EDB_PTDifI1", "-1e300"}},
+     nullptr,
+     Passo::Flecha,
+     &PassoFlecha,
+     "Perda diferida (%), linha 1, cordoalhas inferiores em \"Perdas de protensão\" deve estar entre -100 e "
+     "100."},
+    // The modulus at a load age divides the creep of the prestress at that age, also when the
+    // load itself is zero (viga_retangular has no topping load).
+    {"viga_retangular",
+     {{"FRM_DatasCoef.EDB_DEciCapa", "0"}},
+     &ReacaoConfirmarDatasCoef,
+     Passo::Perdas,
+     &PassoPerdas,
+     "Eci,j (MPa) de Capa, concreto pré-moldado em \"Datas e coeficientes\" deve ser maior que zero."},
+    // Signs no step checked before: a negative value is refused wherever it is read.
+    {"viga_retangular",
+     {{"EDB_DeltaL", "-5"}},
+     nullptr,
+     Passo::Perdas,
+     &PassoPerdas,
+     "Acom. ancor. (mm) em \"Perdas de protensão\" não pode ser negativo."},
+    {"viga_retangular",
+     {{"EDB_S1", "-2"}},
+     nullptr,
+     Passo::Perdas,
+     &PassoPerdas,
+     "Núm de cabos S1 (isolados) em \"Dimensionamento\" não pode ser negativo."},
+    {"viga_t_classe3",
+     {{"EDB_PerdaFinI", "-20"}},
+     nullptr,
+     Passo::Dimensionamento,
+     &PassoDimensionar,
+     "Perda final (%), cordoalhas inferiores em \"Dimensionamento\" não pode ser negativo."},
+    {"viga_retangular",
+     {{"EDB_LRegularizacaoI", "-5"}},
+     nullptr,
+     Passo::Perdas,
+     &PassoPerdas,
+     "ℓp (m), cordoalhas inferiores em \"Dimensionamento\" não pode ser negativo."},
+    {"viga_retangular",
+     {{"EDB_TensaoIniI", "0"}},
+     nullptr,
+     Passo::Dimensionamento,
+     &PassoDimensionar,
+     "σpi (MPa), cordoalhas inferiores em \"Dimensionamento\" deve ser maior que zero."},
+    {"viga_retangular",
+     {{"FRM_EdDados.EDB_S1", "0"}, {"FRM_EdDados.EDB_S2", "0"}, {"FRM_EdDados.EDB_S3", "0"}},
+     &ReacaoConfirmarEdDados,
+     Passo::Perdas,
+     &PassoPerdas,
+     "s, linha 1 (cimento) em \"Edição de dados\" deve ser maior que zero."},
+    {"viga_retangular",
+     {{"FRM_DatasCoef.EDB_MAcid", "-1.4"}},
+     &ReacaoConfirmarDatasCoef,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "Coeficiente de ponderação de Acidental em \"Datas e coeficientes\" não pode ser negativo."},
+    // A topping width left in a beam without topping still feeds the cast-in-place perimeter;
+    // with a topping it must have a width.
+    {"viga_retangular",
+     {{"FRM_SComposta.EDB_Bf", "-5"}},
+     &ReacaoConfirmarComposta,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "bf (m) em \"Seção composta\" não pode ser negativo."},
+    {"viga_i_composta",
+     {{"FRM_SComposta.EDB_Bf", "0"}},
+     &ReacaoConfirmarComposta,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "bf (m) em \"Seção composta\" deve ser maior que zero."},
+    {"viga_i_composta",
+     {{"FRM_SComposta.EDB_fckCapa", ""}},
+     &ReacaoConfirmarComposta,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "fck Capa (MPa) em \"Seção composta\" deve estar entre 20 e 90."},
+    // An empty angle the truss model uses reads 0 (viga_t_classe3 uses model II; model I
+    // leaves Teta empty in the other examples).
+    {"viga_t_classe3",
+     {{"EDB_Teta", ""}},
+     nullptr,
+     Passo::Transversal,
+     &PassoTransversal,
+     "Teta em \"Flecha e transversal\" deve estar entre 30 e 45."},
+    {"viga_retangular",
+     {{"EDB_Alfa", ""}},
+     nullptr,
+     Passo::Transversal,
+     &PassoTransversal,
+     "Alfa em \"Flecha e transversal\" deve estar entre 45 e 90."},
+    // With a topping the modular ratio would divide by an empty fck: the required-field rule.
+    {"viga_i_composta",
+     {{"EDB_fck", ""}},
+     nullptr,
+     Passo::PreDimensionamento,
+     &PassoPreDimensionar,
+     "Ainda há campo/s obrigatório/s a serem preenchidos"},
     // The reproducers.
     {"viga_i_composta",
      {{"SGR_Dimensao[1,1]", "-40"}},
@@ -265,6 +391,46 @@ TEST(CadeiaValidacao, AValueOutOfItsDomainIsNamedAndChangesNoResult) {
     }
 }
 
+// A dialog's Ok refuses a value beyond its field's bound as it refuses a text that does not
+// convert: by name, committing neither it nor the fields after it.
+TEST(CadeiaValidacao, ADialogValueBeyondItsBoundIsRefusedByNameAtOk) {
+    const struct {
+        const char* campo;
+        const char* texto;
+        void (*confirmar)(tModelo&);
+        const char* mensagem;
+    } casos[] = {
+        {"FRM_EdDados.EDB_EDEp", "1e300", &ReacaoConfirmarEdDados,
+         "Ep (MPa) em \"Edição de dados\" não pode ser maior que 1000000."},
+        {"FRM_EdDados.EDB_EDxd", "2", &ReacaoConfirmarEdDados,
+         "x/d em \"Edição de dados\" não pode ser maior que 1."},
+        {"FRM_DatasCoef.EDB_DAcid", "99999999", &ReacaoConfirmarDatasCoef,
+         "Data (dias) de Acidental em \"Datas e coeficientes\" não pode ser maior que 100000."},
+        {"FRM_EdDados.EDB_Wk", "-0.2", &ReacaoConfirmarEdDados,
+         "wk (mm) em \"Edição de dados\" não pode ser negativo."},
+        {"FRM_DatasCoef.EDB_MPP", "-1e300", &ReacaoConfirmarDatasCoef,
+         "Coeficiente de ponderação de Peso próprio em \"Datas e coeficientes\" não pode ser negativo."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        tModelo m = Abrir("viga_retangular");
+        const tParametros parametros = m.st.Parametros;
+        const tDatasCoef datas = m.st.Datas;
+        m.tela.textos[c.campo] = c.texto;
+        try {
+            c.confirmar(m);
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroDominio& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(m.st.Parametros.EDEp, parametros.EDEp);
+        EXPECT_EQ(m.st.Parametros.EDxd, parametros.EDxd);
+        EXPECT_EQ(m.st.Parametros.Wk, parametros.Wk);
+        EXPECT_EQ(m.st.Datas.DAcid, datas.DAcid);
+        EXPECT_EQ(m.st.Datas.MPP, datas.MPP);
+    }
+}
+
 // The checks come after what the steps always said first: an empty required field keeps its
 // message even when another field is out of its domain, and a span that is no number fails in
 // the reader with its own message, as before.
@@ -307,6 +473,124 @@ TEST(CadeiaValidacao, BarsOutsideTheSectionHeightAreNamed) {
             EXPECT_TRUE(m.tela.alterados.empty());
             EXPECT_EQ(m.tela.textos, antes);
         }
+    }
+}
+
+// Each end of a layer lies inside the section at its own height: a bar beside the web of the
+// I beam (web 22.5 to 37.5 cm from y = 25 to 83 cm) or past the side of the rectangle is named
+// by the steps that place the strands; the web's own edges are inside.
+TEST(CadeiaValidacao, BarsOutsideTheSectionWidthAreNamed) {
+    const struct {
+        const char* exemplo;
+        Real xa, ya, xb, yb;
+        const char* mensagem;  // nullptr: accepted
+    } casos[] = {
+        {"viga_i_composta", 22.5L, 50, 40, 50,
+         "Xb (cm) da armadura \"Ap 1\" em \"Dimensionamento\" fora da seção: na altura 50 cm deve estar "
+         "entre 22.5 e 37.5 (cm)."},
+        {"viga_i_composta", 10, 50, 30, 50,
+         "Xa (cm) da armadura \"Ap 1\" em \"Dimensionamento\" fora da seção: na altura 50 cm deve estar "
+         "entre 22.5 e 37.5 (cm)."},
+        {"viga_i_composta", 5, 10, 55, 10, nullptr},  // bottom flange: 0 to 60
+        {"viga_i_composta", 22.5L, 50, 37.5L, 50, nullptr},
+        {"viga_retangular", 5, 5, 31, 5,
+         "Xb (cm) da armadura \"Ap 1\" em \"Dimensionamento\" fora da seção: na altura 5 cm deve estar "
+         "entre 0 e 30 (cm)."},
+    };
+    for (const auto& c : casos) {
+        for (const auto& [passo, rodar] :
+             {std::pair<Passo, bool (*)(tModelo&)>{Passo::Dimensionamento, &PassoDimensionar},
+              {Passo::Perdas, &PassoPerdas}}) {
+            SCOPED_TRACE(std::string(c.exemplo) + " " + NomePasso(passo) + " " + FormatarGeral(c.xa));
+            tModelo m = Abrir(c.exemplo);
+            ASSERT_FALSE(m.camadas.empty());
+            ASSERT_EQ(m.legendas[0], "Ap 1");
+            tDados& d = m.camadas[0];
+            d.xa = c.xa;
+            d.ya = c.ya;
+            d.xb = c.xb;
+            d.yb = c.yb;
+            m.tela.mensagens.clear();
+            const bool completo = RodarPasso(m, passo, rodar);
+            if (c.mensagem) {
+                EXPECT_FALSE(completo);
+                EXPECT_EQ(m.tela.mensagens, std::vector<std::string>{c.mensagem});
+            } else {
+                for (const std::string& msg : m.tela.mensagens)
+                    EXPECT_EQ(msg.find("fora da seção"), std::string::npos) << msg;
+            }
+        }
+    }
+}
+
+// The load ages in the order the losses take them (creep from each age to the next, the
+// cast-in-place concrete loaded after its casting, Tinf after every age), refused by name.
+TEST(CadeiaValidacao, LoadAgesOutOfOrderAreNamed) {
+    const struct {
+        const char* exemplo;
+        std::vector<std::pair<const char*, const char*>> textos;
+        const char* mensagem;  // nullptr: accepted
+    } casos[] = {
+        {"viga_retangular",
+         {{"FRM_DatasCoef.EDB_DPP", "0"}, {"FRM_DatasCoef.EDB_DProt", "3"}},
+         "Data (dias) de Peso próprio em \"Datas e coeficientes\" deve ser maior que zero."},
+        {"viga_retangular",
+         {{"FRM_DatasCoef.EDB_DProt", "3"}},
+         "Data (dias) de Peso próprio em \"Datas e coeficientes\" não pode ser anterior à data de Protensão "
+         "(3 "
+         "dias)."},
+        {"viga_retangular",
+         {{"FRM_DatasCoef.EDB_DLaje", "40"}},
+         "Data (dias) de Capa em \"Datas e coeficientes\" não pode ser anterior à data de Laje (40 dias)."},
+        {"viga_t_classe3",
+         {{"FRM_DatasCoef.EDB_DPerda", "70"}},
+         "Data (dias) de Perda em \"Datas e coeficientes\" não pode ser anterior à data de Acidental (75 "
+         "dias)."},
+        // Equal dates are in order; without a topping a row may share the topping's date.
+        {"viga_retangular",
+         {{"FRM_DatasCoef.EDB_DParede", "30"}, {"FRM_DatasCoef.EDB_DLaje", "30"}},
+         nullptr},
+        {"viga_i_composta",
+         {{"FRM_DatasCoef.EDB_DParede", "30"}},
+         "Data (dias) de Paredes em \"Datas e coeficientes\" deve ser posterior à data de Capa (30 dias): o "
+         "concreto moldado in loco só é carregado depois de concretado."},
+        {"viga_i_composta",
+         {{"FRM_EdDados.EDB_TInf", "75"}},
+         "Tinf (dias) em \"Edição de dados\" deve ser maior que a data de Perda (75 dias)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.exemplo) + " " + c.textos.front().first);
+        tModelo m = Abrir(c.exemplo);
+        for (const auto& [nome, texto] : c.textos) m.tela.textos[nome] = texto;
+        ReacaoConfirmarDatasCoef(m);
+        ReacaoConfirmarEdDados(m);
+        const auto antes = m.tela.textos;
+        m.tela.mensagens.clear();
+        const bool completo = RodarPasso(m, Passo::Perdas, &PassoPerdas);
+        if (!c.mensagem) {
+            EXPECT_TRUE(completo);
+            EXPECT_TRUE(m.tela.mensagens.empty());
+            continue;
+        }
+        EXPECT_FALSE(completo);
+        EXPECT_EQ(m.tela.mensagens, std::vector<std::string>{c.mensagem});
+        EXPECT_EQ(m.tela.textos, antes);
+    }
+}
+
+// A layer count the file could not hold stops the steps that place the strands by name (the
+// reader and the layer editor refuse it too; this holds for a model built any other way).
+TEST(CadeiaValidacao, ALayerCountOutOfRangeIsNamed) {
+    for (int32_t n : {0, -5, 1001}) {
+        SCOPED_TRACE(n);
+        tModelo m = Abrir("viga_retangular");
+        ASSERT_FALSE(m.camadas.empty());
+        m.camadas[0].nBarras = n;
+        EXPECT_FALSE(RodarPasso(m, Passo::Perdas, &PassoPerdas));
+        EXPECT_EQ(m.tela.mensagens,
+                  std::vector<std::string>{"N barras / linha da armadura \"Ap 1\" em "
+                                           "\"Dimensionamento\" deve ser um número inteiro de "
+                                           "1 a 1000."});
     }
 }
 

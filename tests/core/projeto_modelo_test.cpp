@@ -55,6 +55,27 @@ TEST(Modelo, AFailedStepKeepsItsErrorAndWhatItWroteBefore) {
     EXPECT_EQ(m.tela.Texto("EDB_PTImedI1"), "1.0");
 }
 
+TEST(Modelo, AnArithmeticErrorNamesTheStepItHappenedIn) {
+    const struct {
+        Passo passo;
+        const char* erro;
+    } casos[] = {{Passo::Perdas, "Erro de cálculo em Perdas: divisão por zero."},
+                 {Passo::Tensoes, "Erro de cálculo em Verificação de tensões: divisão por zero."},
+                 {Passo::Fissuracao, "Erro de cálculo em Fissuração: divisão por zero."}};
+    for (const auto& c : casos) {
+        tModelo m = ModeloInicial();
+        try {
+            RodarPasso(m, c.passo, [](tModelo&) { return Div(1, 0) > 0; });
+            ADD_FAILURE() << "no error";
+        } catch (const ArithmeticError& e) {
+            EXPECT_STREQ(e.what(), c.erro);
+            EXPECT_EQ(e.causa(), "divisão por zero");
+        }
+        // The step's state keeps the same text the user was shown.
+        EXPECT_EQ(m.estados[static_cast<size_t>(c.passo)].erro, c.erro);
+    }
+}
+
 TEST(Modelo, ListingFollowsTheDumpLineFormat) {
     tModelo m;
     m.tela.textos = {{"EDB_vao", "20"}};

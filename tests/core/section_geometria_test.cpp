@@ -304,3 +304,35 @@ TEST(Geometria, StoredInTheProjectState) {
     EXPECT_EQ(st.LarguraInfCm, g.larguraInfCm);
     EXPECT_EQ(st.Concretos[2].b, g.concretos[2].b);
 }
+
+// Where a bar may lie: the outline's extent at a height, worked by hand for the I beam of
+// viga_i_composta (bottom flange 60 × 15, haunch 10, web 15 × 58, haunch 5, top flange 40 × 12)
+// and a ledge beam (ledges 20 × 25 and 15 × 30 beside a 30 × 80 body).
+TEST(LarguraNaAltura, ExtentOfTheOutlineAtEachHeight) {
+    const tPointsDesl i = ContornoSecao(2, Dim(0.40L, 0.15L, 0.60L, 0.12L, 0.58L, 0.15L, 0.05L, 0.10L));
+    const tPointsDesl aba = ContornoSecao(4, Dim(0.20L, 0.15L, 0.30L, 0.25L, 0.30L, 0.80L));
+    const struct {
+        const tPointsDesl* contorno;
+        long double y, xmin, xmax;  // m
+    } casos[] = {
+        {&i, 0, 0, 0.60L},              // bottom face
+        {&i, 0.15L, 0, 0.60L},          // top of the bottom flange: the wider side
+        {&i, 0.20L, 0.1125L, 0.4875L},  // half way up the lower haunch
+        {&i, 0.50L, 0.225L, 0.375L},    // web
+        {&i, 0.90L, 0.10L, 0.50L},      // top flange
+        {&i, 1.00L, 0.10L, 0.50L},      // top face
+        {&aba, 0.10L, 0, 0.65L},        // both ledges and the body
+        {&aba, 0.28L, 0.20L, 0.65L},    // above the left ledge, beside the right one
+        {&aba, 0.50L, 0.20L, 0.50L},    // body alone
+    };
+    for (const auto& c : casos) {
+        const auto [xmin, xmax] = LarguraNaAltura(*c.contorno, c.y);
+        EXPECT_NEAR(xmin, c.xmin, kTol) << c.y;
+        EXPECT_NEAR(xmax, c.xmax, kTol) << c.y;
+    }
+    // Below or above the outline there is no extent.
+    for (long double y : {-0.01L, 1.01L}) {
+        const auto [xmin, xmax] = LarguraNaAltura(i, y);
+        EXPECT_GT(xmin, xmax) << y;
+    }
+}

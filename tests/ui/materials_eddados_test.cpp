@@ -185,6 +185,7 @@ class MaterialsEdDadosTest : public QObject {
     void defaultThenOkCommitsExactlyTheDefaults() {
         abrir();
         for (const tCampoParametro& c : CamposParametros()) campo(c.nome)->setText(QStringLiteral("7"));
+        campo("EDB_EDxd")->setText(QStringLiteral("0.7"));  // x/d is at most 1
         ajuste()->setChecked(false);
         clicar("BTN_EDOk");
         QCOMPARE(app().st.Parametros.TInf, 7);

@@ -28,6 +28,20 @@ bool RodarPasso(tModelo& m, Passo p, const std::function<bool(tModelo&)>& passo)
         const bool completo = passo(m);
         registrar(completo ? SituacaoPasso::Completo : SituacaoPasso::Parou, {});
         return completo;
+    } catch (const ErroDominio& ex) {
+        // A value beyond its field's bound stops the step by name, as the steps' own checks do.
+        m.tela.Mensagem(ex.what());
+        registrar(SituacaoPasso::Parou, {});
+        return false;
+    } catch (const ArithmeticError& ex) {
+        // Named here, once for every step, so the windows and vantora-calc say the same.
+        if (!ex.etapa().empty()) {
+            registrar(SituacaoPasso::Falhou, ex.what());
+            throw;
+        }
+        const ArithmeticError nomeado(ex.causa(), NomePasso(p));
+        registrar(SituacaoPasso::Falhou, nomeado.what());
+        throw nomeado;
     } catch (const std::exception& ex) {
         registrar(SituacaoPasso::Falhou, ex.what());
         throw;

@@ -5,6 +5,7 @@
 #include "cadeia/graficos.h"
 #include "cadeia/validacao.h"
 #include "flexure/dimensionamento.h"
+#include "reinforcement/camadas.h"
 
 namespace vantora {
 
@@ -12,7 +13,11 @@ bool PassoDimensionar(tModelo& m) {
     tTela& t = m.tela;
     ProjectState& st = m.st;
     const tCamadas& cam = m.Camadas();
-    if (!ValidarCamadas(t, cam, m.legendas, st.AlturaSimples * 100)) return false;
+    if (!ValidarCamadas(t, cam, m.legendas, st, m.tipoSecao)) return false;
+    // The initial stresses of the strands there are: the design divides the force by them.
+    const auto areas = AreaAtivaCamadas(cam);
+    if (areas.first > 0 && !ExigirPositivo(t, "EDB_TensaoIniI")) return false;
+    if (areas.second > 0 && !ExigirPositivo(t, "EDB_TensaoIniS")) return false;
 
     // Prestress data, in the order the design needs them.
     tProtensaoDim pr;

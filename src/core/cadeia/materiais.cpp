@@ -53,8 +53,14 @@ void ReacaoAtivarEdDados(tModelo& m) {
 
 void ReacaoConfirmarEdDados(tModelo& m) {
     tParametros& p = m.st.Parametros;
-    for (const tCampoParametro& c : CamposParametros())
-        GravarParametro(p, c, m.tela.Texto(kEdDados + c.nome));
+    for (const tCampoParametro& c : CamposParametros()) {
+        // As with a text that does not convert, the fields before a refused one stay committed.
+        tParametros q = p;
+        const std::string& texto = m.tela.Texto(kEdDados + c.nome);
+        GravarParametro(q, c, texto);
+        VerificarLimite(kEdDados + c.nome, texto, c.real ? *c.real(q) : static_cast<Real>(*c.inteiro(q)));
+        p = q;
+    }
 }
 
 void ReacaoPadraoEdDados(tModelo& m) {
@@ -180,7 +186,11 @@ void ReacaoCalcularModulosIdades(tModelo& m) {
 
 void ReacaoConfirmarDatasCoef(tModelo& m) {
     tDatasCoef d = m.st.Datas;
-    for (const tCampoData& c : CamposDatasCoef()) GravarData(d, c, m.tela.Texto(NomeDatas(c.nome)));
+    for (const tCampoData& c : CamposDatasCoef()) {
+        const std::string& texto = m.tela.Texto(NomeDatas(c.nome));
+        GravarData(d, c, texto);
+        VerificarLimite(NomeDatas(c.nome), texto, c.real ? d.*c.real : static_cast<Real>(d.*c.inteiro));
+    }
     m.st.Datas = d;
 }
 

@@ -171,11 +171,27 @@ bool PassoPerdas(tModelo& m) {
     const tAviso aviso = [&t](const std::string& msg) { t.Mensagem(msg); };
 
     const tEntradaPerdas e = LerEntrada(m);
-    if (!ValidarCamadas(t, e.camadas, m.legendas, st.AlturaSimples * 100)) return false;
+    if (!ValidarCamadas(t, e.camadas, m.legendas, st, m.tipoSecao)) return false;
+    // The cement coefficients s enter the strength growth, α1 and α2 the cracking moments.
     if (!ValidarParametrosPositivos(t, st.Parametros,
-                                    {"EDB_TInf", "EDB_Fc1", "EDB_Fc2", "EDB_Fc3", "EDB_EDEp"}) ||
+                                    {"EDB_TInf", "EDB_Fc1", "EDB_Fc2", "EDB_Fc3", "EDB_EDEp", "EDB_S1",
+                                     "EDB_S2", "EDB_S3", "EDB_EDSecaoForma", "EDB_EDSecaoForma2"}) ||
         !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))
         return false;
+    if (!ValidarOrdemDatas(t, st.Datas, st.Parametros.TInf, t.Marcado("CBX_Composta"))) return false;
+    // The moduli the losses divide by: Ep/Eci at every load age scales the creep of the
+    // prestress itself, so each precast row counts even when its own load is zero; and the
+    // secant modulus of each concrete piece of the cracked section that has a size (the
+    // cast-in-place pieces have none without a topping, and their rows may hold 0).
+    if (!ValidarDatasPositivas(
+            t, st.Datas,
+            {"EDB_DEciLaje", "EDB_DEciCapa", "EDB_DEciParede", "EDB_DEciRevest", "EDB_DEciAcid"}))
+        return false;
+    for (std::size_t i = 0; i < st.Concretos.size(); ++i) {
+        const tConcreto& c = st.Concretos[i];
+        const char* campo = i < 2 ? "FRM_DatasCoef.EDB_DEcsPerda1" : "FRM_DatasCoef.EDB_DEcsPerda";
+        if (c.b > 0 && c.h > 0 && !ExigirValorPositivo(t, campo, c.ecs)) return false;
+    }
     // Relative humidity is a percentage; the cast-in-place concrete counts only with a topping.
     if (!ExigirFaixa(t, "EDB_PMUmidade", 0, 100)) return false;
     if (t.Marcado("CBX_Composta") && !ExigirFaixa(t, "EDB_ILUmidade", 0, 100)) return false;
@@ -186,6 +202,9 @@ bool PassoPerdas(tModelo& m) {
     const bool composta = t.Marcado("CBX_Composta");
     for (const char* n : {"EDB_ILUAr", "EDB_ILAc"})
         if (!(composta ? ExigirPositivo(t, n) : ExigirNaoNegativo(t, n))) return false;
+    // Transfer lengths are lengths along the beam.
+    for (const char* n : {"EDB_LRegularizacaoI", "EDB_LRegularizacaoS"})
+        if (!ExigirNaoNegativo(t, n)) return false;
     // The initial stresses of the strands there are.
     const auto areas = AreaAtivaCamadas(e.camadas);
     if (areas.first > 0 && !ExigirPositivo(t, "EDB_TensaoIniI")) return false;

@@ -41,10 +41,6 @@ void AplicarClasse(tTela& t, ProjectState& st) {
     t.Escrever("LBL_LTracao4", c.tracao24);
 }
 
-// The classes of concrete NBR 6118 covers, MPa.
-constexpr Real kFckMin = 20;
-constexpr Real kFckMax = 90;
-
 const char* const kObrigatorios[] = {"EDB_vao", "EDB_fckj", "EDB_fck", "EDB_psi1", "EDB_psi2"};
 
 bool FaltaObrigatorio(const tTela& t) {
@@ -84,11 +80,19 @@ bool ValidarEntradas(tModelo& m) {
         t.Mensagem(MsgFaixa("FRM_SComposta.EDB_fckCapa", kFckMin, kFckMax));
         return false;
     }
+    // The committed topping width feeds the cast-in-place perimeter of the losses tab even
+    // without a topping.
+    if (st.Bf < 0) {
+        t.Mensagem(MsgNaoNegativo("FRM_SComposta.EDB_Bf"));
+        return false;
+    }
     if (t.Marcado("CBX_Composta")) {
         for (const char* n : {"FRM_SComposta.EDB_hLaje", "FRM_SComposta.EDB_lLaje", "FRM_SComposta.EDB_hCapa",
                               "FRM_SComposta.EDB_Bf"})
             if (!ExigirNaoNegativo(t, n)) return false;
-        if (!ExigirFaixa(t, "FRM_SComposta.EDB_fckCapa", kFckMin, kFckMax)) return false;
+        // A topping has a width; its strength enters the modular ratio even when left empty.
+        if (st.HCapa > 0 && !ExigirPositivo(t, "FRM_SComposta.EDB_Bf")) return false;
+        if (!ExigirFaixaLida(t, "FRM_SComposta.EDB_fckCapa", kFckMin, kFckMax)) return false;
         // The slabs bear beside the top flange: wider than B1 would leave a negative fill.
         const bool aba = m.tipoSecao == 4;
         const std::string b1 = tTela::NomeCelula("SGR_Dimensao", 1, 1);
@@ -117,7 +121,12 @@ bool PassoPreDimensionar(tModelo& m) {
     st.Fctmj = ResistenciaTracaoLimite(st.Fckj);
     st.Fctm = ResistenciaTracaoLimite(st.Fck);
 
-    // 2. Modular ratio and section properties.
+    // 2. Modular ratio and section properties. With a topping the ratio divides by the precast
+    // modulus: while fck is still empty the required-field rule speaks first.
+    if (!t.Marcado("CBX_EcEp") && st.FckCapa != 0 && t.Texto("EDB_fck").empty()) {
+        t.Mensagem(kMsgCamposObrigatorios);
+        return false;
+    }
     if (!PassoSecao(m)) return false;
 
     // 3-4. Required inputs.

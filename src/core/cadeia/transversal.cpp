@@ -62,7 +62,18 @@ bool PassoTransversal(tModelo& m) {
 
     // Angles of the truss model of NBR 6118 item 17.4.2.3: struts at 30° to 45°, stirrups
     // at 45° to 90° to the beam's axis.
-    if (!ExigirFaixa(t, "EDB_Teta", 30, 45) || !ExigirFaixa(t, "EDB_Alfa", 45, 90)) return false;
+    // Model I fixes the struts at 45° and leaves Teta unused (it may be empty); an empty angle
+    // the model uses reads 0, which is outside its range.
+    const bool modeloI = t.Marcado("RBT_ModeloI");
+    if (!(modeloI ? ExigirFaixa(t, "EDB_Teta", 30, 45) : ExigirFaixaLida(t, "EDB_Teta", 30, 45)) ||
+        !ExigirFaixaLida(t, "EDB_Alfa", 45, 90))
+        return false;
+    // The interface roughness parameters of the exposed stirrups, with a topping.
+    if (t.Marcado("CBX_Composta") &&
+        !ValidarParametrosNaoNegativos(
+            t, m.st.Parametros,
+            {"EDB_RoMin", "EDB_RoMax", "EDB_BetaSMin", "EDB_BetaSMax", "EDB_BetaCMin", "EDB_BetaCMax"}))
+        return false;
     const Real sigmaI = t.Num("EDB_TensaoIniI");
     const Real sigmaS = t.Num("EDB_TensaoIniS");
     const Real fck = t.Num("EDB_fck");
@@ -102,7 +113,7 @@ bool PassoTransversal(tModelo& m) {
     e.Teta = teta;
     e.Vao = L;
     e.qd = qd;
-    const tEstribo r = t.Marcado("RBT_ModeloI") ? DimensionarModeloI(e) : DimensionarModeloII(e);
+    const tEstribo r = modeloI ? DimensionarModeloI(e) : DimensionarModeloII(e);
     m.st.Estribo = r;  // the strut verdict needs VSd and VRd2
 
     // Exposed stirrups exist only with a cast-in-place topping.

@@ -1,124 +1,44 @@
 #include "cadeia/validacao.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "cadeia/campos_dominio.h"
 #include "materials/campos.h"
+#include "projectfile/formato.h"
+#include "section/geometria.h"
 
 namespace vantora {
 
-namespace {
-
-struct tRotulo {
-    std::string rotulo;
-    std::string lugar;  // tab or dialog, where the caption alone is ambiguous; empty otherwise
-};
-
-const std::map<std::string, tRotulo>& Rotulos() {
-    static const std::map<std::string, tRotulo> tabela = [] {
-        std::map<std::string, tRotulo> r = {
-            {"EDB_vao", {"Vão (m)", ""}},
-            {"EDB_PP", {"Peso próprio (kN/m)", ""}},
-            {"EDB_Laje", {"Laje (kN/m)", "Características básicas"}},
-            {"EDB_Capa", {"Capa (kN/m)", "Características básicas"}},
-            {"EDB_Parede", {"Paredes (kN/m)", ""}},
-            {"EDB_Revestimento", {"Revestimento (kN/m)", ""}},
-            {"EDB_qmax", {"q máx (kN/m)", ""}},
-            {"EDB_qmin", {"q mín (kN/m)", ""}},
-            {"EDB_fckj", {"fck,j (MPa)", ""}},
-            {"EDB_fck", {"fck (MPa)", "Características básicas"}},
-            {"FRM_SComposta.EDB_hLaje", {"h Laje (cm)", "Seção composta"}},
-            {"FRM_SComposta.EDB_lLaje", {"L Laje (cm)", "Seção composta"}},
-            {"FRM_SComposta.EDB_hCapa", {"h Capa (cm)", "Seção composta"}},
-            {"FRM_SComposta.EDB_fckCapa", {"fck Capa (MPa)", "Seção composta"}},
-            {"FRM_SComposta.EDB_Bf", {"bf (m)", "Seção composta"}},
-            {"FRM_EdDados.EDB_EDGamaC", {"γc, pré-moldado", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDGamaCIL", {"γc, in loco", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDGamaS", {"γs", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDGamaF", {"γf", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDEp", {"Ep (MPa)", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDEs", {"Es (MPa)", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDFpyd", {"fpyd (MPa)", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDFptd", {"fptd (MPa)", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDEpsyd", {"εyd (%)", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDEpsu", {"εu (%)", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDLimFle", {"Lim da flecha", "Edição de dados"}},
-            {"FRM_EdDados.EDB_TInf", {"Tinf (dias)", "Edição de dados"}},
-            {"FRM_EdDados.EDB_Fc1", {"fc(t∞)/fc(t28), linha 1", "Edição de dados"}},
-            {"FRM_EdDados.EDB_Fc2", {"fc(t∞)/fc(t28), linha 2", "Edição de dados"}},
-            {"FRM_EdDados.EDB_Fc3", {"fc(t∞)/fc(t28), linha 3", "Edição de dados"}},
-            {"EDB_PMUmidade", {"Umidade relativa (%), concreto pré-moldado", "Perdas de protensão"}},
-            {"EDB_ILUmidade", {"Umidade relativa (%), concreto moldado in-loco", "Perdas de protensão"}},
-            {"EDB_Teta", {"Teta", "Flecha e transversal"}},
-            {"EDB_Alfa", {"Alfa", "Flecha e transversal"}},
-            {"EDB_CPista", {"Comp. da pista (m)", "Perdas de protensão"}},
-            {"EDB_PMUAr",
-             {"Perímetro em contato com o ar (cm), concreto pré-moldado", "Perdas de protensão"}},
-            {"EDB_PMAc", {"Área de concreto (cm²), concreto pré-moldado", "Perdas de protensão"}},
-            {"EDB_ILUAr",
-             {"Perímetro em contato com o ar (cm), concreto moldado in-loco", "Perdas de protensão"}},
-            {"EDB_ILAc", {"Área de concreto (cm²), concreto moldado in-loco", "Perdas de protensão"}},
-            {"EDB_TensaoIniI", {"σpi (MPa), cordoalhas inferiores", "Dimensionamento"}},
-            {"EDB_TensaoIniS", {"σpi (MPa), cordoalhas superiores", "Dimensionamento"}},
-            {"FRM_EdDados.EDB_EDAlfaC", {"αc, pré-moldado", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDAlfaCIL", {"αc, in loco", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDLambida", {"λ, pré-moldado", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDLambidaIL", {"λ, in loco", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDAlfaE", {"αE", "Edição de dados"}},
-            {"FRM_EdDados.EDB_EDxd", {"x/d", "Edição de dados"}},
-        };
-        // The load-ages dialog: one row per load, a date and the concrete at that date.
-        static const struct {
-            const char* sufixo;
-            const char* rotulo;
-        } kLinhasDatas[] = {{"Prot", "Protensão"}, {"PP", "Peso próprio"}, {"Laje", "Laje"},
-                            {"Capa", "Capa"},      {"Parede", "Paredes"},  {"Revest", "Revestimento"},
-                            {"Acid", "Acidental"}, {"Perda", "Perda"}};
-        const auto guardar = [&r](const std::string& nome, std::string rotulo) {
-            r[nome] = {std::move(rotulo), "Datas e coeficientes"};
-        };
-        for (const auto& l : kLinhasDatas) {
-            const std::string s = l.sufixo;
-            guardar("FRM_DatasCoef.EDB_D" + s, std::string("Data (dias) de ") + l.rotulo);
-            for (const auto& [prefixo, coluna] :
-                 {std::pair<const char*, const char*>{"EDB_Dfc", "Fck,j (MPa)"},
-                  {"EDB_DEci", "Eci,j (MPa)"},
-                  {"EDB_DEcs", "Ecs,j (MPa)"}}) {
-                guardar("FRM_DatasCoef." + std::string(prefixo) + s,
-                        std::string(coluna) + " de " + l.rotulo + ", concreto pré-moldado");
-                guardar("FRM_DatasCoef." + std::string(prefixo) + s + "1",
-                        std::string(coluna) + " de " + l.rotulo + ", concreto moldado in-loco");
-            }
-        }
-        // Stiffness at each age, written by the losses and read by the deflection.
-        for (const auto& [sufixo, rotulo] : {std::pair<const char*, const char*>{"PP", "P. Próprio"},
-                                             {"Laje", "Laje"},
-                                             {"Capa", "Capa"},
-                                             {"Parede", "Alvenaria"},
-                                             {"Revest", "Revesti/to"},
-                                             {"Acid", "Acidental"},
-                                             {"Perda", "Final"}})
-            r[std::string("EDB_Im") + sufixo] = {std::string("Im (m4) de ") + rotulo, "Perdas de protensão"};
-        // The dimension grid: column 1 holds the widths B, column 2 the heights H, rows 1 to 5.
-        static const char* const kB[] = {"B1 (cm)", "B2 (cm)", "B3 (cm)", "B4 (cm)", "B5 (cm)"};
-        static const char* const kH[] = {"H1 (cm)", "H2 (cm)", "H3 (cm)", "H4 (cm)", "H5 (cm)"};
-        for (int i = 0; i < 5; ++i) {
-            r[tTela::NomeCelula("SGR_Dimensao", 1, i + 1)] = {kB[i], "Características básicas"};
-            r[tTela::NomeCelula("SGR_Dimensao", 2, i + 1)] = {kH[i], "Características básicas"};
-        }
-        return r;
-    }();
-    return tabela;
+std::optional<tLimite> LimiteCampo(const std::string& nome) {
+    const auto it = Limites().find(nome);
+    if (it == Limites().end()) return std::nullopt;
+    return tLimite{it->second.maximo, it->second.comSinal};
 }
 
-}  // namespace
+std::string MsgLimite(const std::string& nome, Real valor) {
+    const std::optional<tLimite> l = LimiteCampo(nome);
+    if (!l) return {};
+    const auto& limite = Limites().at(nome);
+    if (limite.naoNegativo && valor < 0) return MsgNaoNegativo(nome);
+    if (std::fabs(valor) <= l->maximo) return {};
+    if (limite.minimo) return MsgFaixa(nome, *limite.minimo, limite.maximo);
+    if (l->comSinal) return MsgFaixa(nome, -l->maximo, l->maximo);
+    if (valor < 0) return MsgNaoNegativo(nome);
+    return RotuloCampo(nome) + " não pode ser maior que " + FormatarGeral(l->maximo) + ".";
+}
+
+void VerificarLimite(const std::string& nome, const std::string& texto, Real valor) {
+    if (std::string msg = MsgLimite(nome, valor); !msg.empty()) throw ErroDominio(msg, texto);
+}
 
 std::optional<Real> Valor(const tTela& t, const std::string& nome) {
     if (t.Texto(nome).empty()) return std::nullopt;
     try {
-        return t.Num(nome);
+        return LerNumero(t.Texto(nome));  // the bound is checked by the caller, as a message
     } catch (const ConversionError&) {
         return std::nullopt;
     }
@@ -129,6 +49,11 @@ namespace {
 // Limits as the user would type them: 20, 0.5, 100.
 std::string TextoLimite(Real v) {
     return FormatarGeral(v);
+}
+
+// A width in m as cm, free of the binary noise of the conversion (27.500000000000004).
+Real ArredondarComoExibidoCm(Real m) {
+    return std::round(m * 100 * 1e6L) / 1e6L;
 }
 
 }  // namespace
@@ -157,29 +82,66 @@ std::string MsgNaoMaior(const std::string& nome, const std::string& limite) {
     return RotuloCampo(nome) + " não pode ser maior que " + RotuloCampo(limite) + ".";
 }
 
+namespace {
+
+// Within the field's largest magnitude, or the message and false.
+bool DentroDoLimite(tTela& t, const std::string& nome, Real v) {
+    const std::string msg = MsgLimite(nome, v);
+    if (msg.empty()) return true;
+    t.Mensagem(msg);
+    return false;
+}
+
+}  // namespace
+
 bool ExigirNaoMaior(tTela& t, const std::string& nome, const std::string& limite) {
     const std::optional<Real> v = Valor(t, nome);
     const std::optional<Real> l = Valor(t, limite);
+    if (v && !DentroDoLimite(t, nome, *v)) return false;
+    if (l && !DentroDoLimite(t, limite, *l)) return false;
     if (!v || !l || *v <= *l) return true;
     t.Mensagem(MsgNaoMaior(nome, limite));
     return false;
 }
 
 bool ExigirValorPositivo(tTela& t, const std::string& nome, Real valor) {
-    if (valor > 0) return true;
+    if (valor > 0) return DentroDoLimite(t, nome, valor);
     t.Mensagem(MsgPositivo(nome));
     return false;
 }
 
+namespace {
+
+// The value the step would compute with: an empty text reads 0 by the reading rule, which a
+// field that must be positive refuses by name, rather than letting the step divide by it. A
+// text that does not read is left to the step's own reading.
+std::optional<Real> ValorLido(const tTela& t, const std::string& nome) {
+    try {
+        return LerNumero(t.Texto(nome));
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 bool ExigirPositivo(tTela& t, const std::string& nome) {
-    const std::optional<Real> v = Valor(t, nome);
+    const std::optional<Real> v = ValorLido(t, nome);
     return !v || ExigirValorPositivo(t, nome, *v);
 }
 
 bool ExigirNaoNegativo(tTela& t, const std::string& nome) {
     const std::optional<Real> v = Valor(t, nome);
-    if (!v || *v >= 0) return true;
+    if (!v) return true;
+    if (*v >= 0) return DentroDoLimite(t, nome, *v);
     t.Mensagem(MsgNaoNegativo(nome));
+    return false;
+}
+
+bool ExigirFaixaLida(tTela& t, const std::string& nome, Real min, Real max) {
+    const std::optional<Real> v = ValorLido(t, nome);
+    if (!v || (*v >= min && *v <= max)) return true;
+    t.Mensagem(MsgFaixa(nome, min, max));
     return false;
 }
 
@@ -195,6 +157,12 @@ bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
         const std::string nome = std::string("FRM_DatasCoef.") + c.nome;
         if (c.tipo == tTipoCampoData::Idade) {
             if (!ExigirValorPositivo(t, nome, static_cast<Real>(d.*c.inteiro))) return false;
+        } else if (c.tipo == tTipoCampoData::Fator) {
+            // A load factor of 0 leaves the load out; a negative one would turn it around.
+            if (d.*c.real < 0) {
+                t.Mensagem(MsgNaoNegativo(nome));
+                return false;
+            }
         } else if (c.tipo == tTipoCampoData::Modulo || c.tipo == tTipoCampoData::Resistencia) {
             // A row not calculated holds 0; the cast-in-place rows count only with a topping.
             if (nome.back() == '1' && !composta) continue;
@@ -202,7 +170,45 @@ bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
                 t.Mensagem(MsgNaoNegativo(nome));
                 return false;
             }
+            if (!DentroDoLimite(t, nome, d.*c.real)) return false;
         }
+    }
+    return true;
+}
+
+bool ValidarOrdemDatas(tTela& t, const tDatasCoef& d, int32_t tInf, bool composta) {
+    struct tData {
+        const char* campo;
+        const char* rotulo;  // as "a data de ..." names it
+        int32_t dias;
+    };
+    const tData prot{"EDB_DProt", "Protensão", d.DProt}, pp{"EDB_DPP", "Peso próprio", d.DPP},
+        laje{"EDB_DLaje", "Laje", d.DLaje}, capa{"EDB_DCapa", "Capa", d.DCapa},
+        parede{"EDB_DParede", "Paredes", d.DParede}, revest{"EDB_DRevest", "Revestimento", d.DRevest},
+        acid{"EDB_DAcid", "Acidental", d.DAcid}, perda{"EDB_DPerda", "Perda", d.DPerda};
+    const auto antes = [](const tData& a) {
+        return "data de " + std::string(a.rotulo) + " (" + std::to_string(a.dias) + " dias)";
+    };
+    // Each pair: the later date may not come before the earlier one.
+    const std::pair<const tData*, const tData*> ordem[] = {
+        {&pp, &prot},       {&laje, &pp},     {&capa, &laje}, {&parede, &capa},
+        {&revest, &parede}, {&acid, &revest}, {&perda, &acid}};
+    for (const auto& [depois, antesDe] : ordem) {
+        if (depois->dias >= antesDe->dias) continue;
+        t.Mensagem(RotuloCampo(std::string("FRM_DatasCoef.") + depois->campo) + " não pode ser anterior à " +
+                   antes(*antesDe) + ".");
+        return false;
+    }
+    if (composta)
+        for (const tData* c : {&parede, &revest, &acid, &perda}) {
+            if (c->dias > capa.dias) continue;
+            t.Mensagem(RotuloCampo(std::string("FRM_DatasCoef.") + c->campo) + " deve ser posterior à " +
+                       antes(capa) + ": o concreto moldado in loco só é carregado depois de concretado.");
+            return false;
+        }
+    if (tInf <= perda.dias) {
+        t.Mensagem(RotuloCampo("FRM_EdDados.EDB_TInf") + " deve ser maior que a " + antes(perda) + ".");
+        return false;
     }
     return true;
 }
@@ -225,17 +231,63 @@ bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<
     return true;
 }
 
+bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<const char*> campos) {
+    for (const char* campo : campos) {
+        const tCampoParametro& c = CampoParametro(campo);
+        const Real v = c.real ? *c.real(p) : static_cast<Real>(*c.inteiro(p));
+        const std::string nome = std::string("FRM_EdDados.") + campo;
+        if (v < 0) {
+            t.Mensagem(MsgNaoNegativo(nome));
+            return false;
+        }
+        if (!DentroDoLimite(t, nome, v)) return false;
+    }
+    return true;
+}
+
 bool ValidarCamadas(tTela& t, const tCamadas& camadas, const std::vector<std::string>& legendas,
-                    Real alturaCm) {
+                    const ProjectState& st, int32_t tipoSecao) {
+    tDimensoes dim;
+    dim.B1 = st.B1;
+    dim.B2 = st.B2;
+    dim.B3 = st.B3;
+    dim.H1 = st.H1;
+    dim.H2 = st.H2;
+    dim.H3 = st.H3;
+    dim.H4 = st.H4;
+    dim.H5 = st.H5;
+    const tPointsDesl contorno = ContornoSecao(tipoSecao, dim);
+    const Real alturaCm = st.AlturaSimples * 100;
     for (std::size_t i = 0; i < camadas.size(); ++i) {
         const tDados& d = camadas[i];
         const std::string linha =
             i < legendas.size() && !legendas[i].empty() ? legendas[i] : std::to_string(i + 1);
+        const std::string camada = " da armadura \"" + linha + "\" em \"Dimensionamento\"";
+        if (d.nBarras < 1 || d.nBarras > kMaxBarrasPorCamada) {
+            t.Mensagem("N barras / linha" + camada + " deve ser um número inteiro de 1 a " +
+                       std::to_string(kMaxBarrasPorCamada) + ".");
+            return false;
+        }
         for (const auto& [rotulo, y] : {std::pair<const char*, Real>{"Ya (cm)", d.ya}, {"Yb (cm)", d.yb}}) {
             if (y >= 0 && y <= alturaCm) continue;
-            t.Mensagem(std::string(rotulo) + " da armadura \"" + linha +
-                       "\" em \"Dimensionamento\" deve estar entre 0 e " + TextoLimite(alturaCm) +
+            t.Mensagem(std::string(rotulo) + camada + " deve estar entre 0 e " + TextoLimite(alturaCm) +
                        " (a altura da seção pré-moldada, cm).");
+            return false;
+        }
+        // Each end of the layer inside the section at its own height (a bar in the void beside
+        // a web or a ledge has no concrete around it).
+        const struct {
+            const char* rotulo;
+            Real x, y;
+        } pontas[] = {{"Xa (cm)", d.xa, d.ya}, {"Xb (cm)", d.xb, d.yb}};
+        for (const auto& p : pontas) {
+            if (contorno.empty()) break;
+            const auto [xmin, xmax] = LarguraNaAltura(contorno, p.y / 100);
+            const Real folga = 1e-9L;  // cm: the dimensions go through m and back
+            if (p.x >= xmin * 100 - folga && p.x <= xmax * 100 + folga) continue;
+            t.Mensagem(std::string(p.rotulo) + camada + " fora da seção: na altura " + TextoLimite(p.y) +
+                       " cm deve estar entre " + TextoLimite(ArredondarComoExibidoCm(xmin)) + " e " +
+                       TextoLimite(ArredondarComoExibidoCm(xmax)) + " (cm).");
             return false;
         }
     }

@@ -1,5 +1,7 @@
 #include "projeto/tela.h"
 
+#include "cadeia/validacao.h"
+
 namespace vantora {
 
 const std::string& tTela::Texto(const std::string& nome) const {
@@ -11,11 +13,17 @@ const std::string& tTela::Texto(const std::string& nome) const {
 }
 
 Real tTela::Num(const std::string& nome) const {
-    return LerNumero(Texto(nome));
+    const std::string& texto = Texto(nome);
+    const Real v = LerNumero(texto);
+    VerificarLimite(nome, texto, v);
+    return v;
 }
 
 int32_t tTela::Int(const std::string& nome) const {
-    return LerInteiro(Texto(nome));
+    const std::string& texto = Texto(nome);
+    const int32_t v = LerInteiro(texto);
+    VerificarLimite(nome, texto, v);
+    return v;
 }
 
 bool tTela::Marcado(const std::string& nome) const {

@@ -26,8 +26,10 @@ class tTela {
    public:
     // Inputs. Every read is recorded with the text it found (the step's fingerprint).
     const std::string& Texto(const std::string& nome) const;
-    Real Num(const std::string& nome) const;      // reading rule; "" and "," read 0
-    int32_t Int(const std::string& nome) const;   // reading rule for whole numbers
+    // Reading rule ("" and "," read 0); a number beyond the field's physical bound is refused
+    // naming the field (ErroDominio, see cadeia/validacao.h).
+    Real Num(const std::string& nome) const;
+    int32_t Int(const std::string& nome) const;   // the same for whole numbers
     bool Marcado(const std::string& nome) const;  // tick or radio: "Ch"
     bool Existe(const std::string& nome) const { return textos.count(nome) > 0; }
 

@@ -1,5 +1,6 @@
 #include "section/geometria.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -104,6 +105,26 @@ tPointsDesl ContornoSecao(int32_t tipo, const tDimensoes& d) {
         default:
             return {};
     }
+}
+
+std::pair<Real, Real> LarguraNaAltura(const tPointsDesl& contorno, Real y) {
+    bool achou = false;
+    Real xmin = 0, xmax = 0;
+    const std::size_t n = contorno.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const tPoints& a = contorno[i];
+        const tPoints& b = contorno[(i + 1) % n];
+        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
+        // A horizontal edge at y counts whole; any other edge where it crosses y.
+        Real x0 = a.x, x1 = b.x;
+        if (a.y != b.y) x0 = x1 = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        const Real lo = std::min(x0, x1), hi = std::max(x0, x1);
+        xmin = achou ? std::min(xmin, lo) : lo;
+        xmax = achou ? std::max(xmax, hi) : hi;
+        achou = true;
+    }
+    if (!achou) return {0, -1};
+    return {xmin, xmax};
 }
 
 Real AlturaSecao(int32_t tipo, const tDimensoes& d) {

@@ -27,7 +27,10 @@ struct tDimensoes {
 
 // Outline with the origin at the bottom-left corner; empty for an unknown shape.
 tPointsDesl ContornoSecao(int32_t tipoSecao, const tDimensoes& d);
-Real AlturaSecao(int32_t tipoSecao, const tDimensoes& d);      // AlturaSimples, m
+Real AlturaSecao(int32_t tipoSecao, const tDimensoes& d);  // AlturaSimples, m
+// The horizontal extent of an outline at height y (first <= second), where a bar may lie; at
+// the height of a step in the outline, the wider side. {0, -1} when y misses the outline.
+std::pair<Real, Real> LarguraNaAltura(const tPointsDesl& contorno, Real y);
 Real LarguraTopo(int32_t tipoSecao, const tDimensoes& d);      // width covered by the topping, m
 Real LarguraInferior(int32_t tipoSecao, const tDimensoes& d);  // bottom face, m
 
