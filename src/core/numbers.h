@@ -19,6 +19,10 @@ class ConversionError : public std::runtime_error {
     // beyond the extended range): "fora do intervalo" rather than "não é um número".
     ConversionError(const std::string& text, const std::string& intervalo);
     const std::string& text() const { return text_; }
+    // The same refusal with the field it was read from in front ("Vão (m) em ...: ...").
+    ConversionError NoCampo(const std::string& rotulo) const {
+        return ConversionError(tMensagemPronta{}, rotulo + ": " + what(), text_);
+    }
 
    protected:
     struct tMensagemPronta {};

@@ -168,8 +168,9 @@ class AppTest : public QObject {
     void pastedTextMakesThePreDimensioningFailWithTheErrorBox() {
         QVERIFY(aplicarSet("EDB_vao=abc", nullptr));  // set without a key release, like a paste
         QVERIFY(aplicarClick("BTN_PreDim", nullptr));
-        QVERIFY2(mensagensGravadas().contains(QStringLiteral("ERROR\t\"abc\" não é um número válido.")),
-                 qPrintable(mensagensGravadas().join('|')));
+        QVERIFY2(
+            mensagensGravadas().contains(QStringLiteral("ERROR\tVão (m): \"abc\" não é um número válido.")),
+            qPrintable(mensagensGravadas().join('|')));
     }
 
     void firstActivationAppliesStartUpValuesOnce() {

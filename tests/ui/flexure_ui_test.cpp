@@ -353,7 +353,11 @@ class FlexureUiTest : public QObject {
         definir(QStringLiteral("EDB_PerdaFinI=abc"));
         limparMensagens();
         clicar(QStringLiteral("BTN_Dimensionar"));
-        QCOMPARE(mensagensGravadas(), QStringList{"ERROR\t\"abc\" não é um número válido."});
+        // The refusal names the field it was read from.
+        QCOMPARE(
+            mensagensGravadas(),
+            QStringList{"ERROR\tPerda final (%), cordoalhas inferiores em \"Dimensionamento\": \"abc\" não é "
+                        "um número válido."});
         QCOMPARE(dimens()->cell(3, 1), QStringLiteral("0"));
     }
 };

@@ -123,7 +123,8 @@ class SectionCompostaUiTest : public QObject {
         teste::limparMensagens();
         clicar("BTN_Ok");
         QCOMPARE(teste::mensagensGravadas(),
-                 QStringList{QStringLiteral("ERROR\t\"abc\" não é um número válido.")});
+                 QStringList{QStringLiteral(
+                     "ERROR\th Laje (cm) em \"Seção composta\": \"abc\" não é um número válido.")});
         const ProjectState& st = app().st;
         // LLaje and HCapa come before HLaje and are stored; the rest is not.
         QVERIFY(qAbs(double(st.LLaje) - 0.1) < 1e-15);

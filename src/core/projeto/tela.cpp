@@ -12,16 +12,35 @@ const std::string& tTela::Texto(const std::string& nome) const {
     return t;
 }
 
+namespace {
+
+// A text that does not convert is answered with the field it was read from, when the field
+// has a caption: the user learns what to fix, not only what was found.
+template <class F>
+auto Converter(const std::string& nome, const std::string& texto, F ler) {
+    try {
+        return ler(texto);
+    } catch (const ErroDominio&) {
+        throw;
+    } catch (const ConversionError& e) {
+        const std::string rotulo = RotuloCampo(nome);
+        if (rotulo == nome) throw;
+        throw e.NoCampo(rotulo);
+    }
+}
+
+}  // namespace
+
 Real tTela::Num(const std::string& nome) const {
     const std::string& texto = Texto(nome);
-    const Real v = LerNumero(texto);
+    const Real v = Converter(nome, texto, [](const std::string& x) { return LerNumero(x); });
     VerificarLimite(nome, texto, v);
     return v;
 }
 
 int32_t tTela::Int(const std::string& nome) const {
     const std::string& texto = Texto(nome);
-    const int32_t v = LerInteiro(texto);
+    const int32_t v = Converter(nome, texto, [](const std::string& x) { return LerInteiro(x); });
     VerificarLimite(nome, texto, v);
     return v;
 }
