@@ -87,10 +87,8 @@ bool PassoTransversal(tModelo& m) {
     const Real VSd = CortanteFaceApoio(qd, L, Lneo);
     const Real bw = LarguraAlma(st.Concretos);
 
-    const tMomentos sb = TensoesPosicoes(t, "EDB_PTDifI", sigmaI);
-    const tMomentos stS = TensoesPosicoes(t, "EDB_PTDifS", sigmaS);
-    const tGruposCordoalhas grupos = GruposCordoalhas(cam, LerIsoladas(t));
-    const tForcasProtensao f = ForcasProtensao(grupos, sb, st.AreaBarra, Lpi, Lps, L, stS);
+    const tForcasProtensao f =
+        ForcasComPerdas(t, st, GruposCordoalhas(cam, LerIsoladas(t)), "EDB_PTDif", sigmaI, sigmaS, Lpi, Lps);
 
     tEntradaEstribo e;
     e.Pinf = f.Nb[1];

@@ -25,6 +25,13 @@ tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigma
     return s;
 }
 
+tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
+                                 const std::string& perdas, Real sigmaI, Real sigmaS, Real Lpi, Real Lps) {
+    const tMomentos sb = TensoesPosicoes(t, perdas + "I", sigmaI);
+    const tMomentos ss = TensoesPosicoes(t, perdas + "S", sigmaS);
+    return ForcasProtensao(grupos, sb, st.AreaBarra, Lpi, Lps, st.Vao, ss);
+}
+
 Real CelulaDimens(const tTela& t, int coluna, int linha) {
     return ConverterNumero(t.Celula("SGR_Dimens", coluna, linha));
 }
@@ -94,8 +101,7 @@ bool PassoVerificar(tModelo& m) {
 
     const Real sigmaI = t.Num("EDB_TensaoIniI");
     const Real sigmaS = t.Num("EDB_TensaoIniS");
-    const tMomentos sbVazio = TensoesPosicoes(t, "EDB_PTImedI", sigmaI);
-    const tMomentos stVazio = TensoesPosicoes(t, "EDB_PTImedS", sigmaS);
+    const tForcasProtensao fv = ForcasComPerdas(t, st, grupos, "EDB_PTImed", sigmaI, sigmaS, Lpi, Lps);
 
     tEntradaTensoes e;
     e.ei = ExcentricidadeAtivaInf(cam, st.YcgSimples()) / 100;
@@ -113,14 +119,11 @@ bool PassoVerificar(tModelo& m) {
     e.PsiComb1 = st.PsiComb1;
     e.PsiComb2 = st.PsiComb2;
 
-    const tForcasProtensao fv = ForcasProtensao(grupos, sbVazio, st.AreaBarra, Lpi, Lps, st.Vao, stVazio);
     e.vazio.Nb = fv.Nb;
     e.vazio.Nt = fv.Nt;
     EscreverGrade(t, "SGR_TenVazio", GradeTensoesVazio(e));
 
-    const tMomentos sbServ = TensoesPosicoes(t, "EDB_PTDifI", sigmaI);
-    const tMomentos stServ = TensoesPosicoes(t, "EDB_PTDifS", sigmaS);
-    const tForcasProtensao fs = ForcasProtensao(grupos, sbServ, st.AreaBarra, Lpi, Lps, st.Vao, stServ);
+    const tForcasProtensao fs = ForcasComPerdas(t, st, grupos, "EDB_PTDif", sigmaI, sigmaS, Lpi, Lps);
     e.servico.Nb = fs.Nb;
     e.servico.Nt = fs.Nt;
     EscreverGrade(t, "SGR_TenQmax1", GradeTensoesServico(e, e.MomQmax, e.PsiComb1));
@@ -147,10 +150,8 @@ bool PassoFissuracao(tModelo& m) {
     const Real sigmaS = t.Num("EDB_TensaoIniS");
     const Real eta1 = t.Num("EDB_Eta1");
     const Real psi1 = t.Num("EDB_psi1");
-    const tGruposCordoalhas grupos = GruposCordoalhas(cam, LerIsoladas(t));
-    const tMomentos sb = TensoesPosicoes(t, "EDB_PTDifI", sigmaI);
-    const tMomentos stS = TensoesPosicoes(t, "EDB_PTDifS", sigmaS);
-    const tForcasProtensao f = ForcasProtensao(grupos, sb, st.AreaBarra, Lpi, Lps, st.Vao, stS);
+    const tForcasProtensao f =
+        ForcasComPerdas(t, st, GruposCordoalhas(cam, LerIsoladas(t)), "EDB_PTDif", sigmaI, sigmaS, Lpi, Lps);
 
     const auto [apInf, apSup] = AreaAtivaCamadas(cam);
     const auto [asInf, asSup] = AreaPassivaCamadas(cam);

@@ -25,6 +25,12 @@ std::array<int32_t, 4> LerIsoladas(const tTela& t);
 // percentages are typed-over inputs ("EDB_PTDifI", "EDB_PTImedS", ...).
 tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigmaInicial);
 
+// The bottom and top strand forces along the span with the stresses left by the losses whose
+// fields start with `perdas` ("EDB_PTImed": at transfer, "EDB_PTDif": all), strand groups
+// `grupos`, transfer lengths Lpi and Lps (m) and initial stresses σi, σs (MPa).
+tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
+                                 const std::string& perdas, Real sigmaI, Real sigmaS, Real Lpi, Real Lps);
+
 // A cell of SGR_Dimens converted directly: an empty cell (no design yet) is a
 // ConversionError, not 0.
 Real CelulaDimens(const tTela& t, int coluna, int linha);
