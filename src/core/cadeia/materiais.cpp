@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cadeia/validacao.h"
@@ -88,18 +89,20 @@ void ReacaoCalcularConcretoIdades(tModelo& m) {
         return;
     const auto idade = [&t](const char* n) { return t.Int(NomeDatas(n)); };
     const auto num = [&t](const char* n) { return t.Num(NomeDatas(n)); };
-    tEntradaConcretoIdades e;
-    e.DLaje = idade("EDB_DLaje");
-    e.DCapa = idade("EDB_DCapa");
-    e.DParede = idade("EDB_DParede");
-    e.DRevest = idade("EDB_DRevest");
-    e.DAcid = idade("EDB_DAcid");
+    using E = tEntradaConcretoIdades;
+    E e;
+    for (const auto& [campo, nome] :
+         {std::pair{&E::DLaje, "EDB_DLaje"}, std::pair{&E::DCapa, "EDB_DCapa"},
+          std::pair{&E::DParede, "EDB_DParede"}, std::pair{&E::DRevest, "EDB_DRevest"},
+          std::pair{&E::DAcid, "EDB_DAcid"}})
+        e.*campo = idade(nome);
     e.cimentoPreMoldado = t.Texto(NomeDatas("CBX_PMCimento"));
     e.cimentoInLoco = t.Texto(NomeDatas("CBX_ILCimento"));
     e.s = m.st.Parametros.S;
-    e.fckPreMoldado = num("EDB_DfcPerda");
-    e.fc1PreMoldado = num("EDB_DfcPP");
-    e.fckInLoco = num("EDB_DfcPerda1");
+    for (const auto& [campo, nome] :
+         {std::pair{&E::fckPreMoldado, "EDB_DfcPerda"}, std::pair{&E::fc1PreMoldado, "EDB_DfcPP"},
+          std::pair{&E::fckInLoco, "EDB_DfcPerda1"}})
+        e.*campo = num(nome);
     const tConcretoIdades r = CalcularConcretoIdades(e);
 
     t.Escrever(NomeDatas("EDB_DfcLaje"), Fmt1(r.fcLaje));
@@ -133,26 +136,23 @@ void ReacaoCalcularModulosIdades(tModelo& m) {
         return;
     const auto idade = [&t](const char* n) { return t.Int(NomeDatas(n)); };
     const auto num = [&t](const char* n) { return t.Num(NomeDatas(n)); };
-    tEntradaModulosIdades e;
-    e.DPP = idade("EDB_DPP");
-    e.DLaje = idade("EDB_DLaje");
-    e.DCapa = idade("EDB_DCapa");
-    e.DParede = idade("EDB_DParede");
-    e.DRevest = idade("EDB_DRevest");
-    e.DAcid = idade("EDB_DAcid");
-    e.DPerda = idade("EDB_DPerda");
+    using E = tEntradaModulosIdades;
+    E e;
+    // Read in the dialog's order, so the first field out of its domain is the one named.
+    for (const auto& [campo, nome] :
+         {std::pair{&E::DPP, "EDB_DPP"}, std::pair{&E::DLaje, "EDB_DLaje"}, std::pair{&E::DCapa, "EDB_DCapa"},
+          std::pair{&E::DParede, "EDB_DParede"}, std::pair{&E::DRevest, "EDB_DRevest"},
+          std::pair{&E::DAcid, "EDB_DAcid"}, std::pair{&E::DPerda, "EDB_DPerda"}})
+        e.*campo = idade(nome);
     e.alfaE = m.st.Parametros.EDAlfaE;
-    e.fckPreMoldado = num("EDB_DfcPerda");
-    e.fcPP = num("EDB_DfcPP");
-    e.fcLaje = num("EDB_DfcLaje");
-    e.fcCapa = num("EDB_DfcCapa");
-    e.fcParede = num("EDB_DfcParede");
-    e.fcRevest = num("EDB_DfcRevest");
-    e.fcAcid = num("EDB_DfcAcid");
-    e.fckInLoco = num("EDB_DfcPerda1");
-    e.fcParede1 = num("EDB_DfcParede1");
-    e.fcRevest1 = num("EDB_DfcRevest1");
-    e.fcAcid1 = num("EDB_DfcAcid1");
+    for (const auto& [campo, nome] :
+         {std::pair{&E::fckPreMoldado, "EDB_DfcPerda"}, std::pair{&E::fcPP, "EDB_DfcPP"},
+          std::pair{&E::fcLaje, "EDB_DfcLaje"}, std::pair{&E::fcCapa, "EDB_DfcCapa"},
+          std::pair{&E::fcParede, "EDB_DfcParede"}, std::pair{&E::fcRevest, "EDB_DfcRevest"},
+          std::pair{&E::fcAcid, "EDB_DfcAcid"}, std::pair{&E::fckInLoco, "EDB_DfcPerda1"},
+          std::pair{&E::fcParede1, "EDB_DfcParede1"}, std::pair{&E::fcRevest1, "EDB_DfcRevest1"},
+          std::pair{&E::fcAcid1, "EDB_DfcAcid1"}})
+        e.*campo = num(nome);
     const tModulosIdades r = CalcularModulosIdades(e);
 
     const auto escreve = [&t](const std::string& sufixo, const tModulos& mod) {
