@@ -18,6 +18,7 @@
 #include "cadeia/abertura.h"
 #include "cadeia/projetista.h"
 #include "cadeia/resumo.h"
+#include "projectfile/arquivo.h"
 #include "projectfile/menu_arquivo.h"
 #include "projectfile/projeto.h"
 #include "projetar/busca.h"
@@ -198,6 +199,16 @@ class ProjetarUiTest : public QObject {
         for (const QString& l : esperado)
             if (!std::binary_search(obtido.begin(), obtido.end(), l)) diferentes << QStringLiteral("> ") + l;
         QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.mid(0, 20).join(QLatin1Char('\n'))));
+
+        // Saved and opened again in the windows: every check still "OK", with the design's steel.
+        QTemporaryDir pasta;
+        const QString projetado = pasta.filePath(QStringLiteral("projetado.vnt"));
+        QVERIFY(salvarProjeto(projetado));
+        QVERIFY(abrirDocumento(projetado));
+        QCOMPARE(mensagensGravadas(), QStringList());
+        atualizarResumo();
+        QCOMPARE(celulasResumo(), QStringList(celulasResumo().size(), QStringLiteral("OK")));
+        QCOMPARE(app().modelo.camadas.size(), nucleo.camadas.size());
     }
 
     // Another row picked by name (the headless --click) is the one applied.
