@@ -8,18 +8,14 @@
 
 #include "cadeia/abertura.h"
 #include "cadeia/resumo.h"
+#include "exemplos.h"
 #include "projeto/inicial.h"
 #include "projeto/listagem.h"
 
 namespace vantora {
 namespace {
 
-std::string Ler(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using teste::LerArquivo;
 
 tModelo Abrir(const std::string& texto) {
     const tLeituraProjeto r = LerArquivoProjeto(texto);
@@ -35,7 +31,7 @@ const char* const kExemplos[] = {"viga_retangular", "viga_i_composta", "viga_t_c
 TEST(CadeiaExemplos, EveryStepRunsAndShowsTheReviewedResults) {
     for (const char* e : kExemplos) {
         SCOPED_TRACE(e);
-        tModelo m = Abrir(Ler(std::string(VANTORA_EXEMPLOS) + "/" + e + ".vnt"));
+        tModelo m = Abrir(LerArquivo(teste::CaminhoExemplo(e)));
         EXPECT_TRUE(m.tela.mensagens.empty());
         for (int p = 0; p < kNumPassos; ++p)
             EXPECT_EQ(EstadoDoPasso(m, static_cast<Passo>(p)), EstadoExibido::Atualizado)
@@ -58,7 +54,7 @@ TEST(CadeiaExemplos, EveryStepRunsAndShowsTheReviewedResults) {
 // After an input changes, the steps that read it and every step after them are out of date;
 // the whole chain makes them current again, with the results of opening the changed project.
 TEST(CadeiaExemplos, AChangedSpanMakesTheChainStaleUntilItRunsAgain) {
-    const std::string texto = Ler(std::string(VANTORA_EXEMPLOS) + "/viga_i_composta.vnt");
+    const std::string texto = LerArquivo(teste::CaminhoExemplo("viga_i_composta"));
     tModelo m = Abrir(texto);
     m.tela.Escrever("EDB_vao", "24");
     for (int p = 0; p < kNumPassos; ++p)
@@ -87,7 +83,7 @@ namespace {
 // The model holds the whole project: writing an opened example gives its file byte for byte.
 TEST(CadeiaExemplos, AnOpenedExampleWritesItsFileByteForByte) {
     for (const char* e : kExemplos) {
-        const std::string texto = Ler(std::string(VANTORA_EXEMPLOS) + "/" + e + ".vnt");
+        const std::string texto = LerArquivo(teste::CaminhoExemplo(e));
         const tModelo m = Abrir(texto);
         EXPECT_EQ(EscreverArquivoProjeto(ProjetoDoModelo(m)), texto) << e;
     }
@@ -103,7 +99,7 @@ namespace {
 // recomputes the computed ones) and is used by the next steps; reopened from the file, it is
 // still told apart because it differs from what the chain computes.
 TEST(CadeiaExemplos, TypedOverValuesAreKeptAndToldApart) {
-    tModelo m = Abrir(Ler(std::string(VANTORA_EXEMPLOS) + "/viga_retangular.vnt"));
+    tModelo m = Abrir(LerArquivo(teste::CaminhoExemplo("viga_retangular")));
     EXPECT_TRUE(m.Digitados().empty());  // an example holds what its chain computes
     const std::string calculado = m.tela.Texto("EDB_PTDifI5");
     const std::string tensao = m.tela.Texto("SGR_TenQmax1[4,1]");
@@ -135,12 +131,12 @@ TEST(CadeiaExemplos, AStepNamesTheStepItNeedsFirst) {
                   std::string::npos);
     EXPECT_EQ(PreRequisitoEmFalta(novo, Passo::PreDimensionamento), "");
 
-    tModelo m = Abrir(Ler(std::string(VANTORA_EXEMPLOS) + "/viga_retangular.vnt"));
+    tModelo m = Abrir(LerArquivo(teste::CaminhoExemplo("viga_retangular")));
     for (int p = 0; p < kNumPassos; ++p) EXPECT_EQ(PreRequisitoEmFalta(m, static_cast<Passo>(p)), "");
     m.tela.Escrever("EDB_vao", "12");
     EXPECT_NE(PreRequisitoEmFalta(m, Passo::Perdas).find("desatualizado"), std::string::npos);
 
-    m = Abrir(Ler(std::string(VANTORA_EXEMPLOS) + "/viga_retangular.vnt"));
+    m = Abrir(LerArquivo(teste::CaminhoExemplo("viga_retangular")));
     m.tela.Escrever("EDB_qmax", "40");  // the bending design finds no neutral axis
     CalcularTudo(m);
     EXPECT_EQ(m.estados[static_cast<std::size_t>(Passo::Dimensionamento)].situacao, SituacaoPasso::Parou);

@@ -8,17 +8,13 @@
 
 #include "cadeia/abertura.h"
 #include "cadeia/resumo.h"
+#include "exemplos.h"
 #include "projeto/inicial.h"
 
 namespace vantora {
 namespace {
 
-std::string Ler(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using teste::LerArquivo;
 
 double Num(const tModelo& m, const std::string& nome) {
     std::string t = m.tela.textos.at(nome);
@@ -49,7 +45,7 @@ TEST(CadeiaResumo, EveryRowAgreesWithTheGridsItSummarises) {
                                   std::string(VANTORA_TEST_DATA) + "/projectfile_lf.vnt"};
     for (const std::string& arquivo : pastas) {
         SCOPED_TRACE(arquivo);
-        const tLeituraProjeto r = LerArquivoProjeto(Ler(arquivo));
+        const tLeituraProjeto r = LerArquivoProjeto(LerArquivo(arquivo));
         ASSERT_TRUE(r.ok);
         tModelo m = ModeloInicial();
         AbrirNoModelo(m, r.projeto);
@@ -83,7 +79,7 @@ TEST(CadeiaResumo, EveryRowAgreesWithTheGridsItSummarises) {
 // A design that fails shows NÃO OK in its row and is named in the conclusion; a stale step
 // shows its state instead of a verdict.
 TEST(CadeiaResumo, AFailureAndAStaleStepAreSaidAsSuch) {
-    const tLeituraProjeto r = LerArquivoProjeto(Ler(std::string(VANTORA_EXEMPLOS) + "/viga_retangular.vnt"));
+    const tLeituraProjeto r = LerArquivoProjeto(LerArquivo(teste::CaminhoExemplo("viga_retangular")));
     ASSERT_TRUE(r.ok);
     tModelo m = ModeloInicial();
     AbrirNoModelo(m, r.projeto);

@@ -19,20 +19,14 @@
 #include "cadeia/transversal.h"
 #include "cadeia/validacao.h"
 #include "cadeia/verificacoes.h"
+#include "exemplos.h"
 #include "projeto/inicial.h"
 
 namespace vantora {
 namespace {
 
 tModelo Abrir(const std::string& exemplo) {
-    std::ifstream f(std::string(VANTORA_EXEMPLOS) + "/" + exemplo + ".vnt", std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    const tLeituraProjeto r = LerArquivoProjeto(s.str());
-    EXPECT_TRUE(r.ok) << r.erro.Mensagem();
-    tModelo m = ModeloInicial();
-    AbrirNoModelo(m, r.projeto);
-    return m;
+    return teste::AbrirExemplo(exemplo);
 }
 
 struct tCaso {

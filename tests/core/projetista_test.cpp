@@ -6,29 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 
 #include "cadeia/abertura.h"
 #include "cadeia/transferencia.h"
 #include "cadeia/veredictos.h"
+#include "exemplos.h"
 #include "projeto/inicial.h"
 #include "reinforcement/camadas.h"
 
 namespace vantora {
 namespace {
 
-tModelo AbrirExemplo(const std::string& nome) {
-    std::ifstream f(std::string(VANTORA_EXEMPLOS) + "/" + nome + ".vnt", std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    const tLeituraProjeto r = LerArquivoProjeto(s.str());
-    EXPECT_TRUE(r.ok) << r.erro.Mensagem();
-    tModelo m = ModeloInicial();
-    AbrirNoModelo(m, r.projeto);
-    return m;
-}
+using teste::AbrirExemplo;
 
 bool TodasOk(const tModelo& m) {
     for (const tVeredicto& v : Veredictos(m))

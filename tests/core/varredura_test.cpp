@@ -9,24 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "exemplos.h"
 
 namespace vantora::varredura {
 namespace {
 
-tArquivoProjeto Exemplo(const std::string& nome) {
-    std::ifstream f(std::string(VANTORA_EXEMPLOS) + "/" + nome + ".vnt", std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    const tLeituraProjeto r = LerArquivoProjeto(s.str());
-    EXPECT_TRUE(r.ok) << r.erro.Mensagem();
-    return r.projeto;
-}
-
 TEST(Varredura, EveryBadValueOfEveryFieldIsAnsweredByNameAndNothingIsNonFinite) {
     for (const char* exemplo : {"viga_retangular", "viga_i_composta", "viga_t_classe3", "viga_aba"}) {
-        const tArquivoProjeto p = Exemplo(exemplo);
+        const tArquivoProjeto p = teste::ProjetoExemplo(exemplo);
         const std::vector<std::string> base = MensagensBase(p);
         const std::vector<tCampo> campos = CamposDoProjeto(p);
         // The fields of the file and the values of the layers are all there.
