@@ -183,9 +183,8 @@ tArquivoProjeto ProjetoDoModelo(const tModelo& m) {
 
 void CalcularTudo(tModelo& m) {
     const std::map<std::string, std::string> digitados = m.Digitados();
-    for (const char* b : {"BTN_PreDim", "BTN_Dimensionar", "BTN_CalcPerdas", "BTN_Verificar1",
-                          "BTN_CalcFlecha", "BTN_Transversal", "BTN_Fissuracao"}) {
-        Clicar(m, b);
+    for (const tEtapaCadeia& e : kCadeia) {
+        Clicar(m, e.botao);
         m.RestaurarDigitados(digitados);  // the next step computes with the user's values
     }
 }

@@ -33,7 +33,20 @@ bool ListarFissurasDoArquivo(tModelo& m);
 // The project file of the model as it stands (what "Salvar" writes).
 tArquivoProjeto ProjetoDoModelo(const tModelo& m);
 
-// The whole chain in the order opening a project runs it, on the model as it is.
+// The calculation steps in the order opening a project (and "Calcular tudo") runs them, each
+// with the button that runs it.
+struct tEtapaCadeia {
+    const char* botao;
+    Passo passo;
+};
+inline constexpr tEtapaCadeia kCadeia[] = {
+    {"BTN_PreDim", Passo::PreDimensionamento}, {"BTN_Dimensionar", Passo::Dimensionamento},
+    {"BTN_CalcPerdas", Passo::Perdas},         {"BTN_Verificar1", Passo::Tensoes},
+    {"BTN_CalcFlecha", Passo::Flecha},         {"BTN_Transversal", Passo::Transversal},
+    {"BTN_Fissuracao", Passo::Fissuracao},
+};
+
+// The whole chain in that order, on the model as it is.
 void CalcularTudo(tModelo& m);
 
 }  // namespace vantora

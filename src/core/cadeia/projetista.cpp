@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,14 +12,8 @@
 
 #include "cadeia/abertura.h"
 #include "cadeia/armadura.h"
-#include "cadeia/execucao.h"
-#include "cadeia/flexao.h"
-#include "cadeia/perdas.h"
-#include "cadeia/predim.h"
 #include "cadeia/transferencia.h"
-#include "cadeia/transversal.h"
 #include "cadeia/veredictos.h"
-#include "cadeia/verificacoes.h"
 #include "reinforcement/camadas.h"
 #include "reinforcement/catalogo.h"
 
@@ -124,17 +119,12 @@ struct tAvaliacao {
     Real utilizacao = 0;
 };
 
-struct tEtapa {
-    const char* botao;
-    Passo passo;
-};
-const tEtapa kCadeia[] = {
-    {"BTN_PreDim", Passo::PreDimensionamento}, {"BTN_Dimensionar", Passo::Dimensionamento},
-    {"BTN_CalcPerdas", Passo::Perdas},         {"BTN_Verificar1", Passo::Tensoes},
-    {"BTN_CalcFlecha", Passo::Flecha},         {"BTN_Transversal", Passo::Transversal},
-    {"BTN_Fissuracao", Passo::Fissuracao},
-};
-constexpr int kEtapas = sizeof(kCadeia) / sizeof(kCadeia[0]);
+constexpr int kEtapas = static_cast<int>(std::size(kCadeia));
+
+// What a step that did not complete said last ("não concluído" when it said nothing).
+std::string UltimaMensagem(const tModelo& m, const char* semMensagem) {
+    return m.tela.mensagens.empty() ? std::string(semMensagem) : m.tela.mensagens.back();
+}
 
 std::string Percentual(Real x) {
     return Formatar(100 * x, 0) + " %";
@@ -204,8 +194,8 @@ tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true) {
         m.RestaurarDigitados(digitados);
         const tEstadoPasso& e = m.estados[static_cast<std::size_t>(kCadeia[i].passo)];
         if (e.situacao != SituacaoPasso::Completo) {
-            if (falhou(i, std::string(NomePasso(kCadeia[i].passo)) + ": " +
-                              (m.tela.mensagens.empty() ? "não concluído" : m.tela.mensagens.back())))
+            if (falhou(i,
+                       std::string(NomePasso(kCadeia[i].passo)) + ": " + UltimaMensagem(m, "não concluído")))
                 return a;
             continue;
         }
@@ -214,9 +204,7 @@ tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true) {
             m.tela.ComecarLeitura();
             try {
                 if (!PassoTransferencia(m) &&
-                    falhou(i, "Comprimento de transferência: " + (m.tela.mensagens.empty()
-                                                                      ? std::string("não calculado")
-                                                                      : m.tela.mensagens.back())))
+                    falhou(i, "Comprimento de transferência: " + UltimaMensagem(m, "não calculado")))
                     return a;
             } catch (const std::exception& ex) {
                 if (falhou(i, std::string("Comprimento de transferência: ") + ex.what())) return a;
@@ -253,9 +241,12 @@ tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true) {
 // Inputs a step reads that a debonding choice sets: a failure at a step that read none of
 // them (nor did a step before it) is the same for every debonding.
 bool LeuIsolamento(const tModelo& m, int ate) {
-    for (int i = 0; i <= ate; ++i)
-        for (const auto& [nome, texto] : m.estados[static_cast<std::size_t>(kCadeia[i].passo)].entradas)
-            if (nome.rfind("EDB_S", 0) == 0 || nome.rfind("CBX_S", 0) == 0) return true;
+    for (int i = 0; i <= ate; ++i) {
+        const auto& lidas = m.estados[static_cast<std::size_t>(kCadeia[i].passo)].entradas;
+        for (int k = 1; k <= 4; ++k)
+            if (lidas.count("EDB_S" + std::to_string(k)) || lidas.count("CBX_S" + std::to_string(k)))
+                return true;
+    }
     return false;
 }
 
@@ -374,8 +365,7 @@ tResultadoProjeto ProjetarArmadura(const tModelo& projeto, const tOpcoesProjeto&
     }
     if (base.estados[static_cast<std::size_t>(Passo::PreDimensionamento)].situacao !=
         SituacaoPasso::Completo) {
-        r.erro = "Pré-dimensionamento: " +
-                 (base.tela.mensagens.empty() ? std::string("não concluído") : base.tela.mensagens.back());
+        r.erro = "Pré-dimensionamento: " + UltimaMensagem(base, "não concluído");
         return r;
     }
     const tItemDiametro* item = ItemDiametro(o);

@@ -20,6 +20,7 @@
 #include "app/janela_principal.h"
 #include "app/ponte.h"
 #include "app/stringgrid.h"
+#include "cadeia/abertura.h"
 #include "cadeia/resumo.h"
 #include "projetar/dialogo_projetar.h"
 
@@ -211,11 +212,7 @@ void agendarResumo() {
 void MNI_CalcularTudoClick() {
     carregarTela(app().modelo);
     const std::map<std::string, std::string> digitados = app().modelo.Digitados();
-    for (const auto& [botao, passo] :
-         {std::pair{"BTN_PreDim", Passo::PreDimensionamento},
-          std::pair{"BTN_Dimensionar", Passo::Dimensionamento}, std::pair{"BTN_CalcPerdas", Passo::Perdas},
-          std::pair{"BTN_Verificar1", Passo::Tensoes}, std::pair{"BTN_CalcFlecha", Passo::Flecha},
-          std::pair{"BTN_Transversal", Passo::Transversal}, std::pair{"BTN_Fissuracao", Passo::Fissuracao}}) {
+    for (const auto& [botao, passo] : kCadeia) {
         button(QString::fromLatin1(botao))->click();
         // The typed values win over what the step recomputed, so the next step uses them.
         rodar([&digitados](tModelo& m) { m.RestaurarDigitados(digitados); });
