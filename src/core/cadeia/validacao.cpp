@@ -35,13 +35,32 @@ void VerificarLimite(const std::string& nome, const std::string& texto, Real val
     if (std::string msg = MsgLimite(nome, valor); !msg.empty()) throw ErroDominio(msg, texto);
 }
 
-std::optional<Real> Valor(const tTela& t, const std::string& nome) {
-    if (t.Texto(nome).empty()) return std::nullopt;
+namespace {
+
+// The value the step would compute with: an empty text reads 0 by the reading rule, which a
+// field that must be positive refuses by name, rather than letting the step divide by it. A
+// text that does not read is left to the step's own reading. The bound is checked by the
+// caller, as a message.
+std::optional<Real> ValorLido(const tTela& t, const std::string& nome) {
     try {
-        return LerNumero(t.Texto(nome));  // the bound is checked by the caller, as a message
+        return LerNumero(t.Texto(nome));
     } catch (const ConversionError&) {
         return std::nullopt;
     }
+}
+
+// A range checked on a value read (empty reads 0) or on a value typed (empty is not checked).
+bool Faixa(tTela& t, const std::string& nome, const std::optional<Real>& v, Real min, Real max) {
+    if (!v || (*v >= min && *v <= max)) return true;
+    t.Mensagem(MsgFaixa(nome, min, max));
+    return false;
+}
+
+}  // namespace
+
+std::optional<Real> Valor(const tTela& t, const std::string& nome) {
+    if (t.Texto(nome).empty()) return std::nullopt;
+    return ValorLido(t, nome);
 }
 
 namespace {
@@ -110,21 +129,6 @@ bool ExigirValorPositivo(tTela& t, const std::string& nome, Real valor) {
     return false;
 }
 
-namespace {
-
-// The value the step would compute with: an empty text reads 0 by the reading rule, which a
-// field that must be positive refuses by name, rather than letting the step divide by it. A
-// text that does not read is left to the step's own reading.
-std::optional<Real> ValorLido(const tTela& t, const std::string& nome) {
-    try {
-        return LerNumero(t.Texto(nome));
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 bool ExigirPositivo(tTela& t, const std::string& nome) {
     const std::optional<Real> v = ValorLido(t, nome);
     return !v || ExigirValorPositivo(t, nome, *v);
@@ -139,17 +143,11 @@ bool ExigirNaoNegativo(tTela& t, const std::string& nome) {
 }
 
 bool ExigirFaixaLida(tTela& t, const std::string& nome, Real min, Real max) {
-    const std::optional<Real> v = ValorLido(t, nome);
-    if (!v || (*v >= min && *v <= max)) return true;
-    t.Mensagem(MsgFaixa(nome, min, max));
-    return false;
+    return Faixa(t, nome, ValorLido(t, nome), min, max);
 }
 
 bool ExigirFaixa(tTela& t, const std::string& nome, Real min, Real max) {
-    const std::optional<Real> v = Valor(t, nome);
-    if (!v || (*v >= min && *v <= max)) return true;
-    t.Mensagem(MsgFaixa(nome, min, max));
-    return false;
+    return Faixa(t, nome, Valor(t, nome), min, max);
 }
 
 bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
