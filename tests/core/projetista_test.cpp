@@ -75,7 +75,7 @@ tMelhor ForcaBruta(const tModelo& projeto, Real fundo, Real fracao, int maxTotal
                                             s[k] > 0 ? std::to_string(s[k]) : "");
                         }
                         try {
-                            Clicar(m, "BTN_PreDim");
+                            ExecutarPasso(m, Passo::PreDimensionamento);
                             PassoTransferencia(m);
                             CalcularTudo(m);
                         } catch (const std::exception&) {

@@ -14,15 +14,6 @@ namespace vantora::varredura {
 
 namespace {
 
-// The calculation buttons in the order a user presses them, with the step each runs.
-const struct {
-    const char* botao;
-    Passo passo;
-} kBotoes[] = {{"BTN_PreDim", Passo::PreDimensionamento}, {"BTN_Dimensionar", Passo::Dimensionamento},
-               {"BTN_CalcPerdas", Passo::Perdas},         {"BTN_Verificar1", Passo::Tensoes},
-               {"BTN_CalcFlecha", Passo::Flecha},         {"BTN_Transversal", Passo::Transversal},
-               {"BTN_Fissuracao", Passo::Fissuracao}};
-
 const char* const kValoresCamada[] = {"nBarras", "xa", "ya", "xb", "yb"};
 
 std::string RotuloCamada(const std::string& valor) {
@@ -77,13 +68,13 @@ void Rodar(tModelo& m, std::vector<std::string>& mensagens) {
         }
         guardarMensagens();
     };
-    for (const auto& b : kBotoes) {
+    for (const Passo p : kCadeia) {
         // As the windows do: a step whose earlier step is missing says so instead of running.
-        if (const std::string falta = PreRequisitoEmFalta(m, b.passo); !falta.empty()) {
+        if (const std::string falta = PreRequisitoEmFalta(m, p); !falta.empty()) {
             mensagens.push_back("MSG\t" + falta);
             continue;
         }
-        tentar([&] { Clicar(m, b.botao); });
+        tentar([&] { ExecutarPasso(m, p); });
     }
 }
 

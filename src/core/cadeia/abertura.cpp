@@ -78,8 +78,8 @@ void AplicarFixas(tModelo& m, const tArquivoProjeto& p, int de, int ate, std::ex
     }
 }
 
-tClique passo(Passo p, bool (*f)(tModelo&)) {
-    return [p, f](tModelo& m) { RodarPasso(m, p, f); };
+tClique passo(Passo p) {
+    return [p](tModelo& m) { ExecutarPasso(m, p); };
 }
 
 tClique forma(int32_t tipo) {
@@ -102,15 +102,15 @@ const std::map<std::string, tClique>& CliquesDaAbertura() {
         {"FRM_EdDados.BTN_EDOk", &ReacaoConfirmarEdDados},
         {"FRM_DatasCoef.BTN_DTOk", &ReacaoConfirmarDatasCoef},
         {"FRM_SComposta.BTN_Ok", &ReacaoConfirmarComposta},
-        {"BTN_PreDim", passo(Passo::PreDimensionamento, &PassoPreDimensionar)},
-        {"BTN_Dimensionar", passo(Passo::Dimensionamento, &PassoDimensionar)},
-        {"BTN_CalcPerdas", passo(Passo::Perdas, &PassoPerdas)},
-        {"BTN_Verificar1", passo(Passo::Tensoes, &PassoVerificar)},
-        {"BTN_CalcFlecha", passo(Passo::Flecha, &PassoFlecha)},
-        {"BTN_Transversal", passo(Passo::Transversal, &PassoTransversal)},
-        {"BTN_Fissuracao", passo(Passo::Fissuracao, &PassoFissuracao)},
+        {"BTN_PreDim", passo(Passo::PreDimensionamento)},
+        {"BTN_Dimensionar", passo(Passo::Dimensionamento)},
+        {"BTN_CalcPerdas", passo(Passo::Perdas)},
+        {"BTN_Verificar1", passo(Passo::Tensoes)},
+        {"BTN_CalcFlecha", passo(Passo::Flecha)},
+        {"BTN_Transversal", passo(Passo::Transversal)},
+        {"BTN_Fissuracao", passo(Passo::Fissuracao)},
         // The open lists the crack list the file holds: the check's result as it was saved.
-        {"BTN_FissErros", passo(Passo::Fissuracao, &ListarFissurasDoArquivo)},
+        {"BTN_FissErros", [](tModelo& m) { RodarPasso(m, Passo::Fissuracao, &ListarFissurasDoArquivo); }},
     };
     return cliques;
 }
@@ -183,8 +183,8 @@ tArquivoProjeto ProjetoDoModelo(const tModelo& m) {
 
 void CalcularTudo(tModelo& m) {
     const std::map<std::string, std::string> digitados = m.Digitados();
-    for (const tEtapaCadeia& e : kCadeia) {
-        Clicar(m, e.botao);
+    for (const Passo p : kCadeia) {
+        ExecutarPasso(m, p);
         m.RestaurarDigitados(digitados);  // the next step computes with the user's values
     }
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "cadeia/passos.h"
 #include "projectfile/projeto.h"
 #include "projeto/modelo.h"
 
@@ -18,7 +19,8 @@ namespace vantora {
 // the shape buttons and the dialogs' Ok, which only take the inputs.
 bool EhCalculo(const std::string& botao);
 
-// What a click of the open does to the model, by the button's qualified name.
+// What a click of the open does to the model, by the button's qualified name (the project
+// file names the clicks an open performs).
 using tClique = std::function<void(tModelo&)>;
 const std::map<std::string, tClique>& CliquesDaAbertura();
 // Runs the click `botao` (std::logic_error for a button the core does not know).
@@ -32,19 +34,6 @@ bool ListarFissurasDoArquivo(tModelo& m);
 
 // The project file of the model as it stands (what "Salvar" writes).
 tArquivoProjeto ProjetoDoModelo(const tModelo& m);
-
-// The calculation steps in the order opening a project (and "Calcular tudo") runs them, each
-// with the button that runs it.
-struct tEtapaCadeia {
-    const char* botao;
-    Passo passo;
-};
-inline constexpr tEtapaCadeia kCadeia[] = {
-    {"BTN_PreDim", Passo::PreDimensionamento}, {"BTN_Dimensionar", Passo::Dimensionamento},
-    {"BTN_CalcPerdas", Passo::Perdas},         {"BTN_Verificar1", Passo::Tensoes},
-    {"BTN_CalcFlecha", Passo::Flecha},         {"BTN_Transversal", Passo::Transversal},
-    {"BTN_Fissuracao", Passo::Fissuracao},
-};
 
 // The whole chain in that order, on the model as it is.
 void CalcularTudo(tModelo& m);

@@ -184,18 +184,17 @@ tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true) {
         try {
             // A step still current gives what it gave: its inputs and the steps before it
             // are as they were.
-            if (EstadoDoPasso(m, kCadeia[i].passo) != EstadoExibido::Atualizado) Clicar(m, kCadeia[i].botao);
+            if (EstadoDoPasso(m, kCadeia[i]) != EstadoExibido::Atualizado) ExecutarPasso(m, kCadeia[i]);
         } catch (const std::logic_error&) {
             throw;
         } catch (const std::exception& e) {
-            if (falhou(i, std::string(NomePasso(kCadeia[i].passo)) + ": " + e.what())) return a;
+            if (falhou(i, std::string(NomePasso(kCadeia[i])) + ": " + e.what())) return a;
             continue;
         }
         m.RestaurarDigitados(digitados);
-        const tEstadoPasso& e = m.estados[static_cast<std::size_t>(kCadeia[i].passo)];
+        const tEstadoPasso& e = m.estados[static_cast<std::size_t>(kCadeia[i])];
         if (e.situacao != SituacaoPasso::Completo) {
-            if (falhou(i,
-                       std::string(NomePasso(kCadeia[i].passo)) + ": " + UltimaMensagem(m, "não concluído")))
+            if (falhou(i, std::string(NomePasso(kCadeia[i])) + ": " + UltimaMensagem(m, "não concluído")))
                 return a;
             continue;
         }
@@ -212,7 +211,7 @@ tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true) {
             m.RegistrarCalculados();
             m.RestaurarDigitados(digitados);
         }
-        for (const tVeredicto& v : Veredictos(m, kCadeia[i].passo)) {
+        for (const tVeredicto& v : Veredictos(m, kCadeia[i])) {
             if (v.Situacao() != "OK") {
                 if (falha) continue;
                 a.excesso = std::isfinite(v.utilizacao) && v.avaliado ? v.utilizacao - 1 : INFINITY;
@@ -242,7 +241,7 @@ tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true) {
 // them (nor did a step before it) is the same for every debonding.
 bool LeuIsolamento(const tModelo& m, int ate) {
     for (int i = 0; i <= ate; ++i) {
-        const auto& lidas = m.estados[static_cast<std::size_t>(kCadeia[i].passo)].entradas;
+        const auto& lidas = m.estados[static_cast<std::size_t>(kCadeia[i])].entradas;
         for (int k = 1; k <= 4; ++k)
             if (lidas.count("EDB_S" + std::to_string(k)) || lidas.count("CBX_S" + std::to_string(k)))
                 return true;
@@ -356,7 +355,7 @@ tResultadoProjeto ProjetarArmadura(const tModelo& projeto, const tOpcoesProjeto&
     tModelo base = projeto;
     base.tela.mensagens.clear();
     try {
-        Clicar(base, "BTN_PreDim");
+        ExecutarPasso(base, Passo::PreDimensionamento);
     } catch (const std::logic_error&) {
         throw;
     } catch (const std::exception& e) {

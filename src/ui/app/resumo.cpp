@@ -209,11 +209,38 @@ void agendarResumo() {
     QTimer::singleShot(0, [] { atualizarResumo(); });
 }
 
+namespace {
+
+// The window's button of each step: "Calcular tudo" presses them, so that each handler also
+// brings its part of the view up to date.
+const char* botaoDoPasso(Passo p) {
+    switch (p) {
+        case Passo::PreDimensionamento:
+            return "BTN_PreDim";
+        case Passo::Dimensionamento:
+            return "BTN_Dimensionar";
+        case Passo::Perdas:
+            return "BTN_CalcPerdas";
+        case Passo::Tensoes:
+            return "BTN_Verificar1";
+        case Passo::Flecha:
+            return "BTN_CalcFlecha";
+        case Passo::Transversal:
+            return "BTN_Transversal";
+        case Passo::Fissuracao:
+        case Passo::Quantidade:
+            break;
+    }
+    return "BTN_Fissuracao";
+}
+
+}  // namespace
+
 void MNI_CalcularTudoClick() {
     carregarTela(app().modelo);
     const std::map<std::string, std::string> digitados = app().modelo.Digitados();
-    for (const auto& [botao, passo] : kCadeia) {
-        button(QString::fromLatin1(botao))->click();
+    for (const Passo passo : kCadeia) {
+        button(QString::fromLatin1(botaoDoPasso(passo)))->click();
         // The typed values win over what the step recomputed, so the next step uses them.
         rodar([&digitados](tModelo& m) { m.RestaurarDigitados(digitados); });
         const SituacaoPasso s = app().modelo.estados[static_cast<std::size_t>(passo)].situacao;
