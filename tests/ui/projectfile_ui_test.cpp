@@ -143,6 +143,8 @@ class ProjectFileUiTest : public QObject {
             QVERIFY2(ok, qPrintable(erro));
         }
         QVERIFY2(mensagensGravadas().isEmpty(), qPrintable(mensagensGravadas().join(' ')));
+        // What the user sees once the event loop ran: the Resumo follows the clicks on a timer.
+        QCoreApplication::processEvents();
         const QStringList visto = semEntradasDeCamada(retrato());
         QTemporaryDir tmp;
         const QString arquivo = tmp.filePath(QStringLiteral("projeto"));

@@ -109,7 +109,19 @@ void carregarTela(tModelo& m) {
     m.tela.alterados.clear();
 }
 
+namespace {
+int g_aplicando = 0;
+}  // namespace
+
+bool ponteAplicando() {
+    return g_aplicando > 0;
+}
+
 void aplicarTela(tTela& t) {
+    struct Aplicando {
+        Aplicando() { ++g_aplicando; }
+        ~Aplicando() { --g_aplicando; }
+    } aplicando;
     std::set<std::string> nomes;
     nomes.swap(t.alterados);
     for (const std::string& nome : nomes) {

@@ -12,6 +12,10 @@ namespace vantora::ui {
 void carregarTela(tModelo& m);
 // Every text, memo and series the steps wrote since the last call onto its control.
 void aplicarTela(tTela& t);
+// True while aplicarTela is putting the model's texts on the controls: a control's change
+// signal then only updates the view (enabling, pictures), since the model already holds the
+// change, and reloading the model from half-updated controls would lose texts.
+bool ponteAplicando();
 
 // Runs `passo` on the windows' model: controls -> model, the step, written texts ->
 // controls, then its messages in order. A conversion or arithmetic error is rethrown after

@@ -7,6 +7,7 @@
 #include "controles.h"
 #include "handlers.h"
 #include "numbers.h"
+#include "ponte.h"
 #include "stringgrid.h"
 
 namespace vantora::ui {
@@ -139,6 +140,7 @@ void regraBNoEditor(StringGrid* g) {
 
 void seguirYa(QLineEdit* e) {
     QObject::connect(e, &QLineEdit::textChanged, e, [] {
+        if (ponteAplicando()) return;  // the model's own Yb is put on its control
         try {
             edit(QStringLiteral("EDB_Yb"))->setText(edit(QStringLiteral("EDB_Ya"))->text());
         } catch (const std::logic_error&) {

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTabWidget>
+#include <exception>
 #include <string_view>
 
 #include "app/app.h"
@@ -22,7 +23,9 @@
 #include "cadeia/abertura.h"
 #include "projectfile/menu_arquivo.h"
 #include "projectfile/projeto.h"
+#include "projetar/aplicar.h"
 #include "reinforcement/armadura.h"
+#include "section/secao.h"
 
 namespace vantora::ui {
 
@@ -83,125 +86,25 @@ tArquivoProjeto coletarProjeto() {
     return p;
 }
 
-// While a project is being opened, keeps the first error box back until the whole file is
-// loaded: a failed step does not stop the loading, the later steps are skipped, and the user
-// then sees the error with every input of the file on screen (as the core's open does).
-class Vigia : public Mensagens {
-   public:
-    Vigia() : anterior_(app().mensagens) { app().mensagens = this; }
-    ~Vigia() override { app().mensagens = anterior_; }
-    Vigia(const Vigia&) = delete;
-    Vigia& operator=(const Vigia&) = delete;
-    void mensagem(const QString& t) override { anterior_->mensagem(t); }
-    void erro(const QString& t) override {
-        if (!houveErro) primeiro_ = t;
-        houveErro = true;
-    }
-    void mostrar() {
-        if (houveErro) anterior_->erro(primeiro_);
-    }
-    bool houveErro = false;
-    const uint64_t inicio = app().modelo.execucoes;  // runs before the open
-
-    // A step of this open failed or stopped with a message: the later steps are not run.
-    bool interrompido() const { return houveErro || PassoInterrompidoDesde(app().modelo, inicio); }
-
-   private:
-    Mensagens* anterior_;
-    QString primeiro_;
-};
-
-// Runs one part of the open inside the handler wrapper.
-template <class F>
-void passo(Vigia&, F&& f) {
-    executar(std::forward<F>(f));
-}
-
-void clicar(Vigia& vigia, const char* botao) {
-    if (vigia.interrompido() && EhCalculo(botao)) return;
-    passo(vigia, [botao] { button(qu(botao))->click(); });
-}
-
-// A tick set as a user's click would set it, so the box's own handlers run.
-void marcar(QCheckBox* cb, bool marcado) {
-    if (cb->isChecked() == marcado) return;
-    if (cb->isEnabled())
-        cb->click();
-    else
-        cb->setChecked(marcado);
-}
-
-void escolher(QRadioButton* rb) {
-    if (rb->isChecked()) return;
-    if (rb->isEnabled())
-        rb->click();
-    else
-        rb->setChecked(true);
-}
-
-void aplicarLinha(const tLinhaFixa& f, const std::string& valor) {
-    const QString texto = QString::fromStdString(valor);
-    switch (f.tipo) {
-        case TipoLinha::Marca:
-            marcar(check(qu(f.controle)), LerMarca(valor));
-            break;
-        case TipoLinha::Texto:
-            edit(qu(f.controle))->setText(texto);
-            break;
-        case TipoLinha::TextoCombo: {
-            QComboBox* cb = combo(qu(f.controle));
-            cb->setCurrentIndex(cb->findText(texto, Qt::MatchExactly));  // -1: no selection
-            break;
-        }
-        case TipoLinha::Celula: {
-            const Celula c = celula(f.controle);
-            c.grade->setCell(c.c, c.r, texto);
-            break;
-        }
-        case TipoLinha::Escolha:
-            escolher(radio(qu(valor == f.textoEscolha ? f.controle : f.outroControle)));
-            break;
-        default:
-            break;
-    }
-}
-
-void aplicarFixas(Vigia& vigia, const tArquivoProjeto& p, int de, int ate) {
-    for (int b = de; b <= ate; ++b) {
-        const tLinhaFixa& f = LinhaFixa(b);
-        if (f.tipo == TipoLinha::CodigoSecao) {
-            if (const char* botao = BotaoSecao(p.tipoSecao)) clicar(vigia, botao);
-            continue;
-        }
-        passo(vigia, [&] { aplicarLinha(f, p.valor(b)); });
-        for (const char* botao : f.cliques) clicar(vigia, botao);
-        if (f.esvaziaCamadas) passo(vigia, [] { liberarCamadas(); });
-    }
-}
-
+// The project is opened by the core into the windows' model, exactly as vantora-calc opens it,
+// and the model is then shown once. A step that failed does not stop the loading: the user
+// sees its messages in order and then the first error, with every input of the file on screen.
 void aplicarProjeto(const tArquivoProjeto& p) {
-    Vigia vigia;
-    aplicarFixas(vigia, p, 1, kLinhaContagemCamadas);
-    passo(vigia, [&] {
-        int32_t ativas = 0, passivas = 0;
-        for (const tCamadaArquivo& c : p.camadas) {
-            adicionarCamada(c.dados, QString::fromStdString(c.legenda));
-            if (c.dados.tipo == 1) ++ativas;
-            if (c.dados.tipo == 2) ++passivas;
-        }
-        // As after a renumbering: the next caption of each kind follows the last.
-        app().st.ContLinhaAp = ativas + 1;
-        app().st.ContLinhaAs = passivas + 1;
-    });
-    clicar(vigia, kCliqueAposCamadas);
-    aplicarFixas(vigia, p, kLinhaContagemCamadas + 1, kLinhasFixas);
-    // The crack list is not recomputed, so corrections made by hand survive.
-    app().st.Fissuras = p.fissuras;
-    if (!vigia.interrompido())
-        passo(vigia, [] { rodar(Passo::Fissuracao, &ListarFissurasDoArquivo); });  // kCliqueAposFissuras
+    tModelo& m = app().modelo;
+    carregarTela(m);
+    const int32_t desenhos = m.st.DesenhosSecao;
+    std::exception_ptr falha;
+    try {
+        AbrirNoModelo(m, p);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    mostrarCadeiaNaJanela(desenhos);
+    mostrarFormaSecao();
     auto* abas = controle<QTabWidget>(QStringLiteral("PGC_Abas"));
     abas->setCurrentWidget(widget(QStringLiteral("TBS_GeCaFi")));
-    vigia.mostrar();
+    // Shown as the handlers show every error: the same box and wording as a click's.
+    if (falha) executar([&falha] { std::rethrow_exception(falha); });
 }
 
 QString nomeCurto(const QString& caminho) {

@@ -103,7 +103,7 @@ void CBX_CompostaClick() {
     QAbstractButton* dados = button(QStringLiteral("BTN_DadosSComposta"));
     dados->setEnabled(composta);
     dados->setToolTip(composta ? QStringLiteral("Dados da seção composta") : QString());
-    rodar(&ReacaoComposta);
+    if (!ponteAplicando()) rodar(&ReacaoComposta);
 }
 
 void BTN_DadosSCompostaClick() {
