@@ -117,13 +117,17 @@ tSolucaoLN LinhaNeutraELU(const std::array<tConcreto, 4>& partes, Real Md, Real 
             return s;
         }
 
-        // Part holding the bottom of the block.
+        // Part holding the bottom of the block. A trial landing on a boundary belongs to the
+        // part above it: depth and boundary are compared as exact arithmetic would, after
+        // rounding to 1e-12 m, since the scan's steps and the sum of the heights carry noise
+        // far below that (a trial 1e-17 m past a flange would otherwise take the web's formula).
+        const auto aoPicometro = [](Real v) { return std::round(v * 1e12L); };
         size_t j = 0;
         Real acumulado = 0;
         bool achou = false;
         for (; j < Q.size(); ++j) {
             acumulado += Q[j].c.h;
-            if (!(acumulado < yk)) {
+            if (!(aoPicometro(acumulado) < aoPicometro(yk))) {
                 achou = true;
                 break;
             }
