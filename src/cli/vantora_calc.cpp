@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     struct stat info {};
     std::ifstream arquivo;
     if (stat(projeto.c_str(), &info) == 0 && S_ISREG(info.st_mode)) arquivo.open(projeto, std::ios::binary);
-    if (!arquivo) {
+    if (!arquivo.is_open() || !arquivo) {  // a stream never opened has no error bit
         std::fprintf(stderr, "vantora-calc: não foi possível ler %s\n", projeto.c_str());
         return 2;
     }

@@ -26,4 +26,9 @@ grep -q "Nenhum arranjo atende" "$tmp/nada.txt" || erro "no diagnosis"
 
 "$calc" --projetar "$ex/viga_retangular.vnt" --espacamento abc > /dev/null 2>&1
 [ $? -eq 2 ] || erro "bad option should be usage error"
+# A project that is not there is no empty project: said on the error stream, exit code 2.
+"$calc" "$tmp/naoexiste.vnt" > "$tmp/nao.txt" 2> "$tmp/nao.err"
+[ $? -eq 2 ] || erro "missing project should exit 2"
+grep -q "não foi possível ler" "$tmp/nao.err" || erro "missing project not said"
+[ -s "$tmp/nao.txt" ] && erro "missing project printed a dump"
 exit $falha

@@ -139,6 +139,8 @@ class RelatorioTest : public QObject {
     void csvVoltaAosValoresDoDump();
     void pastaSemGravacaoNaoDeixaArquivo_data();
     void pastaSemGravacaoNaoDeixaArquivo();
+    void projetoRecusadoNaoGeraArquivo_data();
+    void projetoRecusadoNaoGeraArquivo();
     void ctrlCCopiaOBlocoSelecionado();
     void graficoSalvaPngESvg();
     void diagramasEspelhamAsSecoesNoVao();
@@ -372,6 +374,29 @@ void RelatorioTest::pastaSemGravacaoNaoDeixaArquivo() {
     QVERIFY(QDir(dir.filePath(QStringLiteral("travada")))
                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                 .isEmpty());
+}
+
+void RelatorioTest::projetoRecusadoNaoGeraArquivo_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::newRow("pdf") << QStringLiteral("--relatorio");
+    QTest::newRow("csv") << QStringLiteral("--csv");
+}
+
+// A project the open refuses is said, exits 2 and leaves no report of an empty project.
+void RelatorioTest::projetoRecusadoNaoGeraArquivo() {
+    QFETCH(QString, modo);
+    QTemporaryDir dir;
+    QFile danificado(dir.filePath(QStringLiteral("danificado.vnt")));
+    QVERIFY(danificado.open(QIODevice::WriteOnly));
+    danificado.write("*****Características básicas*****\nnão é um projeto\n");
+    danificado.close();
+    const QString destino = dir.filePath(QStringLiteral("saida"));
+    const Execucao e =
+        rodar(QStringLiteral(VANTORA_EXE), {modo, danificado.fileName(), QStringLiteral("-o"), destino});
+    QCOMPARE(e.rc, 2);
+    QVERIFY2(e.erros.contains(QStringLiteral("Não foi possível abrir o projeto \"danificado.vnt\"")),
+             qPrintable(e.erros));
+    QVERIFY(!QFileInfo::exists(destino));
 }
 
 void RelatorioTest::ctrlCCopiaOBlocoSelecionado() {

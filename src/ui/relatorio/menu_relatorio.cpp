@@ -188,7 +188,11 @@ int executarExportacao(bool pdf, const QStringList& args, QTextStream& erros) {
     }
     criarJanelas(true);
     app().principal->primeiraAtivacao();
-    abrirDocumento(projeto);
+    if (!abrirDocumento(projeto)) {
+        // A refused project is no report of an empty one: nothing is written.
+        for (const QString& l : static_cast<MensagensGravadas*>(app().mensagens)->linhas) erros << l << "\n";
+        return 2;
+    }
     for (const auto& [tipo, valor] : acoes) {
         QString erro;
         const bool ok = tipo == QLatin1String("--set")    ? aplicarSet(valor, &erro)
