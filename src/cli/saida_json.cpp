@@ -1,9 +1,11 @@
 #include "saida_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
+#include "cadeia/veredictos.h"
 #include "projectfile/formato.h"
 #include "projeto/listagem.h"
 
@@ -91,6 +93,56 @@ std::vector<std::pair<const char*, Real>> Valores(const ProjectState& s) {
             {"SigmaPd_kN_cm2", s.SigmaPd}};
 }
 
+// The result grids, each with its unit; the stress grids have no caption cells of their own.
+struct tGradeJson {
+    const char* nome;
+    const char* unidade;
+    bool tensoes;
+};
+const tGradeJson kGradesJson[] = {
+    {"SGR_Geom1", "m², m⁴, m³, m", false}, {"SGR_Geom2", "m², m⁴, m³, m", false},
+    {"SGR_Dimens", "cm², m, kN", false},   {"SGR_PerInfIni", "MPa", false},
+    {"SGR_PerInfDif", "MPa", false},       {"SGR_PerSupIni", "MPa", false},
+    {"SGR_PerSupDif", "MPa", false},       {"SGR_TenVazio", "kN/m²", true},
+    {"SGR_TenQmax1", "kN/m²", true},       {"SGR_TenQmin1", "kN/m²", true},
+    {"SGR_TenQmax2", "kN/m²", true},       {"SGR_TenQmin2", "kN/m²", true},
+    {"SGR_Flecha", "mm", false},           {"SGR_Estribo", "kN", false},
+};
+
+std::string Grade(const tModelo& m, const tGradeJson& g) {
+    int colunas = 0, linhas = 0;
+    const std::string prefixo = std::string(g.nome) + "[";
+    for (auto it = m.tela.textos.lower_bound(prefixo);
+         it != m.tela.textos.end() && it->first.compare(0, prefixo.size(), prefixo) == 0; ++it) {
+        int c = 0, r = 0;
+        if (std::sscanf(it->first.c_str() + prefixo.size(), "%d,%d]", &c, &r) != 2) continue;
+        colunas = std::max(colunas, c + 1);
+        linhas = std::max(linhas, r + 1);
+    }
+    const auto texto = [&m, &g](int c, int r) {
+        auto it = m.tela.textos.find(tTela::NomeCelula(g.nome, c, r));
+        return it == m.tela.textos.end() ? std::string() : it->second;
+    };
+    std::string o = "{\"unidade\": " + Str(g.unidade) + ", \"colunas\": [";
+    for (int c = 0; c < colunas; ++c) {
+        static const char* const kSecoes[7] = {"S1", "S2", "S3", "S4", "S5", "SLp,i", "SLp,s"};
+        o += (c ? ", " : "") + Str(g.tensoes ? (c < 7 ? kSecoes[c] : "") : texto(c, 0));
+    }
+    o += "], \"linhas\": [";
+    for (int r = 0; r < linhas; ++r)
+        o += (r ? ", " : "") + Str(g.tensoes ? (r == 0 ? "Superior" : "Inferior") : texto(0, r));
+    o += "], \"valores\": [";
+    for (int c = 0; c < colunas; ++c) {
+        o += c ? ", [" : "[";
+        for (int r = 0; r < linhas; ++r) {
+            const tNumeroCelula* n = m.tela.NumeroCelula(tTela::NomeCelula(g.nome, c, r));
+            o += (r ? ", " : "") + (n ? Num(n->valor) : std::string("null"));
+        }
+        o += "]";
+    }
+    return o + "]}";
+}
+
 }  // namespace
 
 std::string DocumentoJson(const tModelo& m, const std::vector<std::string>& mensagens) {
@@ -144,6 +196,24 @@ std::string DocumentoJson(const tModelo& m, const std::vector<std::string>& mens
         const auto tab = l.find('\t');
         virgula();
         o += "{\"tipo\": " + Str(l.substr(0, tab)) + ", \"texto\": " + Str(l.substr(tab + 1)) + "}";
+    }
+    o += "\n  ],\n  \"grades\": {";
+    primeiro = true;
+    for (const tGradeJson& g : kGradesJson) {
+        virgula();
+        o += Str(g.nome) + ": " + Grade(m, g);
+    }
+    o += "\n  },\n  \"veredictos\": [";
+    primeiro = true;
+    for (const tVeredicto& v : Veredictos(m)) {
+        virgula();
+        o += "{\"verificacao\": " + Str(v.verificacao) + ", \"passo\": " + Str(NomePasso(v.passo)) +
+             ", \"estado\": " + Str(TextoEstado(v.estado)) +
+             ", \"avaliado\": " + (v.avaliado ? "true" : "false") + ", \"ok\": " + (v.ok ? "true" : "false") +
+             ", \"valor\": " + (v.avaliado ? Num(v.valor) : "null") +
+             ", \"limite\": " + (v.avaliado ? Num(v.limite) : "null") +
+             ", \"utilizacao\": " + (v.avaliado ? Num(v.utilizacao) : "null") +
+             ", \"local\": " + Str(v.detalhe) + ", \"situacao\": " + Str(v.Situacao()) + "}";
     }
     o += "\n  ],\n  \"exibido\": {";
     primeiro = true;

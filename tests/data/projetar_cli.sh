@@ -26,6 +26,11 @@ grep -q "Nenhum arranjo atende" "$tmp/nada.txt" || erro "no diagnosis"
 
 "$calc" --projetar "$ex/viga_retangular.vnt" --espacamento abc > /dev/null 2>&1
 [ $? -eq 2 ] || erro "bad option should be usage error"
+# --json carries every result grid's full-precision numbers and the verdicts.
+"$calc" "$ex/viga_i_composta.vnt" --json > "$tmp/i.json" || erro "json of a project"
+grep -q '"SGR_TenQmax2": {"unidade": "kN/m²", "colunas": \["S1"' "$tmp/i.json" || erro "json without the stress grid"
+grep -q '"veredictos": \[' "$tmp/i.json" || erro "json without verdicts"
+
 # A project that is not there is no empty project: said on the error stream, exit code 2.
 "$calc" "$tmp/naoexiste.vnt" > "$tmp/nao.txt" 2> "$tmp/nao.err"
 [ $? -eq 2 ] || erro "missing project should exit 2"

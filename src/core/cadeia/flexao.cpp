@@ -50,13 +50,13 @@ bool PassoDimensionar(tModelo& m) {
     st.DReal = dm.d;
     st.DLinhaReal = dm.dLinha;
     const std::string g = "SGR_Dimens";
-    t.EscreverCelula(g, 3, 1, Fmt2(dm.apSol));
-    t.EscreverCelula(g, 3, 2, Fmt2(dm.d));
-    t.EscreverCelula(g, 3, 3, Fmt2(dm.dLinha));
-    t.EscreverCelula(g, 1, 5, Fmt2(dm.apInf));
-    t.EscreverCelula(g, 1, 6, Fmt2(dm.asInf));
-    t.EscreverCelula(g, 3, 5, FormatarInteiro(dm.fres));
-    t.EscreverCelula(g, 3, 6, FormatarInteiro(dm.fsol));
+    t.EscreverNumero(g, 3, 1, dm.apSol, &Fmt2);
+    t.EscreverNumero(g, 3, 2, dm.d, &Fmt2);
+    t.EscreverNumero(g, 3, 3, dm.dLinha, &Fmt2);
+    t.EscreverNumero(g, 1, 5, dm.apInf, &Fmt2);
+    t.EscreverNumero(g, 1, 6, dm.asInf, &Fmt2);
+    t.EscreverNumero(g, 3, 5, dm.fres, &FormatarInteiro);
+    t.EscreverNumero(g, 3, 6, dm.fsol, &FormatarInteiro);
 
     // Interval chart with the placed strands.
     const Real perdaIniS = t.Num("EDB_PerdaIniS");

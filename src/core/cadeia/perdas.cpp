@@ -71,10 +71,10 @@ void GuardarMomentos(ProjectState& st, const std::array<tMomentos, NumCargas>& m
 }
 
 void LinhaGrade(tTela& t, const std::string& g, int r, const tMomentos& v) {
-    for (int k = 1; k <= 7; ++k) t.EscreverCelula(g, k, r, FormatarInteiro(v[static_cast<std::size_t>(k)]));
+    for (int k = 1; k <= 7; ++k) t.EscreverNumero(g, k, r, v[static_cast<std::size_t>(k)], &FormatarInteiro);
 }
 void LinhaGrade(tTela& t, const std::string& g, int r, Real v) {
-    for (int k = 1; k <= 7; ++k) t.EscreverCelula(g, k, r, FormatarInteiro(v));
+    for (int k = 1; k <= 7; ++k) t.EscreverNumero(g, k, r, v, &FormatarInteiro);
 }
 
 void EscreverGrades(tTela& t, const tResultadoPerdas& r, bool inferior) {

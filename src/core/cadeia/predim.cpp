@@ -201,9 +201,9 @@ bool PassoPreDimensionar(tModelo& m) {
 
     // 18. Column 1 of SGR_Dimens.
     const std::string g = "SGR_Dimens";
-    t.EscreverCelula(g, 1, 1, Fmt2(elu.ap));
-    t.EscreverCelula(g, 1, 2, Fmt2(elu.d));
-    t.EscreverCelula(g, 1, 3, Fmt2(Div(st.ResultadoLN.y, elu.d)));
+    t.EscreverNumero(g, 1, 1, elu.ap, &Fmt2);
+    t.EscreverNumero(g, 1, 2, elu.d, &Fmt2);
+    t.EscreverNumero(g, 1, 3, Div(st.ResultadoLN.y, elu.d), &Fmt2);
 
     // 19-22. Admissible intervals of the seven conditions.
     const tGraficoAp intervalos = IntervalosAp(CondicoesPreDim(st), elu.ap);

@@ -13,9 +13,10 @@ const char* const kCamposCompostos[] = {"FRM_SComposta.EDB_hCapa", "FRM_SCompost
                                         "FRM_SComposta.EDB_lLaje", "FRM_SComposta.EDB_fckCapa",
                                         "FRM_SComposta.EDB_Bf"};
 
-void EscreverGrade(tTela& t, const char* grade, const tTextosGeom& textos) {
+void EscreverGrade(tTela& t, const char* grade, const tNumerosGeom& numeros) {
     const int celulas[6][2] = {{1, 0}, {3, 0}, {1, 1}, {3, 1}, {1, 2}, {3, 2}};
-    for (std::size_t i = 0; i < 6; ++i) t.EscreverCelula(grade, celulas[i][0], celulas[i][1], textos[i]);
+    for (std::size_t i = 0; i < 6; ++i)
+        t.EscreverNumero(grade, celulas[i][0], celulas[i][1], numeros[i].valor, numeros[i].formato);
 }
 
 }  // namespace
@@ -146,8 +147,8 @@ bool PassoSecao(tModelo& m) {
 
     const tGeometria geo = CalcularGeometria(e);
     GravarGeometria(geo, st);
-    EscreverGrade(t, "SGR_Geom1", TextosGeomSimples(geo));
-    EscreverGrade(t, "SGR_Geom2", TextosGeomComposta(geo));
+    EscreverGrade(t, "SGR_Geom1", NumerosGeomSimples(geo));
+    EscreverGrade(t, "SGR_Geom2", NumerosGeomComposta(geo));
     return true;
 }
 

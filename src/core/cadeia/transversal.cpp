@@ -129,8 +129,8 @@ bool PassoTransversal(tModelo& m) {
     const std::string g = "SGR_Estribo";
     t.EscreverCelula(g, 1, 0, r.esmagamentoBiela);
     t.EscreverCelula(g, 1, 1, r.tipoDimensionamento);
-    t.EscreverCelula(g, 1, 2, FormatarInteiro(r.vc));
-    t.EscreverCelula(g, 1, 3, FormatarInteiro(r.vsw));
+    t.EscreverNumero(g, 1, 2, r.vc, &FormatarInteiro);
+    t.EscreverNumero(g, 1, 3, r.vsw, &FormatarInteiro);
     t.EscreverCelula(g, 3, 0, diametro + " c/ " + Fmt1(r.espacamento));
     t.EscreverCelula(g, 3, 1, diametro + " c/ " + Fmt1(r.espacamentoMin));
     t.EscreverCelula(g, 3, 2, "Entre " + Fmt1(r.xArmaduraMin) + " e " + Fmt1(L - r.xArmaduraMin) + " m");

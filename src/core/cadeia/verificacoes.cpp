@@ -64,9 +64,9 @@ namespace {
 // Top fibre in row 0, bottom fibre in row 1, cell by cell (a fault keeps what came before).
 void EscreverGrade(tTela& t, const char* nome, const tGradeTensoes& g) {
     for (int c = 0; c < 7; ++c)
-        t.EscreverCelula(nome, c, 0, FormatarInteiro(g.sup[static_cast<std::size_t>(c)]));
+        t.EscreverNumero(nome, c, 0, g.sup[static_cast<std::size_t>(c)], &FormatarInteiro);
     for (int c = 0; c < 7; ++c)
-        t.EscreverCelula(nome, c, 1, FormatarInteiro(g.inf[static_cast<std::size_t>(c)]));
+        t.EscreverNumero(nome, c, 1, g.inf[static_cast<std::size_t>(c)], &FormatarInteiro);
 }
 
 std::string Abscissa(Real x) {
@@ -272,11 +272,11 @@ bool PassoFlecha(tModelo& m) {
     const tResultadoFlecha r = CalcularFlechas(e);
     for (int i = 0; i < 8; ++i) {
         const tLinhaFlecha& l = r.linhas[static_cast<std::size_t>(i)];
-        t.EscreverCelula(g, 1, i + 1, Fmt1(l.imediata));
-        t.EscreverCelula(g, 2, i + 1, Fmt1(l.fluencia));
-        t.EscreverCelula(g, 3, i + 1, Fmt1(l.soma));
+        t.EscreverNumero(g, 1, i + 1, l.imediata, &Fmt1);
+        t.EscreverNumero(g, 2, i + 1, l.fluencia, &Fmt1);
+        t.EscreverNumero(g, 3, i + 1, l.soma, &Fmt1);
     }
-    t.EscreverCelula(g, 3, 9, Fmt1(r.norma));
+    t.EscreverNumero(g, 3, 9, r.norma, &Fmt1);
     return true;
 }
 

@@ -50,6 +50,8 @@ bool tTela::Marcado(const std::string& nome) const {
 }
 
 void tTela::Escrever(const std::string& nome, std::string texto) {
+    // A text written over a result cell replaces its number too (a "-", a caption, empty).
+    if (!numeros.empty() && !nome.empty() && nome.back() == ']') numeros.erase(nome);
     std::string& t = textos[nome];
     t = std::move(texto);
     alterados.insert(nome);
@@ -57,6 +59,12 @@ void tTela::Escrever(const std::string& nome, std::string texto) {
     // A field the step read and then wrote (a derived input it fills itself) is current with
     // what it wrote: the step's inputs are what it leaves behind, not what it replaced.
     if (auto it = lidos_.find(nome); it != lidos_.end()) it->second = t;
+}
+
+void tTela::EscreverNumero(const std::string& grade, int c, int r, Real valor, tFormatoNumero formato) {
+    const std::string nome = NomeCelula(grade, c, r);
+    Escrever(nome, formato(valor));
+    numeros[nome] = {valor, formato};
 }
 
 std::string tTela::NomeCelula(const std::string& grade, int c, int r) {

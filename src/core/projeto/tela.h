@@ -22,6 +22,14 @@ struct tSerie {
     bool comTitulo = false;  // the title was set by a step
 };
 
+// The full-precision number behind a result cell's text and the format that shows it: the
+// text is always formato(valor), so exports and checks read the number, never the text.
+using tFormatoNumero = std::string (*)(Real);
+struct tNumeroCelula {
+    Real valor = 0;
+    tFormatoNumero formato = nullptr;
+};
+
 class tTela {
    public:
     // Inputs. Every read is recorded with the text it found (the step's fingerprint).
@@ -46,6 +54,14 @@ class tTela {
         Escrever(NomeCelula(grade, c, r), std::move(texto));
     }
 
+    // A result cell holding a number: its text formatted from the value, the value kept.
+    void EscreverNumero(const std::string& grade, int c, int r, Real valor, tFormatoNumero formato);
+    // The number behind a cell's text (nullptr when the cell holds no result number).
+    const tNumeroCelula* NumeroCelula(const std::string& nome) const {
+        auto it = numeros.find(nome);
+        return it == numeros.end() ? nullptr : &it->second;
+    }
+
     void EscreverMemo(const std::string& nome, std::vector<std::string> linhas);
     void EscreverSerie(const std::string& nome, std::vector<std::pair<Real, Real>> pontos);
     void TituloSerie(const std::string& nome, std::string titulo);
@@ -66,6 +82,7 @@ class tTela {
     }
 
     std::map<std::string, std::string> textos;
+    std::map<std::string, tNumeroCelula> numeros;  // by cell name, see EscreverNumero
     std::map<std::string, std::vector<std::string>> memos;
     std::map<std::string, tSerie> series;
     std::vector<std::string> mensagens;  // not yet shown

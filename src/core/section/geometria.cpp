@@ -307,19 +307,39 @@ tGeometria CalcularGeometria(const tEntradaGeometria& e) {
     return g;
 }
 
+tNumerosGeom NumerosGeomSimples(const tGeometria& g) {
+    return {{{g.areaSimples, &Fmt3},
+             {g.inerciaSimples, &Fmt5},
+             {g.wSupSimples, &Fmt5},
+             {g.wInfSimples, &Fmt5},
+             {g.cg.y, &Fmt3},
+             {g.alturaSimples - g.cg.y, &Fmt3}}};
+}
+
+tNumerosGeom NumerosGeomComposta(const tGeometria& g) {
+    // Gross area (topping and fill unreduced); the other values use the reduced widths.
+    return {{{g.areaSimples + g.areaInLoco, &Fmt3},
+             {g.inerciaComposta, &Fmt5},
+             {g.wSupComposta, &Fmt5},
+             {g.wInfComposta, &Fmt5},
+             {g.ycgComposta, &Fmt3},
+             {g.alturaComposta - g.ycgComposta, &Fmt3}}};
+}
+
+namespace {
+tTextosGeom Textos(const tNumerosGeom& n) {
+    tTextosGeom t;
+    for (std::size_t i = 0; i < n.size(); ++i) t[i] = n[i].formato(n[i].valor);
+    return t;
+}
+}  // namespace
+
 tTextosGeom TextosGeomSimples(const tGeometria& g) {
-    return {Fmt3(g.areaSimples), Fmt5(g.inerciaSimples), Fmt5(g.wSupSimples),
-            Fmt5(g.wInfSimples), Fmt3(g.cg.y),           Fmt3(g.alturaSimples - g.cg.y)};
+    return Textos(NumerosGeomSimples(g));
 }
 
 tTextosGeom TextosGeomComposta(const tGeometria& g) {
-    // Gross area (topping and fill unreduced); the other values use the reduced widths.
-    return {Fmt3(g.areaSimples + g.areaInLoco),
-            Fmt5(g.inerciaComposta),
-            Fmt5(g.wSupComposta),
-            Fmt5(g.wInfComposta),
-            Fmt3(g.ycgComposta),
-            Fmt3(g.alturaComposta - g.ycgComposta)};
+    return Textos(NumerosGeomComposta(g));
 }
 
 tEntradasDerivadas EntradasDerivadas(Real areaSimples, Real perimetroAr, Real areaInLoco, Real bf) {

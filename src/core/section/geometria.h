@@ -99,6 +99,14 @@ tGeometria CalcularGeometria(const tEntradaGeometria& e);
 // Texts of the property grids, in the order Área, Inércia, W,sup, W,inf, Ycg,i, Ycg,s
 // (cells (1,0), (3,0), (1,1), (3,1), (1,2), (3,2)).
 using tTextosGeom = std::array<std::string, 6>;
+// The same six values at full precision, each with the format that shows it.
+struct tNumeroGeom {
+    Real valor;
+    std::string (*formato)(Real);
+};
+using tNumerosGeom = std::array<tNumeroGeom, 6>;
+tNumerosGeom NumerosGeomSimples(const tGeometria& g);
+tNumerosGeom NumerosGeomComposta(const tGeometria& g);
 tTextosGeom TextosGeomSimples(const tGeometria& g);
 tTextosGeom TextosGeomComposta(const tGeometria& g);
 
