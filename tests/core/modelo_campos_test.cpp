@@ -1,13 +1,14 @@
-// The field registry: lookups, and the tables the rest of the program reads, which are all
-// views of it and must say exactly what the tables they replaced said.
+// The field registry: lookups, and the tables the rest of the program reads as views of it
+// (captions, bounds, computed fields, the file's fixed lines, start-up texts).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "cadeia/campos_dominio.h"
+#include "cadeia/validacao.h"
 #include "materials/campos.h"
 #include "modelo/campos.h"
 #include "projectfile/formato.h"
@@ -41,41 +42,99 @@ TEST(RegistroCampos, IdentifiersSpellTheQualifiedName) {
     for (const auto& c : casos) EXPECT_STREQ(NomeCampo(c.id), c.nome);
 }
 
-TEST(RegistroCampos, CaptionsAreThoseOfTheCaptionTable) {
-    const auto& novos = RotulosDosCampos();
-    const auto& antigos = Rotulos();
-    EXPECT_EQ(novos.size(), antigos.size());
-    for (const auto& [nome, r] : antigos) {
-        const auto it = novos.find(nome);
-        ASSERT_NE(it, novos.end()) << nome;
-        EXPECT_EQ(it->second.rotulo, r.rotulo) << nome;
-        EXPECT_EQ(it->second.lugar, r.lugar) << nome;
+// Sampled fields of every kind: the caption a message names (with the place where the caption
+// alone is ambiguous) and the bound, as the steps' checks have always read them.
+TEST(RegistroCampos, CaptionsAndBoundsOfSampledFields) {
+    const struct {
+        const char* nome;
+        const char* rotulo;  // as RotuloCampo gives it
+        Real maximo;         // 0: no bound
+        bool comSinal;
+        std::optional<Real> minimo;
+        bool naoNegativo;
+    } casos[] = {
+        {"EDB_vao", "Vão (m)", 100, false, std::nullopt, false},
+        {"EDB_Laje", "Laje (kN/m) em \"Características básicas\"", 1000, false, std::nullopt, false},
+        {"SGR_Dimensao[2,3]", "H3 (cm) em \"Características básicas\"", 1000, false, std::nullopt, false},
+        {"EDB_fck", "fck (MPa) em \"Características básicas\"", 90, false, 20, false},
+        {"EDB_fckj", "fck,j (MPa)", 90, false, std::nullopt, false},
+        {"FRM_SComposta.EDB_fckCapa", "fck Capa (MPa) em \"Seção composta\"", 90, false, 20, false},
+        {"FRM_EdDados.EDB_Wk", "wk (mm) em \"Edição de dados\"", 10, false, std::nullopt, true},
+        {"FRM_EdDados.EDB_S1", "s, linha 1 (cimento) em \"Edição de dados\"", 10, false, std::nullopt, false},
+        {"FRM_EdDados.EDB_TInf", "Tinf (dias) em \"Edição de dados\"", 100000, false, std::nullopt, false},
+        {"FRM_DatasCoef.EDB_DEciProt1",
+         "Eci,j (MPa) de Protensão, concreto moldado in-loco em \"Datas e coeficientes\"", 1e5, false,
+         std::nullopt, false},
+        {"FRM_DatasCoef.EDB_DLaje", "Data (dias) de Laje em \"Datas e coeficientes\"", 100000, false,
+         std::nullopt, false},
+        {"EDB_S1", "Núm de cabos S1 (isolados) em \"Dimensionamento\"", 1000, false, std::nullopt, true},
+        {"EDB_PMUmidade", "Umidade relativa (%), concreto pré-moldado em \"Perdas de protensão\"", 100, false,
+         0, false},
+        {"EDB_ILTMedia", "Temperatura média (°C), concreto moldado in-loco em \"Perdas de protensão\"", 100,
+         true, std::nullopt, false},
+        {"EDB_DeltaL", "Acom. ancor. (mm) em \"Perdas de protensão\"", 1000, false, std::nullopt, true},
+        {"EDB_PTDifI7", "Perda diferida (%), linha 7, cordoalhas inferiores em \"Perdas de protensão\"", 100,
+         true, std::nullopt, false},
+        {"EDB_MrPerda", "Mr (kN.m) de Final em \"Perdas de protensão\"", 1e6, true, std::nullopt, false},
+        {"EDB_ImPP", "Im (m4) de P. Próprio em \"Perdas de protensão\"", 100, false, std::nullopt, false},
+        {"EDB_FluAcid", "φ de Acidental em \"Perdas de protensão\"", 100, false, std::nullopt, true},
+        {"EDB_Teta", "Teta em \"Flecha e transversal\"", 45, false, 30, false},
+        {"CBX_Composta", "CBX_Composta", 0, false, std::nullopt, false},
+        {"EDB_indice", "EDB_indice", 0, false, std::nullopt, false},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(RotuloCampo(c.nome), c.rotulo) << c.nome;
+        const auto it = LimitesDosCampos().find(c.nome);
+        if (c.maximo == 0) {
+            EXPECT_EQ(it, LimitesDosCampos().end()) << c.nome;
+            continue;
+        }
+        ASSERT_NE(it, LimitesDosCampos().end()) << c.nome;
+        EXPECT_EQ(it->second.maximo, c.maximo) << c.nome;
+        EXPECT_EQ(it->second.comSinal, c.comSinal) << c.nome;
+        EXPECT_EQ(it->second.minimo, c.minimo) << c.nome;
+        EXPECT_EQ(it->second.naoNegativo, c.naoNegativo) << c.nome;
     }
-    for (const auto& [nome, r] : novos) EXPECT_TRUE(antigos.count(nome)) << nome;
 }
 
-TEST(RegistroCampos, BoundsAreThoseOfTheBoundsTable) {
-    const auto& novos = LimitesDosCampos();
-    const auto& antigos = Limites();
-    EXPECT_EQ(novos.size(), antigos.size());
-    for (const auto& [nome, l] : antigos) {
-        const auto it = novos.find(nome);
-        ASSERT_NE(it, novos.end()) << nome;
-        EXPECT_EQ(it->second.maximo, l.maximo) << nome;
-        EXPECT_EQ(it->second.comSinal, l.comSinal) << nome;
-        EXPECT_EQ(it->second.minimo, l.minimo) << nome;
-        EXPECT_EQ(it->second.naoNegativo, l.naoNegativo) << nome;
+// The views hold exactly the rows that have a caption, a bound, a computed value.
+TEST(RegistroCampos, ViewsHoldTheRowsThatCarryThem) {
+    std::size_t comRotulo = 0, comLimite = 0;
+    for (const tCampo& c : Campos()) {
+        comRotulo += *c.rotulo != 0;
+        comLimite += c.limite.has_value();
+        if (*c.rotulo) {
+            const tRotulo& r = RotulosDosCampos().at(c.nome);
+            EXPECT_EQ(r.rotulo, c.rotulo) << c.nome;
+            EXPECT_EQ(r.lugar, c.lugarNoRotulo ? c.lugar : "") << c.nome;
+        }
     }
-    for (const auto& [nome, l] : novos) EXPECT_TRUE(antigos.count(nome)) << nome;
+    EXPECT_EQ(RotulosDosCampos().size(), comRotulo);
+    EXPECT_EQ(LimitesDosCampos().size(), comLimite);
 }
 
+// Transfer lengths, loss percentages, per-age losses, creep coefficients and stiffnesses: the
+// values the chain computes that a user may type over, and nothing else.
 TEST(RegistroCampos, ComputedFieldsAreThoseAUserMayTypeOver) {
-    std::vector<std::string> novos = NomesCalculados();
-    std::vector<std::string> antigos = CamposCalculados();
-    std::sort(novos.begin(), novos.end());
-    std::sort(antigos.begin(), antigos.end());
-    EXPECT_EQ(std::adjacent_find(novos.begin(), novos.end()), novos.end());
-    EXPECT_EQ(novos, antigos);
+    std::vector<std::string> esperados = {"EDB_LRegularizacaoI", "EDB_LRegularizacaoS"};
+    for (const char* f : {"I", "S"})
+        for (int k = 1; k <= 7; ++k)
+            for (const char* p : {"EDB_PTImed", "EDB_PTDif"})
+                esperados.push_back(p + std::string(f) + std::to_string(k));
+    for (const char* a : {"prot", "pp", "laje", "capa", "parede", "revest", "acid"})
+        for (const char* f : {"I", "S"}) esperados.push_back("EDB_DP" + std::string(a) + f);
+    for (const char* a : {"Prot", "PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"})
+        esperados.push_back("EDB_Flu" + std::string(a));
+    for (const char* a : {"PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"}) {
+        esperados.push_back("EDB_Im" + std::string(a));
+        esperados.push_back("EDB_Mr" + std::string(a));
+    }
+    std::vector<std::string> calculados = CamposCalculados();
+    EXPECT_EQ(calculados, NomesCalculados());
+    std::sort(calculados.begin(), calculados.end());
+    std::sort(esperados.begin(), esperados.end());
+    EXPECT_EQ(std::adjacent_find(calculados.begin(), calculados.end()), calculados.end());
+    EXPECT_EQ(calculados, esperados);
 }
 
 namespace {
@@ -123,7 +182,9 @@ TEST(RegistroCampos, EveryFieldLineOfTheFileIsARegistryFieldOnThatLine) {
         }
 }
 
-TEST(RegistroCampos, StartUpTextsAreThoseOfTheWindows) {
+// The start-up texts of a new project hold each field's text from the registry (the windows
+// agree: modelo_ui_test), and no text for a row without a control.
+TEST(RegistroCampos, StartUpTextsComeFromTheRegistry) {
     const auto& iniciais = TextosIniciais();
     for (const tCampo& c : Campos()) {
         const auto it = iniciais.find(c.nome);
