@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes src/core/projeto/tela_inicial.inc: the text of every control of a new project, as
-`vantora --dump` prints it right after start-up. Run it after changing a control's start-up
-text; the UI test app_test checks that the table and the windows agree."""
+`vantora --dump` prints it right after start-up, except the input fields, whose start-up texts
+are rows of the field registry (src/core/modelo/campos_tabela.inc). Run it after changing the
+start-up text of any other control; the UI test modelo_ui_test checks that the core's texts and
+the windows agree."""
+import re
 import subprocess
 import sys
 from pathlib import Path
@@ -10,6 +13,10 @@ raiz = Path(__file__).resolve().parent.parent
 vantora = sys.argv[1] if len(sys.argv) > 1 else str(raiz / "build" / "vantora")
 saida = subprocess.run([vantora, "--dump"], capture_output=True, check=True, text=True,
                        env={"QT_QPA_PLATFORM": "offscreen"}).stdout
+
+# The input fields: their start-up texts live in the registry, not in the generated table.
+registro = (raiz / "src/core/modelo/campos_tabela.inc").read_text(encoding="utf-8")
+campos = set(re.findall(r'^CAMPO\(\w+, "((?:[^"\\]|\\.)*)"', registro, re.M))
 
 
 def c_str(s: str) -> str:
@@ -21,6 +28,8 @@ textos, series = [cabecalho], [cabecalho]
 for linha in saida.splitlines():
     nome, _, texto = linha.partition("\t")
     if nome in ("MSG", "ERROR", "FRM_PTracao") or "#" in nome:  # the title is the window's
+        continue
+    if nome in campos:
         continue
     if nome.rsplit(".", 1)[-1].startswith("CHL_"):
         series.append("%s," % c_str(nome))  # chart series start empty

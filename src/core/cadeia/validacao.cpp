@@ -6,23 +6,23 @@
 #include <utility>
 #include <vector>
 
-#include "cadeia/campos_dominio.h"
 #include "materials/campos.h"
+#include "modelo/campos.h"
 #include "projectfile/formato.h"
 #include "section/geometria.h"
 
 namespace vantora {
 
 std::optional<tLimite> LimiteCampo(const std::string& nome) {
-    const auto it = Limites().find(nome);
-    if (it == Limites().end()) return std::nullopt;
+    const auto it = LimitesDosCampos().find(nome);
+    if (it == LimitesDosCampos().end()) return std::nullopt;
     return tLimite{it->second.maximo, it->second.comSinal};
 }
 
 std::string MsgLimite(const std::string& nome, Real valor) {
     const std::optional<tLimite> l = LimiteCampo(nome);
     if (!l) return {};
-    const auto& limite = Limites().at(nome);
+    const auto& limite = LimitesDosCampos().at(nome);
     if (limite.naoNegativo && valor < 0) return MsgNaoNegativo(nome);
     if (std::fabs(valor) <= l->maximo) return {};
     if (limite.minimo) return MsgFaixa(nome, *limite.minimo, limite.maximo);
@@ -78,8 +78,8 @@ Real ArredondarComoExibidoCm(Real m) {
 }  // namespace
 
 std::string RotuloCampo(const std::string& nome) {
-    const auto it = Rotulos().find(nome);
-    if (it == Rotulos().end()) return nome;
+    const auto it = RotulosDosCampos().find(nome);
+    if (it == RotulosDosCampos().end()) return nome;
     std::string s = it->second.rotulo;
     if (!it->second.lugar.empty()) s += " em \"" + it->second.lugar + "\"";
     return s;

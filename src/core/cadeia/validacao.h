@@ -10,16 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "modelo/campos.h"  // kFckMin, kFckMax
 #include "numbers.h"
 #include "projeto/tela.h"
 #include "records.h"
 #include "state.h"
 
 namespace vantora {
-
-// The classes of concrete NBR 6118 covers, MPa.
-inline constexpr Real kFckMin = 20;
-inline constexpr Real kFckMax = 90;
 
 // Caption of a control as the user sees it, with its tab or dialog where the caption alone
 // is ambiguous: "Vão (m)", "γc, pré-moldado (Edição de dados)". The control's own name when

@@ -1,5 +1,7 @@
 #include "projeto/modelo.h"
 
+#include "modelo/campos.h"
+
 namespace vantora {
 
 const char* NomePasso(Passo p) {
@@ -37,23 +39,7 @@ std::string TextoCamadas(const tModelo& m) {
 }  // namespace
 
 const std::vector<std::string>& CamposCalculados() {
-    static const std::vector<std::string> campos = [] {
-        std::vector<std::string> v = {"EDB_LRegularizacaoI", "EDB_LRegularizacaoS"};
-        for (const char* f : {"I", "S"})
-            for (int k = 1; k <= 7; ++k)
-                for (const char* p : {"EDB_PTImed", "EDB_PTDif"})
-                    v.push_back(p + std::string(f) + std::to_string(k));
-        for (const char* a : {"prot", "pp", "laje", "capa", "parede", "revest", "acid"})
-            for (const char* f : {"I", "S"}) v.push_back("EDB_DP" + std::string(a) + f);
-        for (const char* a : {"Prot", "PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"})
-            v.push_back("EDB_Flu" + std::string(a));
-        for (const char* a : {"PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"}) {
-            v.push_back("EDB_Im" + std::string(a));
-            v.push_back("EDB_Mr" + std::string(a));
-        }
-        return v;
-    }();
-    return campos;
+    return NomesCalculados();
 }
 
 bool tModelo::Digitado(const std::string& nome) const {
