@@ -213,7 +213,8 @@ std::string DocumentoJson(const tModelo& m, const std::vector<std::string>& mens
              ", \"valor\": " + (v.avaliado ? Num(v.valor) : "null") +
              ", \"limite\": " + (v.avaliado ? Num(v.limite) : "null") +
              ", \"utilizacao\": " + (v.avaliado ? Num(v.utilizacao) : "null") +
-             ", \"local\": " + Str(v.detalhe) + ", \"situacao\": " + Str(v.Situacao()) + "}";
+             ", \"margem\": " + (v.avaliado ? Num(v.margem) : "null") + ", \"local\": " + Str(v.detalhe) +
+             ", \"situacao\": " + Str(v.Situacao()) + "}";
     }
     o += "\n  ],\n  \"exibido\": {";
     primeiro = true;

@@ -1,5 +1,5 @@
-// The diagrams along the span from displayed texts: positions at the labelled abscissas,
-// mirrored about mid-span, and nothing drawn from a text that is not a number.
+// The diagrams along the span from the stress check's results: positions at their abscissas,
+// mirrored about mid-span, for the span the stresses were computed for.
 #include <gtest/gtest.h>
 
 #include "cadeia/diagramas.h"
@@ -7,28 +7,29 @@
 namespace vantora {
 namespace {
 
-// A 20 m span with both transfer lengths 1.16 m and a transfer grid whose top row reads
-// 100·k at position k and whose bottom row has thousands separators.
+// A 20 m span with both transfer lengths 1.16 m and a transfer grid whose top row holds
+// 100·k at position k and whose bottom row -14 060 - k.
 tModelo Vazio() {
     tModelo m;
-    auto& t = m.tela.textos;
-    t["EDB_vao"] = "20";
-    const char* rotulos[7] = {"LBL_RDS1", "LBL_RDS2",  "LBL_RDS3", "LBL_RDS4",
-                              "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
-    const char* xs[7] = {"(2.0m)", "(4.0m)", "(6.0m)", "(8.0m)", "(10.0m)", "(1.16m)", "(1.16m)"};
-    for (int c = 0; c < 7; ++c) {
-        t[rotulos[c]] = xs[c];
-        t[tTela::NomeCelula("SGR_TenVazio", c, 0)] = std::to_string(100 * (c + 1));
-        t[tTela::NomeCelula("SGR_TenVazio", c, 1)] = "-14 06" + std::to_string(c);
+    tRegistroTensoes& r = m.resultados.tensoes;
+    r.completo = true;
+    r.vao_m = 20;
+    r.abscissa_m = {2, 4, 6, 8, 10, 1.16L, 1.16L};
+    for (std::size_t c = 0; c < 7; ++c) {
+        r.grades[0].sup[c] = 100 * static_cast<Real>(c + 1);
+        r.grades[0].inf[c] = -14060 - static_cast<Real>(c);
     }
     return m;
 }
 
 TEST(DiagramasVao, PositionsMirroredAboutMidSpan) {
-    const std::vector<tDiagramaVao> ds = DiagramasAoLongoDoVao(Vazio());
-    ASSERT_EQ(ds.size(), 1u);  // only the transfer grid has numbers
+    tModelo m = Vazio();
+    m.tela.textos["EDB_vao"] = "24";  // changed after the check: the diagrams keep their 20 m
+    const std::vector<tDiagramaVao> ds = DiagramasAoLongoDoVao(m);
+    ASSERT_EQ(ds.size(), 3u);  // transfer and both service diagrams; no loss fields
     const tDiagramaVao& d = ds[0];
     EXPECT_EQ(d.titulo, "Tensões em vazio ao longo do vão");
+    EXPECT_EQ(d.vao, 20);
     ASSERT_EQ(d.curvas.size(), 2u);
     // 1.16 twice (both transfer ends: the first kept), 2..8, 10 once, and their mirrors.
     const std::vector<std::pair<Real, Real>> esperado = {{1.16L, 600}, {2, 100},  {4, 200},         {6, 300},
@@ -40,7 +41,7 @@ TEST(DiagramasVao, PositionsMirroredAboutMidSpan) {
         EXPECT_NEAR(static_cast<double>(p[i].first), static_cast<double>(esperado[i].first), 1e-9) << i;
         EXPECT_EQ(p[i].second, esperado[i].second) << i;
     }
-    EXPECT_EQ(d.curvas[1].pontos[5].second, -14064);  // "-14 064" at mid-span
+    EXPECT_EQ(d.curvas[1].pontos[5].second, -14064);  // mid-span
     for (const tCurvaVao& l : d.limites) {
         ASSERT_EQ(l.pontos.size(), 2u);
         EXPECT_EQ(l.pontos[0].first, 0);
@@ -48,21 +49,24 @@ TEST(DiagramasVao, PositionsMirroredAboutMidSpan) {
     }
 }
 
-TEST(DiagramasVao, NothingFromTextsThatAreNotNumbers) {
-    const struct {
-        const char* nome;
-        const char* texto;
-    } casos[] = {
-        {"EDB_vao", ""},
-        {"EDB_vao", "0"},
-        {"LBL_RDS3", "6.0"},           // not an abscissa label
-        {"SGR_TenVazio[4,1]", "-"},    // a cell without a value
-        {"SGR_TenVazio[2,0]", "1,5"},  // not a displayed number
-    };
-    for (const auto& c : casos) {
-        tModelo m = Vazio();
-        m.tela.textos[c.nome] = c.texto;
-        EXPECT_TRUE(DiagramasAoLongoDoVao(m).empty()) << c.nome << "=" << c.texto;
+TEST(DiagramasVao, NothingWithoutAResultAndNoLossesFromTextsThatAreNotNumbers) {
+    tModelo m = Vazio();
+    m.resultados.tensoes.completo = false;  // the check failed or never ran
+    EXPECT_TRUE(DiagramasAoLongoDoVao(m).empty());
+    m = Vazio();
+    m.resultados.tensoes.vao_m = 0;
+    EXPECT_TRUE(DiagramasAoLongoDoVao(m).empty());
+    // The loss diagram reads the loss fields (a user may type over them): all seven or none.
+    m = Vazio();
+    for (int k = 1; k <= 7; ++k) {
+        m.tela.textos["EDB_PTImedI" + std::to_string(k)] = "8.0";
+        m.tela.textos["EDB_PTDifI" + std::to_string(k)] = "25.5";
+    }
+    EXPECT_EQ(DiagramasAoLongoDoVao(m).size(), 4u);
+    for (const char* texto : {"1,5", "-", ""}) {
+        tModelo n = m;
+        n.tela.textos["EDB_PTDifI3"] = texto;
+        EXPECT_EQ(DiagramasAoLongoDoVao(n).size(), 3u) << texto;
     }
 }
 

@@ -87,7 +87,10 @@ TEST(CadeiaResumo, AFailureAndAStaleStepAreSaidAsSuch) {
     CalcularTudo(m);
     EscreverResumo(m);
     EXPECT_EQ(m.tela.textos.at("SGR_Resumo[4,1]"), "NÃO OK");
-    EXPECT_TRUE(FlexaoInsuficiente(m.tela.textos.at("SGR_Dimens[3,5]"), m.tela.textos.at("SGR_Dimens[3,6]")));
+    ASSERT_TRUE(m.resultados.flexao.completo);
+    EXPECT_TRUE(FlexaoInsuficiente(m.resultados.flexao.dimensionamento.fres,
+                                   m.resultados.flexao.dimensionamento.fsol));
+    EXPECT_LT(Num(m, "SGR_Dimens[3,5]"), Num(m, "SGR_Dimens[3,6]"));  // as the grid shows
     EXPECT_NE(m.tela.textos.at("LBL_Conclusao").find("Flexão (ELU)"), std::string::npos);
 
     m.tela.Escrever("EDB_vao", "12");
@@ -96,15 +99,15 @@ TEST(CadeiaResumo, AFailureAndAStaleStepAreSaidAsSuch) {
         EXPECT_EQ(m.tela.textos.at(tTela::NomeCelula("SGR_Resumo", 4, linha)), "Desatualizado");
 }
 
-TEST(CadeiaResumo, GridJudgementsFromTheirTexts) {
-    EXPECT_TRUE(FlexaoInsuficiente("604", "1011"));
-    EXPECT_FALSE(FlexaoInsuficiente("1 059", "738"));
-    EXPECT_FALSE(FlexaoInsuficiente("738", "738"));  // equality passes
-    EXPECT_FALSE(FlexaoInsuficiente("", "738"));     // not designed yet
-    EXPECT_TRUE(FlechaExcedida("40.1", "40.0"));
-    EXPECT_TRUE(FlechaExcedida("-45.0", "40.0"));  // a camber beyond the limit too
-    EXPECT_FALSE(FlechaExcedida("40.0", "40.0"));
-    EXPECT_FALSE(FlechaExcedida("-", "40.0"));
+TEST(CadeiaResumo, GridJudgementsFromTheNumbers) {
+    EXPECT_TRUE(FlexaoInsuficiente(604, 1011));
+    EXPECT_FALSE(FlexaoInsuficiente(1059, 738));
+    EXPECT_FALSE(FlexaoInsuficiente(738, 738));  // equality passes
+    // Judged at full precision: two forces that both show "738" still differ.
+    EXPECT_TRUE(FlexaoInsuficiente(738.2L, 738.4L));
+    EXPECT_TRUE(FlechaExcedida(40.1L, 40));
+    EXPECT_TRUE(FlechaExcedida(-45, 40));  // a camber beyond the limit too
+    EXPECT_FALSE(FlechaExcedida(40, 40));
 }
 
 }  // namespace

@@ -157,36 +157,34 @@ TEST(PassoVerificar, ConversionErrorKeepsWhatCameBefore) {
 }
 
 // The red cells: beyond the tension limit (more negative) or the compression limit, each
-// grid with its own limits; at a limit or with a text that is not a number, plain.
+// grid with the limits it was computed with; at a limit, or without a result, plain.
 TEST(TensaoForaDosLimites, EachGridAgainstItsLimits) {
-    ProjectState st;
-    st.LimiteTracaoVazio = -2000;
-    st.LimiteCompVazio = 23680;
-    st.LimiteTracaoComb1 = -1500;
-    st.LimiteTracaoComb2 = -1000;
-    st.LimiteCompServico = 22000;
+    tRegistroTensoes r;
+    r.completo = true;
+    r.limites = {{{-2000, 23680}, {-1500, 22000}, {-1500, 22000}, {-1000, 22000}, {-1000, 22000}}};
     struct Caso {
-        GradeTensao grade;
-        const char* texto;
+        int grade;
+        Real tensao;
         bool fora;
     };
     const Caso casos[] = {
-        {GradeTensao::Vazio, "-2000", false},
-        {GradeTensao::Vazio, "-2001", true},
-        {GradeTensao::Vazio, "23680", false},
-        {GradeTensao::Vazio, "23681", true},
-        {GradeTensao::Combinacao1, "-1500", false},
-        {GradeTensao::Combinacao1, "-1501", true},
-        {GradeTensao::Combinacao2, "-1500", true},
-        {GradeTensao::Combinacao2, "-1000", false},
-        {GradeTensao::Combinacao1, "22001", true},
-        {GradeTensao::Combinacao2, "22000", false},
-        {GradeTensao::Vazio, "", false},
-        {GradeTensao::Vazio, "-9e9x", false},
+        {0, -2000, false}, {0, -2001, true},  {0, 23680, false},   {0, 23681, true},
+        {1, -1500, false}, {1, -1501, true},  {3, -1500, true},    {3, -1000, false},
+        {2, 22001, true},  {4, 22000, false}, {0, -2000.4L, true},  // beyond by less than it shows
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(TensaoForaDosLimites(st, c.grade, c.texto), c.fora)
-            << static_cast<int>(c.grade) << " " << c.texto;
+        for (int fibra = 0; fibra < 2; ++fibra) {
+            tRegistroTensoes reg = r;
+            auto& linha = fibra == 0 ? reg.grades[static_cast<std::size_t>(c.grade)].sup
+                                     : reg.grades[static_cast<std::size_t>(c.grade)].inf;
+            linha[3] = c.tensao;
+            EXPECT_EQ(TensaoForaDosLimites(reg, c.grade, 3, fibra), c.fora) << c.grade << " " << c.tensao;
+            EXPECT_FALSE(TensaoForaDosLimites(reg, c.grade, 2, fibra));  // 0 lies within every limit
+            reg.completo = false;
+            EXPECT_FALSE(TensaoForaDosLimites(reg, c.grade, 3, fibra)) << "no result, no colour";
+        }
+    EXPECT_EQ(IndiceGradeTensao("SGR_TenQmin2"), 4);
+    EXPECT_EQ(IndiceGradeTensao("SGR_Flecha"), -1);
 }
 
 // Frequent combination at mid-span: permanent moments in full, ψ1 of the variable one.

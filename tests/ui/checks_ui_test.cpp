@@ -124,35 +124,47 @@ class ChecksUiTest : public QObject {
     void coresNosLimites() {
         retangulo();
         clicar("BTN_Verificar1");
-        ProjectState& st = app().st;
+        // The colours judge the stresses against the limits the check was made with.
+        tLimitesGrade& limites = app().modelo.resultados.tensoes.limites[0];
         StringGrid* vazio = grid(QStringLiteral("SGR_TenVazio"));
         const EstiloCelula vermelho{QColor(Qt::red), QColor(Qt::white), false};
         const EstiloCelula amarelo{corAmareloClaro(), QColor(), false};
 
-        st.LimiteTracaoVazio = -2000;
-        st.LimiteCompVazio = 23680;
+        // Judged at full precision: the limit set to the very stress that shows as −2000.
+        const tRegistroTensoes& r = app().modelo.resultados.tensoes;
+        QCOMPARE(celula("SGR_TenVazio", 0, 0), QStringLiteral("-2000"));
+        limites.tracao = r.grades[0].sup[0];
+        limites.compressao = r.grades[0].inf[5];
+        QCOMPARE(celula("SGR_TenVazio", 5, 1), QStringLiteral("23680"));
         QCOMPARE(vazio->estiloDe(0, 0), EstiloCelula{});  // −2000 at the tension limit
         QCOMPARE(vazio->estiloDe(5, 1), amarelo);         // 23680 at the compression limit
         QCOMPARE(vazio->estiloDe(5, 0), vermelho);        // −3680
         QCOMPARE(vazio->estiloDe(6, 0), amarelo);         // 0
-        st.LimiteTracaoVazio = -1999;
-        st.LimiteCompVazio = 23679;
+        limites.tracao = r.grades[0].sup[0] + 1;
+        limites.compressao = r.grades[0].inf[5] - 1;
         QCOMPARE(vazio->estiloDe(0, 0), vermelho);
         QCOMPARE(vazio->estiloDe(5, 1), vermelho);
         QCOMPARE(vazio->estiloDe(0, 1), EstiloCelula{});
 
         // Service grids: combination 1 and 2 have their own tension limits.
-        st.LimiteTracaoComb1 = -2000;
-        st.LimiteTracaoComb2 = -1999;
-        st.LimiteCompServico = 22000;
+        auto& servico = app().modelo.resultados.tensoes.limites;
+        const Real tensaoSup = r.grades[1].sup[0];  // shows as −2000 in every service grid
+        for (std::size_t g = 1; g <= 4; ++g) QCOMPARE(r.grades[g].sup[0], tensaoSup);
+        for (std::size_t g = 1; g <= 2; ++g) servico[g] = {tensaoSup, 22000, 0};
+        for (std::size_t g = 3; g <= 4; ++g) servico[g] = {tensaoSup + 1, 22000, 0};
         QCOMPARE(grid(QStringLiteral("SGR_TenQmax1"))->estiloDe(0, 0), EstiloCelula{});
         QCOMPARE(grid(QStringLiteral("SGR_TenQmin1"))->estiloDe(0, 0), EstiloCelula{});
         QCOMPARE(grid(QStringLiteral("SGR_TenQmax2"))->estiloDe(0, 0), vermelho);
         QCOMPARE(grid(QStringLiteral("SGR_TenQmin2"))->estiloDe(0, 0), vermelho);
         QCOMPARE(grid(QStringLiteral("SGR_TenQmax1"))->estiloDe(0, 1), EstiloCelula{});
-        st.LimiteCompServico = 21999;
+        servico[2].compressao = r.grades[2].inf[4] - 1;
         QCOMPARE(grid(QStringLiteral("SGR_TenQmin1"))->estiloDe(4, 1), vermelho);
         QCOMPARE(grid(QStringLiteral("SGR_TenQmin1"))->estiloDe(6, 0), amarelo);  // 0 at SLp,s
+
+        // Without a result of the check (it failed or never ran) no cell is coloured.
+        app().modelo.resultados.tensoes.completo = false;
+        QCOMPARE(vazio->estiloDe(5, 0), amarelo);
+        QCOMPARE(grid(QStringLiteral("SGR_TenQmax2"))->estiloDe(0, 0), EstiloCelula{});
     }
 
     void verificarParaNumaConversao() {

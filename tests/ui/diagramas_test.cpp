@@ -71,8 +71,9 @@ class DiagramasTest : public QObject {
    private slots:
     void init() { iniciar(); }
 
-    // Each grid row at the abscissas of the position labels and mirrored about mid-span; the
-    // limit lines at the limits the labels give.
+    // Each grid row at the abscissas of the position labels and mirrored about mid-span, at the
+    // full precision the grids and labels show rounded; the limit lines at the limits the
+    // labels give.
     void stressDiagramsFollowTheGridsAndTheLimits() {
         QVERIFY(abrirProjeto(QStringLiteral(VANTORA_EXEMPLOS "/viga_i_composta.vnt")));
         mostrarDiagramas();
@@ -112,8 +113,10 @@ class DiagramasTest : public QObject {
             const QList<QPointF> p = s->points();
             QCOMPARE(p.size(), static_cast<qsizetype>(esperado.size()));
             for (qsizetype i = 0; i < p.size(); ++i) {
-                QVERIFY2(std::fabs(p[i].x() - esperado[static_cast<std::size_t>(i)].first) < 1e-9, c.serie);
-                QCOMPARE(p[i].y(), esperado[static_cast<std::size_t>(i)].second);
+                // Labels show 0.1 m, grid cells whole kN/m².
+                QVERIFY2(std::fabs(p[i].x() - esperado[static_cast<std::size_t>(i)].first) <= 0.05 + 1e-9,
+                         c.serie);
+                QVERIFY2(std::fabs(p[i].y() - esperado[static_cast<std::size_t>(i)].second) <= 0.5, c.serie);
             }
             QVERIFY(p.first().x() < vao / 2 && p.last().x() > vao / 2);  // the whole span
         }

@@ -453,18 +453,16 @@ void RelatorioTest::graficoSalvaPngESvg() {
 void RelatorioTest::diagramasEspelhamAsSecoesNoVao() {
     // A 10 m span: S1..S5 at 1..5 m, the transfer lengths end at 0.6 m (bottom) and 0.8 m (top).
     vantora::tModelo m;
-    auto& t = m.tela.textos;
-    t["EDB_vao"] = "10";
-    const char* const x[7] = {"(1.0m)", "(2.0m)", "(3.0m)", "(4.0m)", "(5.0m)", "(0.6m)", "(0.8m)"};
-    const char* const rotulos[7] = {"LBL_RDS1", "LBL_RDS2",  "LBL_RDS3", "LBL_RDS4",
-                                    "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
-    for (int c = 0; c < 7; ++c) {
-        t[rotulos[c]] = x[c];
-        t[vantora::tTela::NomeCelula("SGR_TenVazio", c, 0)] = std::to_string(-100 * (c + 1));
-        t[vantora::tTela::NomeCelula("SGR_TenVazio", c, 1)] = c == 4 ? "1 500" : std::to_string(1000 + c);
+    vantora::tRegistroTensoes& r = m.resultados.tensoes;
+    r.completo = true;
+    r.vao_m = 10;
+    r.abscissa_m = {1, 2, 3, 4, 5, 0.6L, 0.8L};
+    for (std::size_t c = 0; c < 7; ++c) {
+        r.grades[0].sup[c] = -100 * static_cast<vantora::Real>(c + 1);
+        r.grades[0].inf[c] = c == 4 ? 1500 : 1000 + static_cast<vantora::Real>(c);
     }
     const std::vector<tDiagrama> ds = DiagramasAoLongoDoVao(m);
-    QCOMPARE(ds.size(), std::size_t(1));  // only the transfer grid holds numbers
+    QCOMPARE(ds.size(), std::size_t(3));  // transfer and both service diagrams, no loss fields
     const tCurva& inf = ds[0].curvas[1];
     // 7 positions, 6 of them mirrored (mid-span once), sorted along the span.
     QCOMPARE(inf.pontos.size(), std::size_t(13));
@@ -473,10 +471,10 @@ void RelatorioTest::diagramasEspelhamAsSecoesNoVao() {
                                   1003, 1002, 1001, 1000, 1006, 1005};
     for (int i = 0; i < 13; ++i) {
         QVERIFY2(qAbs(inf.pontos[i].x() - esperadoX[i]) < 1e-9, qPrintable(QString::number(i)));
-        QCOMPARE(inf.pontos[i].y(), esperadoY[i]);  // "1 500" read with its thousands space
+        QCOMPARE(inf.pontos[i].y(), esperadoY[i]);
     }
-    // A text that is not a number leaves the diagram out rather than drawing a zero.
-    t[vantora::tTela::NomeCelula("SGR_TenVazio", 2, 1)] = "-";
+    // A check without a result draws nothing rather than zeros.
+    r.completo = false;
     QVERIFY(DiagramasAoLongoDoVao(m).empty());
 }
 

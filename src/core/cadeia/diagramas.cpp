@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <regex>
 
 #include "cadeia/verificacoes.h"
 #include "flexure/forcas.h"
@@ -38,44 +37,17 @@ Real Interpolar(const std::vector<std::pair<Real, Real>>& p, Real x) {
     return p.back().second;
 }
 
-const char* const kAbscissas[7] = {"LBL_RDS1", "LBL_RDS2",  "LBL_RDS3", "LBL_RDS4",
-                                   "LBL_RDS5", "LBL_RDSLi", "LBL_RDSLs"};
-
-std::string Texto(const tModelo& m, const std::string& nome) {
-    const auto it = m.tela.textos.find(nome);
-    return it == m.tela.textos.end() ? std::string() : it->second;
-}
-
-// A displayed number ("14 061", "-3 476", "9.6"); false for "", "-" or any other text.
-bool Numero(const std::string& t, Real& v) {
-    static const std::regex num("^-?\\d{1,3}( \\d{3})*(\\.\\d+)?$|^-?\\d+(\\.\\d+)?$");
-    if (!std::regex_match(t, num)) return false;
-    std::string s;
-    for (char c : t)
-        if (c != ' ') s += c;
-    v = std::stod(s);  // as the windows read a displayed number
-    return true;
-}
-
-// The abscissas of the seven positions as the labels show them, "(2.0m)".
-bool Abscissas(const tModelo& m, Real x[7]) {
-    for (int c = 0; c < 7; ++c) {
-        std::string t = Texto(m, kAbscissas[c]);
-        if (t.size() < 3 || t.front() != '(' || t.compare(t.size() - 2, 2, "m)") != 0) return false;
-        if (!Numero(t.substr(1, t.size() - 3), x[c])) return false;
-    }
-    return true;
-}
-
-// The values of one row of a grid (or of seven fields) at their abscissas, mirrored about
-// mid-span and sorted along the span.
-bool Curva(const Real x[7], Real vao, const std::function<std::string(int)>& texto, tCurvaVao& curva) {
+// The values at the seven positions (abscissas x), mirrored about mid-span and sorted along
+// the span; false when a value is missing.
+bool Curva(const std::array<Real, 7>& x, Real vao, const std::function<bool(int, Real&)>& valor,
+           tCurvaVao& curva) {
     std::vector<std::pair<Real, Real>> pts;
     for (int c = 0; c < 7; ++c) {
         Real v;
-        if (!Numero(texto(c), v)) return false;
-        pts.emplace_back(x[c], v);
-        if (std::fabs(static_cast<double>(vao - 2 * x[c])) > 1e-9) pts.emplace_back(vao - x[c], v);
+        if (!valor(c, v)) return false;
+        const Real xc = x[static_cast<std::size_t>(c)];
+        pts.emplace_back(xc, v);
+        if (std::fabs(static_cast<double>(vao - 2 * xc)) > 1e-9) pts.emplace_back(vao - xc, v);
     }
     std::stable_sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     pts.erase(std::unique(pts.begin(), pts.end(),
@@ -95,45 +67,51 @@ tCurvaVao Limite(const std::string& nome, Real v, Real vao) {
 
 std::vector<tDiagramaVao> DiagramasAoLongoDoVao(const tModelo& m) {
     std::vector<tDiagramaVao> out;
-    Real vao = 0, x[7];
-    if (!Numero(Texto(m, "EDB_vao"), vao) || vao <= 0 || !Abscissas(m, x)) return out;
-    const auto grade = [&](const char* g, int r) {
-        return [&m, g, r](int c) { return Texto(m, tTela::NomeCelula(g, c, r)); };
+    const tRegistroTensoes& r = m.resultados.tensoes;
+    // The span and positions the stresses were computed for, even when the span has changed since.
+    if (!r.completo || !(r.vao_m > 0)) return out;
+    const Real vao = r.vao_m;
+    const auto& x = r.abscissa_m;
+    const auto grade = [&r](int g, int fibra) {
+        return [&r, g, fibra](int c, Real& v) {
+            const tGradeTensoes& gt = r.grades[static_cast<std::size_t>(g)];
+            v = (fibra == 0 ? gt.sup : gt.inf)[static_cast<std::size_t>(c)];
+            return true;
+        };
     };
+    const auto limite = [&r](int g) { return r.limites[static_cast<std::size_t>(g)]; };
 
     {  // Transfer.
         tDiagramaVao d{"Tensões em vazio ao longo do vão", "kN/m²", vao, {}, {}};
         tCurvaVao sup{"fibra superior", {}}, inf{"fibra inferior", {}};
-        if (Curva(x, vao, grade("SGR_TenVazio", 0), sup) && Curva(x, vao, grade("SGR_TenVazio", 1), inf)) {
-            d.curvas = {sup, inf};
-            const tLimitesTensao l = LimitesTensao(m.st, GradeTensao::Vazio);
-            d.limites = {Limite("limite de tração", l.tracao, vao),
-                         Limite("limite de compressão", l.compressao, vao)};
-            out.push_back(d);
-        }
+        Curva(x, vao, grade(0, 0), sup);
+        Curva(x, vao, grade(0, 1), inf);
+        d.curvas = {sup, inf};
+        d.limites = {Limite("limite de tração", limite(0).tracao, vao),
+                     Limite("limite de compressão", limite(0).compressao, vao)};
+        out.push_back(d);
     }
     for (const auto& [comb1, comb2, titulo] :
-         {std::tuple{"SGR_TenQmax1", "SGR_TenQmax2", "Tensões em serviço com q máx ao longo do vão"},
-          std::tuple{"SGR_TenQmin1", "SGR_TenQmin2", "Tensões em serviço com q mín ao longo do vão"}}) {
+         {std::tuple{1, 3, "Tensões em serviço com q máx ao longo do vão"},
+          std::tuple{2, 4, "Tensões em serviço com q mín ao longo do vão"}}) {
         tDiagramaVao d{titulo, "kN/m²", vao, {}, {}};
         tCurvaVao s1{"superior, comb. frequente", {}}, i1{"inferior, comb. frequente", {}};
         tCurvaVao s2{"superior, comb. quase permanente", {}}, i2{"inferior, comb. quase permanente", {}};
-        if (Curva(x, vao, grade(comb1, 0), s1) && Curva(x, vao, grade(comb1, 1), i1) &&
-            Curva(x, vao, grade(comb2, 0), s2) && Curva(x, vao, grade(comb2, 1), i2)) {
-            d.curvas = {s1, i1, s2, i2};
-            const tLimitesTensao l1 = LimitesTensao(m.st, GradeTensao::Combinacao1);
-            const tLimitesTensao l2 = LimitesTensao(m.st, GradeTensao::Combinacao2);
-            d.limites = {Limite("tração, comb. frequente", l1.tracao, vao),
-                         Limite("tração, comb. quase permanente", l2.tracao, vao),
-                         Limite("compressão", l1.compressao, vao)};
-            out.push_back(d);
-        }
+        Curva(x, vao, grade(comb1, 0), s1);
+        Curva(x, vao, grade(comb1, 1), i1);
+        Curva(x, vao, grade(comb2, 0), s2);
+        Curva(x, vao, grade(comb2, 1), i2);
+        d.curvas = {s1, i1, s2, i2};
+        d.limites = {Limite("tração, comb. frequente", limite(comb1).tracao, vao),
+                     Limite("tração, comb. quase permanente", limite(comb2).tracao, vao),
+                     Limite("compressão", limite(comb1).compressao, vao)};
+        out.push_back(d);
     }
-    {  // Total losses of the bottom strands.
+    {  // Total losses of the bottom strands: the fields, since a user may type over them.
         tDiagramaVao d{"Perdas de protensão ao longo do vão, cordoalhas inferiores", "%", vao, {}, {}};
         tCurvaVao ime{"imediatas", {}}, dif{"diferidas (totais)", {}};
         const auto campo = [&m](const char* pre) {
-            return [&m, pre](int c) { return Texto(m, std::string(pre) + std::to_string(c + 1)); };
+            return [&m, pre](int c, Real& v) { return Ler(m, std::string(pre) + std::to_string(c + 1), v); };
         };
         if (Curva(x, vao, campo("EDB_PTImedI"), ime) && Curva(x, vao, campo("EDB_PTDifI"), dif)) {
             d.curvas = {ime, dif};

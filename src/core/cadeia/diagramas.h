@@ -1,6 +1,6 @@
 #pragma once
 // Data of the diagrams along the span that the report and the windows draw: the fibre
-// stresses and the losses as the grids and fields display them, and the strand forces at
+// stresses of the stress check, the losses of the loss fields, and the strand forces at
 // every abscissa, from the layer list, the debonded counts, the transfer lengths, the initial
 // stresses and the loss percentages at the seven positions.
 #include <string>
@@ -24,11 +24,10 @@ struct tDiagramaVao {
     std::vector<tCurvaVao> limites;
 };
 
-// The stress diagrams at transfer, with q max and with q min (both service combinations),
-// then the bottom strands' losses, each only when all its values are displayed numbers. The
-// seven positions (0.1ℓ to 0.5ℓ and the ends of the transfer lengths) are placed at the
-// abscissas their labels show and mirrored about mid-span. None when the span or an
-// abscissa is missing.
+// The stress diagrams at transfer, with q max and with q min (both service combinations), from
+// the stress check's results, with the span and positions they were computed for (mirrored
+// about mid-span); then the bottom strands' losses, when all the loss fields hold numbers.
+// None before the stress check has a result.
 std::vector<tDiagramaVao> DiagramasAoLongoDoVao(const tModelo& m);
 
 // Bottom and top strand forces (kN) after the immediate losses (transfer) and after all

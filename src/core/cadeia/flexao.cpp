@@ -13,6 +13,7 @@ bool PassoDimensionar(tModelo& m) {
     tTela& t = m.tela;
     ProjectState& st = m.st;
     const tCamadas& cam = m.Camadas();
+    m.resultados.flexao = {};
     if (!ValidarCamadas(t, cam, m.legendas, st, m.tipoSecao)) return false;
     // The initial stresses of the strands there are: the design divides the force by them.
     const auto areas = AreaAtivaCamadas(cam);
@@ -57,6 +58,11 @@ bool PassoDimensionar(tModelo& m) {
     t.EscreverNumero(g, 1, 6, dm.asInf, &Fmt2);
     t.EscreverNumero(g, 3, 5, dm.fres, &FormatarInteiro);
     t.EscreverNumero(g, 3, 6, dm.fsol, &FormatarInteiro);
+    tRegistroFlexao& reg = m.resultados.flexao;
+    reg.dimensionamento = dm;
+    reg.Md_kNm = st.MdMeioVao;
+    reg.linhaNeutra = st.ResultadoLN;
+    reg.completo = true;
 
     // Interval chart with the placed strands.
     const Real perdaIniS = t.Num("EDB_PerdaIniS");

@@ -34,61 +34,55 @@ void Preencher(tVeredicto& r, Real valor, Real limite, Real util, bool ok, const
     r.textoUtilizacao = std::isfinite(util) ? Pct(util) : "-";
 }
 
-// Worst cell of stress grids against their limits, as the grid colours judge them.
-struct tGradeLimites {
-    const char* grade;
-    Real tracao, compressao;
+// Worst point of stress grids (by index into kGradesTensao) against the limits they were
+// computed with, as the grid colours judge them.
+struct tGradeRotulo {
+    int grade;
     const char* rotulo;
 };
 
-void Tensoes(const tModelo& m, tVeredicto& r, const std::vector<tGradeLimites>& grades) {
-    bool algum = false, ok = true;
-    Real pior = -1, valor = 0, limite = 0;
+void Tensoes(const tModelo& m, tVeredicto& r, const std::vector<tGradeRotulo>& grades) {
+    const tRegistroTensoes& reg = m.resultados.tensoes;
+    if (!reg.completo) return;
+    bool ok = true, primeiro = true;
+    tUtilizacaoTensao pior;
+    Real valor = 0;
     std::string onde;
-    for (const tGradeLimites& g : grades)
+    for (const tGradeRotulo& g : grades) {
+        const tGradeTensoes& gt = reg.grades[static_cast<std::size_t>(g.grade)];
+        const tLimitesGrade& l = reg.limites[static_cast<std::size_t>(g.grade)];
         for (int c = 0; c < 7; ++c)
             for (int f = 0; f < 2; ++f) {
-                Real s;
-                if (!Numero(m, tTela::NomeCelula(g.grade, c, f), s)) continue;
-                algum = true;
-                const bool excede = ExcedeLimite(s, g.tracao, g.compressao);
-                ok = ok && !excede;
-                const Real lim = s < 0 ? g.tracao : g.compressao;
-                // Utilisation of a tension with no tension allowed is unbounded.
-                Real u = lim != 0 ? s / lim : (s == 0 ? 0 : INFINITY);
-                if (excede && !(u > 1)) u = INFINITY;
-                if (u > pior) {
+                const Real s = (f == 0 ? gt.sup : gt.inf)[static_cast<std::size_t>(c)];
+                ok = ok && !ExcedeLimite(s, l.tracao, l.compressao);
+                // The beam's end (a transfer length of zero: no top strands) carries nothing:
+                // its zero stress would otherwise stand at 100 % of a zero tension limit.
+                if (!(reg.abscissa_m[static_cast<std::size_t>(c)] > 0)) continue;
+                const tUtilizacaoTensao u = UtilizacaoTensao(s, l);
+                if (primeiro || u.utilizacao > pior.utilizacao) {
+                    primeiro = false;
                     pior = u;
                     valor = s;
-                    limite = lim;
                     onde = std::string(g.rotulo) + kPosicoes[c] +
+                           " (x = " + Fmt1(reg.abscissa_m[static_cast<std::size_t>(c)]) + " m)" +
                            (f == 0 ? ", fibra superior" : ", fibra inferior");
                 }
             }
-    if (!algum) return;
-    Preencher(r, valor, limite, pior, ok, " kN/m²", 0);
-    r.detalhe = onde;
+    }
+    Preencher(r, valor, pior.limite, pior.utilizacao, ok, " kN/m²", 0);
+    r.margem = pior.margem;
+    r.detalhe = onde + (pior.tracao ? ", limite de tração" : ", limite de compressão") + "; " +
+                (pior.margem >= 0 ? "folga " : "excesso ") + Formatar(std::fabs(pior.margem), 0) + " kN/m²";
 }
 
 }  // namespace
 
-namespace {
-bool Par(const std::string& a, const std::string& b, Real& x, Real& y) {
-    if (!EhNumero(a) || !EhNumero(b)) return false;
-    x = ConverterNumero(a);
-    y = ConverterNumero(b);
-    return std::isfinite(x) && std::isfinite(y);
-}
-}  // namespace
-
-bool FlexaoInsuficiente(const std::string& fResiste, const std::string& fSolicita) {
-    Real fres, fsol;
-    return Par(fResiste, fSolicita, fres, fsol) && fres < fsol;
+bool FlexaoInsuficiente(Real fResiste, Real fSolicita) {
+    return fResiste < fSolicita;
 }
 
-bool FlechaExcedida(const std::string& total, const std::string& limite) {
-    Real t, lim;
-    return Par(total, limite, t, lim) && std::fabs(t) > lim;
+bool FlechaExcedida(Real total, Real limite) {
+    return std::fabs(total) > limite;
 }
 
 std::string tVeredicto::Situacao() const {
@@ -118,23 +112,21 @@ std::vector<tVeredicto> Veredictos(const tModelo& m, Passo so) {
     if (quer(Passo::Dimensionamento)) {  // Ultimate bending: the resisting force of the placed steel against
                                          // the acting one.
         tVeredicto& r = linha("Flexão (ELU)", Passo::Dimensionamento);
-        Real fres = 0, fsol = 0;
-        if (Numero(m, "SGR_Dimens[3,5]", fres) && Numero(m, "SGR_Dimens[3,6]", fsol)) {
-            Preencher(
-                r, fsol, fres, fres != 0 ? fsol / fres : INFINITY,
-                !FlexaoInsuficiente(m.tela.textos.at("SGR_Dimens[3,5]"), m.tela.textos.at("SGR_Dimens[3,6]")),
-                " kN", 0);
+        if (const tRegistroFlexao& f = m.resultados.flexao; f.completo) {
+            const Real fres = f.dimensionamento.fres, fsol = f.dimensionamento.fsol;
+            Preencher(r, fsol, fres, fres != 0 ? fsol / fres : INFINITY, !FlexaoInsuficiente(fres, fsol),
+                      " kN", 0);
+            r.margem = fres - fsol;
             r.detalhe = "F solici/te contra F resis/te";
         }
     }
     if (quer(Passo::Tensoes)) {
-        Tensoes(m, linha("Tensões em vazio", Passo::Tensoes),
-                {{"SGR_TenVazio", st.LimiteTracaoVazio, st.LimiteCompVazio, ""}});
+        Tensoes(m, linha("Tensões em vazio", Passo::Tensoes), {{0, ""}});
         Tensoes(m, linha("Tensões em serviço", Passo::Tensoes),
-                {{"SGR_TenQmax1", st.LimiteTracaoComb1, st.LimiteCompServico, "Comb. 1, acid. máxima, "},
-                 {"SGR_TenQmin1", st.LimiteTracaoComb1, st.LimiteCompServico, "Comb. 1, acid. mínima, "},
-                 {"SGR_TenQmax2", st.LimiteTracaoComb2, st.LimiteCompServico, "Comb. 2, acid. máxima, "},
-                 {"SGR_TenQmin2", st.LimiteTracaoComb2, st.LimiteCompServico, "Comb. 2, acid. mínima, "}});
+                {{1, "comb. frequente, q máx, "},
+                 {2, "comb. frequente, q mín, "},
+                 {3, "comb. quase permanente, q máx, "},
+                 {4, "comb. quase permanente, q mín, "}});
     }
     if (quer(Passo::Fissuracao)) {  // Crack widths: a bar passes when one of its two widths is within the
                                     // limit.
@@ -152,18 +144,17 @@ std::vector<tVeredicto> Veredictos(const tModelo& m, Passo so) {
                 }
             }
             Preencher(r, pior, wk, wk > 0 ? pior / wk : INFINITY, !(pior > wk), " mm", 3);
+            r.margem = wk - pior;
             r.detalhe = "barra " + std::to_string(barra);
         }
     }
     if (quer(Passo::Flecha)) {  // Deflection: the total at infinity against span / limit, either way.
         tVeredicto& r = linha("Flecha", Passo::Flecha);
-        Real total = 0, lim = 0;
-        if (Numero(m, "SGR_Flecha[3,8]", total) && Numero(m, "SGR_Flecha[3,9]", lim)) {
+        if (const tRegistroFlecha& f = m.resultados.flecha; f.completo) {
+            const Real total = f.acoes[7].soma_mm, lim = f.limite_mm;
             const Real a = std::fabs(total);
-            Preencher(
-                r, total, lim, lim > 0 ? a / lim : INFINITY,
-                !FlechaExcedida(m.tela.textos.at("SGR_Flecha[3,8]"), m.tela.textos.at("SGR_Flecha[3,9]")),
-                " mm", 1);
+            Preencher(r, total, lim, lim > 0 ? a / lim : INFINITY, !FlechaExcedida(total, lim), " mm", 1);
+            r.margem = lim - a;
             r.detalhe = total < 0 ? "contraflecha no infinito" : "flecha total no infinito";
         }
     }
@@ -174,8 +165,10 @@ std::vector<tVeredicto> Veredictos(const tModelo& m, Passo so) {
             r.avaliado = true;
             r.ok = it->second == "OK!";
             const tEstribo& e = st.Estribo;
-            if (e.vrd2 > 0 && e.esmagamentoBiela == it->second)
+            if (e.vrd2 > 0 && e.esmagamentoBiela == it->second) {
                 Preencher(r, e.vsd, e.vrd2, e.vsd / e.vrd2, r.ok, " kN", 0);
+                r.margem = e.vrd2 - e.vsd;
+            }
             r.detalhe = "VSd contra VRd2 na face do apoio";
         }
     }

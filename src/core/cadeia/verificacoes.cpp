@@ -41,22 +41,37 @@ Real MomentoFrequenteMeioVao(const ProjectState& st, Real psi1) {
            psi1 * st.MomQmax[5];
 }
 
-tLimitesTensao LimitesTensao(const ProjectState& st, GradeTensao g) {
+GradeTensao GradeDoIndice(int g) {
+    return g == 0 ? GradeTensao::Vazio : (g <= 2 ? GradeTensao::Combinacao1 : GradeTensao::Combinacao2);
+}
+
+tLimitesGrade LimitesTensao(const ProjectState& st, GradeTensao g) {
+    // fct,m of the concrete at transfer (fck,j) and in service (fck), MPa -> kN/m².
+    const Real fctmj = std::fabs(st.Fctmj) * 1000, fctm = std::fabs(st.Fctm) * 1000;
     switch (g) {
         case GradeTensao::Vazio:
-            return {st.LimiteTracaoVazio, st.LimiteCompVazio};
+            return {st.LimiteTracaoVazio, st.LimiteCompVazio, fctmj};
         case GradeTensao::Combinacao2:
-            return {st.LimiteTracaoComb2, st.LimiteCompServico};
+            return {st.LimiteTracaoComb2, st.LimiteCompServico, fctm};
         case GradeTensao::Combinacao1:
             break;
     }
-    return {st.LimiteTracaoComb1, st.LimiteCompServico};
+    return {st.LimiteTracaoComb1, st.LimiteCompServico, fctm};
 }
 
-bool TensaoForaDosLimites(const ProjectState& st, GradeTensao g, const std::string& texto) {
-    if (!EhNumero(texto)) return false;
-    const tLimitesTensao l = LimitesTensao(st, g);
-    return ExcedeLimite(ConverterNumero(texto), l.tracao, l.compressao);
+bool TensaoForaDosLimites(const tRegistroTensoes& r, int grade, int coluna, int fibra) {
+    if (!r.completo || grade < 0 || grade >= 5 || coluna < 0 || coluna >= 7 || fibra < 0 || fibra > 1)
+        return false;
+    const tGradeTensoes& g = r.grades[static_cast<std::size_t>(grade)];
+    const tLimitesGrade& l = r.limites[static_cast<std::size_t>(grade)];
+    return ExcedeLimite((fibra == 0 ? g.sup : g.inf)[static_cast<std::size_t>(coluna)], l.tracao,
+                        l.compressao);
+}
+
+int IndiceGradeTensao(const std::string& nome) {
+    for (int g = 0; g < 5; ++g)
+        if (nome == kGradesTensao[g]) return g;
+    return -1;
 }
 
 namespace {
@@ -82,6 +97,8 @@ void EscreverListaFissuras(tModelo& m, bool somenteErros) {
 bool PassoVerificar(tModelo& m) {
     tTela& t = m.tela;
     ProjectState& st = m.st;
+    m.resultados.tensoes = {};
+    tRegistroTensoes reg;
     CordoalhasAtualizandoArea(m);
     const tCamadas& cam = m.Camadas();
     const tGruposCordoalhas grupos = GruposCordoalhas(cam, LerIsoladas(t));
@@ -121,19 +138,34 @@ bool PassoVerificar(tModelo& m) {
 
     e.vazio.Nb = fv.Nb;
     e.vazio.Nt = fv.Nt;
-    EscreverGrade(t, "SGR_TenVazio", GradeTensoesVazio(e));
+    reg.grades[0] = GradeTensoesVazio(e);
+    EscreverGrade(t, kGradesTensao[0], reg.grades[0]);
 
     const tForcasProtensao fs = ForcasComPerdas(t, st, grupos, "EDB_PTDif", sigmaI, sigmaS, Lpi, Lps);
     e.servico.Nb = fs.Nb;
     e.servico.Nt = fs.Nt;
-    EscreverGrade(t, "SGR_TenQmax1", GradeTensoesServico(e, e.MomQmax, e.PsiComb1));
-    EscreverGrade(t, "SGR_TenQmin1", GradeTensoesServico(e, e.MomQmin, e.PsiComb1));
-    EscreverGrade(t, "SGR_TenQmax2", GradeTensoesServico(e, e.MomQmax, e.PsiComb2));
-    EscreverGrade(t, "SGR_TenQmin2", GradeTensoesServico(e, e.MomQmin, e.PsiComb2));
+    // Each grid shown as soon as it is computed (a fault keeps the grids before it).
+    const std::pair<const tMomentos*, Real> servico[4] = {{&e.MomQmax, e.PsiComb1},
+                                                          {&e.MomQmin, e.PsiComb1},
+                                                          {&e.MomQmax, e.PsiComb2},
+                                                          {&e.MomQmin, e.PsiComb2}};
+    for (std::size_t g = 1; g < 5; ++g) {
+        reg.grades[g] = GradeTensoesServico(e, *servico[g - 1].first, servico[g - 1].second);
+        EscreverGrade(t, kGradesTensao[g], reg.grades[g]);
+    }
 
-    for (int k = 1; k <= 5; ++k) t.Escrever("LBL_RDS" + std::to_string(k), Abscissa(k * st.Vao / 10));
+    for (int k = 1; k <= 5; ++k) reg.abscissa_m[static_cast<std::size_t>(k - 1)] = k * st.Vao / 10;
+    reg.abscissa_m[5] = Lpi;
+    reg.abscissa_m[6] = Lps;
+    for (int k = 1; k <= 5; ++k)
+        t.Escrever("LBL_RDS" + std::to_string(k), Abscissa(reg.abscissa_m[static_cast<std::size_t>(k - 1)]));
     t.Escrever("LBL_RDSLi", Abscissa(Lpi));
     t.Escrever("LBL_RDSLs", Abscissa(Lps));
+    for (std::size_t g = 0; g < 5; ++g)
+        reg.limites[g] = LimitesTensao(st, GradeDoIndice(static_cast<int>(g)));
+    reg.vao_m = st.Vao;
+    reg.completo = true;
+    m.resultados.tensoes = reg;
     return true;
 }
 
@@ -219,6 +251,7 @@ void ReacaoCorrigirFissura(tModelo& m) {
 bool PassoFlecha(tModelo& m) {
     tTela& t = m.tela;
     const ProjectState& st = m.st;
+    m.resultados.flecha = {};
     const std::string g = "SGR_Flecha";
     // A run that fails shows no numbers of an earlier run beside its inputs.
     for (int r = 1; r <= 8; ++r)
@@ -277,6 +310,11 @@ bool PassoFlecha(tModelo& m) {
         t.EscreverNumero(g, 3, i + 1, l.soma, &Fmt1);
     }
     t.EscreverNumero(g, 3, 9, r.norma, &Fmt1);
+    for (std::size_t i = 0; i < 8; ++i)
+        m.resultados.flecha.acoes[i] = {r.linhas[i].imediata, r.linhas[i].fluencia, r.linhas[i].soma};
+    m.resultados.flecha.limite_mm = r.norma;
+    m.resultados.flecha.vao_m = st.Vao;
+    m.resultados.flecha.completo = true;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/tensoes.h"
 #include "flexure/forcas.h"
 #include "projeto/modelo.h"
 
@@ -42,14 +43,16 @@ Real MomentoFrequenteMeioVao(const ProjectState& st, Real psi1);
 
 // The stress limits of a grid, kN/m² (tension negative).
 enum class GradeTensao { Vazio, Combinacao1, Combinacao2 };
-struct tLimitesTensao {
-    Real tracao = 0, compressao = 0;
-};
-tLimitesTensao LimitesTensao(const ProjectState& st, GradeTensao g);
+tLimitesGrade LimitesTensao(const ProjectState& st, GradeTensao g);
+// The kind of limits of grid g of kGradesTensao (0 transfer, 1-2 combination 1, 3-4 combination 2).
+GradeTensao GradeDoIndice(int g);
 
-// True when the text of a stress cell is a number beyond the limits of its grid (the red
-// cells). A text that is not a number is never beyond.
-bool TensaoForaDosLimites(const ProjectState& st, GradeTensao g, const std::string& texto);
+// True when the stress of cell (coluna, fibra) of grid `grade` (index into kGradesTensao; fibra
+// 0 top, 1 bottom) lies beyond the limits it was computed with (the red cells); never without
+// a result of the step.
+bool TensaoForaDosLimites(const tRegistroTensoes& r, int grade, int coluna, int fibra);
+// The index of a stress grid by name; -1 for any other name.
+int IndiceGradeTensao(const std::string& nome);
 
 // ---- Steps and reactions -----------------------------------------------------------------
 

@@ -1,5 +1,8 @@
 #include "checks/tensoes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vantora {
 
 Real TensaoFibraSup(Real Nb, Real Nt, Real ei, Real es, Real A, Real W, Real Wc, Real M1, Real M2, Real Mq,
@@ -53,6 +56,19 @@ tResultadoTensoes VerificarTensoes(const tEntradaTensoes& e) {
 
 bool ExcedeLimite(Real tensao, Real limiteTracao, Real limiteCompressao) {
     return tensao < limiteTracao || tensao > limiteCompressao;
+}
+
+tUtilizacaoTensao UtilizacaoTensao(Real sigma, const tLimitesGrade& l) {
+    const Real escala = std::max(std::fabs(l.tracao), std::fabs(l.fctm));
+    tUtilizacaoTensao r;
+    const Real ut = escala > 0 ? 1 + (l.tracao - sigma) / escala : (sigma < l.tracao ? INFINITY : 0);
+    const Real uc = l.compressao > 0 ? sigma / l.compressao : (sigma > l.compressao ? INFINITY : 0);
+    if (ut >= uc) {
+        r = {ut, true, l.tracao, sigma - l.tracao};
+    } else {
+        r = {uc, false, l.compressao, l.compressao - sigma};
+    }
+    return r;
 }
 
 }  // namespace vantora

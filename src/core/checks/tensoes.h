@@ -23,6 +23,25 @@ struct tForcasPosicoes {
     std::array<Real, 8> Nt{};
 };
 
+// The stress limits of a grid, kN/m² (tension negative).
+struct tLimitesGrade {
+    Real tracao = 0, compressao = 0;
+    Real fctm = 0;  // mean tensile strength of the concrete at that age, kN/m² (positive)
+};
+
+// The utilisation of a stress σ (kN/m², compression positive) against a grid's limits: the
+// larger of the compression σ/σc,lim and the tension 1 + (σt,lim − σ)/max(|σt,lim|, fct,m).
+// Each is 1 exactly at its limit and grows with the demand; the tension one equals σ/σt,lim
+// when the limit allows at least fct,m of tension, and stays a number when no tension is
+// allowed (σt,lim = 0), counting the tension in units of fct,m. `margem` is the distance to the
+// governing limit, kN/m²: positive a spare ("folga"), negative an excess ("excesso").
+struct tUtilizacaoTensao {
+    Real utilizacao = 0;
+    bool tracao = false;  // governed by the tension limit
+    Real limite = 0, margem = 0;
+};
+tUtilizacaoTensao UtilizacaoTensao(Real sigma, const tLimitesGrade& l);
+
 // One stress grid: column c = position c + 1; sup = top fibre, inf = bottom fibre.
 struct tGradeTensoes {
     std::array<Real, 7> sup{};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "modelo/resultados.h"
 #include "projeto/tela.h"
 #include "records.h"
 #include "state.h"
@@ -47,6 +48,7 @@ struct tModelo {
     tCamadas camadas;                   // the layers of LBX_Linha, in list order
     std::vector<std::string> legendas;  // their captions ("Ap 1", "As 2", ...)
     ProjectState st;
+    tRegistros resultados;  // each step's full-precision results
     std::array<tEstadoPasso, kNumPassos> estados{};
     uint64_t execucoes = 0;
 

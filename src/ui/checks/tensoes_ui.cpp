@@ -11,9 +11,10 @@ namespace vantora::ui {
 EstiloCelula estiloTensao(const StringGrid& grade, int c, int r, bool vazio, int combinacao) {
     EstiloCelula e;
     if (c == 5 || c == 6) e.fundo = corAmareloClaro();
-    const GradeTensao g =
-        vazio ? GradeTensao::Vazio : (combinacao == 2 ? GradeTensao::Combinacao2 : GradeTensao::Combinacao1);
-    if (TensaoForaDosLimites(app().st, g, ss(grade.cell(c, r)))) {
+    (void)vazio;
+    (void)combinacao;
+    if (TensaoForaDosLimites(app().modelo.resultados.tensoes, IndiceGradeTensao(ss(grade.objectName())), c,
+                             r)) {
         e.fundo = Qt::red;
         e.texto = Qt::white;
     }

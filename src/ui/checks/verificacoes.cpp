@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/app.h"
 #include "app/handlers.h"
 #include "cadeia/veredictos.h"
 #include "losses/perdas.h"
@@ -248,7 +249,8 @@ void construirAbaFlecha(QWidget* aba) {
             e.texto = Qt::white;
         }
         // The total at infinity beyond span / limit is marked like a stress beyond its limit.
-        if (c == 3 && r == 8 && FlechaExcedida(g->cell(3, 8).toStdString(), g->cell(3, 9).toStdString())) {
+        const tRegistroFlecha& f = app().modelo.resultados.flecha;
+        if (c == 3 && r == 8 && f.completo && FlechaExcedida(f.acoes[7].soma_mm, f.limite_mm)) {
             e.fundo = Qt::red;
             e.texto = Qt::white;
         }

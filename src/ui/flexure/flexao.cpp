@@ -75,7 +75,9 @@ StringGrid* criarDimens(QWidget* pai) {
     g->estilo = [g](int c, int r) {
         EstiloCelula e = EstiloDimens(c, r);
         // A failed bending design shows where the numbers are: F resis/te below F solici/te.
-        if (c == 3 && r == 5 && FlexaoInsuficiente(ss(g->cell(3, 5)), ss(g->cell(3, 6)))) {
+        const tRegistroFlexao& f = app().modelo.resultados.flexao;
+        if (c == 3 && r == 5 && f.completo &&
+            FlexaoInsuficiente(f.dimensionamento.fres, f.dimensionamento.fsol)) {
             e.fundo = Qt::red;
             e.texto = Qt::white;
         }

@@ -582,7 +582,8 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
                 QStringList est{QString()};
                 for (int c = 0; c < 7; ++c) {
                     const QString v = h.c(g.nome, c, r);
-                    const bool fora = TensaoForaDosLimites(m.st, g.tipo, v.toStdString());
+                    const bool fora =
+                        TensaoForaDosLimites(m.resultados.tensoes, IndiceGradeTensao(g.nome), c, r);
                     linha << (fora ? QStringLiteral("%1 ✗").arg(esc(v)) : esc(v));
                     est << (fora ? QStringLiteral("color:%1; font-weight:bold").arg(QLatin1String(kCorFalha))
                                  : QString());

@@ -1,0 +1,50 @@
+#pragma once
+// The results of the steps at full precision, one record per step, units in the names. A step
+// clears its record when it starts and fills it when it completes, so a record that is filled
+// always belongs to the step's last run; the grids, verdicts, diagrams and exports read these
+// records, never the texts shown.
+#include <array>
+
+#include "checks/tensoes.h"
+#include "flexure/dimensionamento.h"
+
+namespace vantora {
+
+// "Dimensionar": the design with the strands placed — d, d', the forces the section resists and
+// must resist, the design moment and the neutral axis of the ULS.
+struct tRegistroFlexao {
+    bool completo = false;
+    tDimensionamento dimensionamento;  // d, dLinha m; apSol cm²; fres, fsol kN
+    Real Md_kNm = 0;
+    tResultadoLN linhaNeutra;  // y m, relY = y/d, strains ‰
+};
+
+// "Verificar": the five stress grids (transfer; q max and q min in combinations 1 and 2) at
+// the seven positions S1..S5, SLp,i and SLp,s, with the limits they were judged against.
+struct tRegistroTensoes {
+    bool completo = false;
+    Real vao_m = 0;
+    std::array<Real, 7> abscissa_m{};  // of each position along the span
+    // In the order of kGradesTensao, kN/m², compression positive.
+    std::array<tGradeTensoes, 5> grades{};
+    std::array<tLimitesGrade, 5> limites{};  // kN/m², tension negative
+};
+
+// "Flecha": the deflection table (mm) and its limit, for the span it was computed for.
+struct tFlechaAcao {
+    Real imediata_mm = 0, fluencia_mm = 0, soma_mm = 0;
+};
+struct tRegistroFlecha {
+    bool completo = false;
+    Real vao_m = 0;
+    std::array<tFlechaAcao, 8> acoes{};  // "Protensão" .. "Infinito" (total at infinity)
+    Real limite_mm = 0;                  // span / limit
+};
+
+struct tRegistros {
+    tRegistroFlexao flexao;
+    tRegistroTensoes tensoes;
+    tRegistroFlecha flecha;
+};
+
+}  // namespace vantora
