@@ -17,17 +17,17 @@ bool PassoDimensionar(tModelo& m) {
     if (!ValidarCamadas(t, cam, m.legendas, st, m.tipoSecao)) return false;
     // The initial stresses of the strands there are: the design divides the force by them.
     const auto areas = AreaAtivaCamadas(cam);
-    if (areas.first > 0 && !ExigirPositivo(t, "EDB_TensaoIniI")) return false;
-    if (areas.second > 0 && !ExigirPositivo(t, "EDB_TensaoIniS")) return false;
+    if (areas.first > 0 && !ExigirPositivo(t, Campo::EDB_TensaoIniI)) return false;
+    if (areas.second > 0 && !ExigirPositivo(t, Campo::EDB_TensaoIniS)) return false;
 
     // Prestress data, in the order the design needs them.
     tProtensaoDim pr;
-    pr.eciJ = t.Num("FRM_DatasCoef.EDB_DEciPerda");
-    pr.tensaoIniI = t.Num("EDB_TensaoIniI");
-    pr.tensaoIniS = t.Num("EDB_TensaoIniS");
-    pr.perdaFinI = t.Num("EDB_PerdaFinI");
-    pr.perdaIniI = t.Num("EDB_PerdaIniI");
-    pr.perdaFinS = t.Num("EDB_PerdaFinS");
+    pr.eciJ = t.Num(Campo::FRM_DatasCoef_EDB_DEciPerda);
+    pr.tensaoIniI = t.Num(Campo::EDB_TensaoIniI);
+    pr.tensaoIniS = t.Num(Campo::EDB_TensaoIniS);
+    pr.perdaFinI = t.Num(Campo::EDB_PerdaFinI);
+    pr.perdaIniI = t.Num(Campo::EDB_PerdaIniI);
+    pr.perdaFinS = t.Num(Campo::EDB_PerdaFinS);
 
     // Iteration on d; the trials of the last solver run go to the M x LN chart.
     std::vector<tPontoLN> pontos;
@@ -65,7 +65,7 @@ bool PassoDimensionar(tModelo& m) {
     reg.completo = true;
 
     // Interval chart with the placed strands.
-    const Real perdaIniS = t.Num("EDB_PerdaIniS");
+    const Real perdaIniS = t.Num(Campo::EDB_PerdaIniS);
     const Real linhaMax = std::max(dm.apSol, dm.apInf);
     const tGraficoAp intervalos = IntervalosAp(CondicoesDim(st, cam, dm, perdaIniS), linhaMax);
     for (int i = 0; i < intervalos.mensagensExcentricidadeInferior; ++i)

@@ -35,14 +35,18 @@ void AvisarDatasCapa(tTela& t, const std::vector<std::string>& linhas, int32_t i
 
 // Dates (days) greater than zero and the strengths the dialog computes from not negative
 // (a row not calculated holds 0). False after the named-field message.
-bool ValidarIdades(tTela& t, std::initializer_list<const char*> idades,
-                   std::initializer_list<const char*> fcs) {
-    for (const char* n : idades)
-        if (!ExigirPositivo(t, NomeDatas(n))) return false;
-    for (const char* n : fcs)
-        if (!ExigirNaoNegativo(t, NomeDatas(n))) return false;
+bool ValidarIdades(tTela& t, std::initializer_list<Campo> idades, std::initializer_list<Campo> fcs) {
+    for (const Campo n : idades)
+        if (!ExigirPositivo(t, n)) return false;
+    for (const Campo n : fcs)
+        if (!ExigirNaoNegativo(t, n)) return false;
     return true;
 }
+
+// The moduli the dialog computes for one load age: Eci and Ecs.
+struct tCamposModulo {
+    Campo eci, ecs;
+};
 
 }  // namespace
 
@@ -66,14 +70,14 @@ void ReacaoConfirmarEdDados(tModelo& m) {
 
 void ReacaoPadraoEdDados(tModelo& m) {
     for (const tCampoParametro& c : CamposParametros()) m.tela.Escrever(kEdDados + c.nome, c.padrao);
-    m.tela.Marcar(kEdDados + "CBX_AjusteFlecha", true);
+    m.tela.Marcar(Campo::FRM_EdDados_CBX_AjusteFlecha, true);
 }
 
 void ReacaoCopiarResistencias(tModelo& m) {
     tTela& t = m.tela;
-    t.Escrever(NomeDatas("EDB_DfcPP"), t.Texto("EDB_fckj"));
-    t.Escrever(NomeDatas("EDB_DfcPerda"), t.Texto("EDB_fck"));
-    t.Escrever(NomeDatas("EDB_DfcPerda1"), t.Texto("FRM_SComposta.EDB_fckCapa"));
+    t.Escrever(Campo::FRM_DatasCoef_EDB_DfcPP, t.Texto(Campo::EDB_fckj));
+    t.Escrever(Campo::FRM_DatasCoef_EDB_DfcPerda, t.Texto(Campo::EDB_fck));
+    t.Escrever(Campo::FRM_DatasCoef_EDB_DfcPerda1, t.Texto(Campo::FRM_SComposta_EDB_fckCapa));
 }
 
 void ReacaoAtivarDatasCoef(tModelo& m) {
@@ -84,43 +88,46 @@ void ReacaoAtivarDatasCoef(tModelo& m) {
 
 void ReacaoCalcularConcretoIdades(tModelo& m) {
     tTela& t = m.tela;
-    if (!ValidarIdades(t, {"EDB_DLaje", "EDB_DCapa", "EDB_DParede", "EDB_DRevest", "EDB_DAcid"},
-                       {"EDB_DfcPerda", "EDB_DfcPP", "EDB_DfcPerda1"}))
+    if (!ValidarIdades(
+            t,
+            {Campo::FRM_DatasCoef_EDB_DLaje, Campo::FRM_DatasCoef_EDB_DCapa, Campo::FRM_DatasCoef_EDB_DParede,
+             Campo::FRM_DatasCoef_EDB_DRevest, Campo::FRM_DatasCoef_EDB_DAcid},
+            {Campo::FRM_DatasCoef_EDB_DfcPerda, Campo::FRM_DatasCoef_EDB_DfcPP,
+             Campo::FRM_DatasCoef_EDB_DfcPerda1}))
         return;
-    const auto idade = [&t](const char* n) { return t.Int(NomeDatas(n)); };
-    const auto num = [&t](const char* n) { return t.Num(NomeDatas(n)); };
     using E = tEntradaConcretoIdades;
     E e;
-    for (const auto& [campo, nome] :
-         {std::pair{&E::DLaje, "EDB_DLaje"}, std::pair{&E::DCapa, "EDB_DCapa"},
-          std::pair{&E::DParede, "EDB_DParede"}, std::pair{&E::DRevest, "EDB_DRevest"},
-          std::pair{&E::DAcid, "EDB_DAcid"}})
-        e.*campo = idade(nome);
-    e.cimentoPreMoldado = t.Texto(NomeDatas("CBX_PMCimento"));
-    e.cimentoInLoco = t.Texto(NomeDatas("CBX_ILCimento"));
+    for (const auto& [membro, campo] : {std::pair{&E::DLaje, Campo::FRM_DatasCoef_EDB_DLaje},
+                                        std::pair{&E::DCapa, Campo::FRM_DatasCoef_EDB_DCapa},
+                                        std::pair{&E::DParede, Campo::FRM_DatasCoef_EDB_DParede},
+                                        std::pair{&E::DRevest, Campo::FRM_DatasCoef_EDB_DRevest},
+                                        std::pair{&E::DAcid, Campo::FRM_DatasCoef_EDB_DAcid}})
+        e.*membro = t.Int(campo);
+    e.cimentoPreMoldado = t.Texto(Campo::FRM_DatasCoef_CBX_PMCimento);
+    e.cimentoInLoco = t.Texto(Campo::FRM_DatasCoef_CBX_ILCimento);
     e.s = m.st.Parametros.S;
-    for (const auto& [campo, nome] :
-         {std::pair{&E::fckPreMoldado, "EDB_DfcPerda"}, std::pair{&E::fc1PreMoldado, "EDB_DfcPP"},
-          std::pair{&E::fckInLoco, "EDB_DfcPerda1"}})
-        e.*campo = num(nome);
+    for (const auto& [membro, campo] : {std::pair{&E::fckPreMoldado, Campo::FRM_DatasCoef_EDB_DfcPerda},
+                                        std::pair{&E::fc1PreMoldado, Campo::FRM_DatasCoef_EDB_DfcPP},
+                                        std::pair{&E::fckInLoco, Campo::FRM_DatasCoef_EDB_DfcPerda1}})
+        e.*membro = t.Num(campo);
     const tConcretoIdades r = CalcularConcretoIdades(e);
 
-    t.Escrever(NomeDatas("EDB_DfcLaje"), Fmt1(r.fcLaje));
-    t.Escrever(NomeDatas("EDB_DfcCapa"), Fmt1(r.fcCapa));
-    t.Escrever(NomeDatas("EDB_DfcParede"), Fmt1(r.fcParede));
-    t.Escrever(NomeDatas("EDB_DfcRevest"), Fmt1(r.fcRevest));
-    t.Escrever(NomeDatas("EDB_DfcAcid"), Fmt1(r.fcAcid));
+    t.Escrever(Campo::FRM_DatasCoef_EDB_DfcLaje, Fmt1(r.fcLaje));
+    t.Escrever(Campo::FRM_DatasCoef_EDB_DfcCapa, Fmt1(r.fcCapa));
+    t.Escrever(Campo::FRM_DatasCoef_EDB_DfcParede, Fmt1(r.fcParede));
+    t.Escrever(Campo::FRM_DatasCoef_EDB_DfcRevest, Fmt1(r.fcRevest));
+    t.Escrever(Campo::FRM_DatasCoef_EDB_DfcAcid, Fmt1(r.fcAcid));
     std::vector<std::string> faltam;
     const struct {
         const std::optional<Real>& fc;
-        const char* nome;
+        Campo campo;
         const char* rotulo;
-    } capa[] = {{r.fcParede1, "EDB_DfcParede1", "Paredes"},
-                {r.fcRevest1, "EDB_DfcRevest1", "Revestimento"},
-                {r.fcAcid1, "EDB_DfcAcid1", "Acidental"}};
+    } capa[] = {{r.fcParede1, Campo::FRM_DatasCoef_EDB_DfcParede1, "Paredes"},
+                {r.fcRevest1, Campo::FRM_DatasCoef_EDB_DfcRevest1, "Revestimento"},
+                {r.fcAcid1, Campo::FRM_DatasCoef_EDB_DfcAcid1, "Acidental"}};
     for (const auto& c : capa) {
         if (c.fc)
-            t.Escrever(NomeDatas(c.nome), Fmt1(*c.fc));
+            t.Escrever(c.campo, Fmt1(*c.fc));
         else
             faltam.push_back(c.rotulo);
     }
@@ -130,54 +137,73 @@ void ReacaoCalcularConcretoIdades(tModelo& m) {
 void ReacaoCalcularModulosIdades(tModelo& m) {
     tTela& t = m.tela;
     if (!ValidarIdades(
-            t, {"EDB_DPP", "EDB_DLaje", "EDB_DCapa", "EDB_DParede", "EDB_DRevest", "EDB_DAcid", "EDB_DPerda"},
-            {"EDB_DfcPerda", "EDB_DfcPP", "EDB_DfcLaje", "EDB_DfcCapa", "EDB_DfcParede", "EDB_DfcRevest",
-             "EDB_DfcAcid", "EDB_DfcPerda1", "EDB_DfcParede1", "EDB_DfcRevest1", "EDB_DfcAcid1"}))
+            t,
+            {Campo::FRM_DatasCoef_EDB_DPP, Campo::FRM_DatasCoef_EDB_DLaje, Campo::FRM_DatasCoef_EDB_DCapa,
+             Campo::FRM_DatasCoef_EDB_DParede, Campo::FRM_DatasCoef_EDB_DRevest,
+             Campo::FRM_DatasCoef_EDB_DAcid, Campo::FRM_DatasCoef_EDB_DPerda},
+            {Campo::FRM_DatasCoef_EDB_DfcPerda, Campo::FRM_DatasCoef_EDB_DfcPP,
+             Campo::FRM_DatasCoef_EDB_DfcLaje, Campo::FRM_DatasCoef_EDB_DfcCapa,
+             Campo::FRM_DatasCoef_EDB_DfcParede, Campo::FRM_DatasCoef_EDB_DfcRevest,
+             Campo::FRM_DatasCoef_EDB_DfcAcid, Campo::FRM_DatasCoef_EDB_DfcPerda1,
+             Campo::FRM_DatasCoef_EDB_DfcParede1, Campo::FRM_DatasCoef_EDB_DfcRevest1,
+             Campo::FRM_DatasCoef_EDB_DfcAcid1}))
         return;
-    const auto idade = [&t](const char* n) { return t.Int(NomeDatas(n)); };
-    const auto num = [&t](const char* n) { return t.Num(NomeDatas(n)); };
     using E = tEntradaModulosIdades;
     E e;
     // Read in the dialog's order, so the first field out of its domain is the one named.
-    for (const auto& [campo, nome] :
-         {std::pair{&E::DPP, "EDB_DPP"}, std::pair{&E::DLaje, "EDB_DLaje"}, std::pair{&E::DCapa, "EDB_DCapa"},
-          std::pair{&E::DParede, "EDB_DParede"}, std::pair{&E::DRevest, "EDB_DRevest"},
-          std::pair{&E::DAcid, "EDB_DAcid"}, std::pair{&E::DPerda, "EDB_DPerda"}})
-        e.*campo = idade(nome);
+    for (const auto& [membro, campo] : {std::pair{&E::DPP, Campo::FRM_DatasCoef_EDB_DPP},
+                                        std::pair{&E::DLaje, Campo::FRM_DatasCoef_EDB_DLaje},
+                                        std::pair{&E::DCapa, Campo::FRM_DatasCoef_EDB_DCapa},
+                                        std::pair{&E::DParede, Campo::FRM_DatasCoef_EDB_DParede},
+                                        std::pair{&E::DRevest, Campo::FRM_DatasCoef_EDB_DRevest},
+                                        std::pair{&E::DAcid, Campo::FRM_DatasCoef_EDB_DAcid},
+                                        std::pair{&E::DPerda, Campo::FRM_DatasCoef_EDB_DPerda}})
+        e.*membro = t.Int(campo);
     e.alfaE = m.st.Parametros.EDAlfaE;
-    for (const auto& [campo, nome] :
-         {std::pair{&E::fckPreMoldado, "EDB_DfcPerda"}, std::pair{&E::fcPP, "EDB_DfcPP"},
-          std::pair{&E::fcLaje, "EDB_DfcLaje"}, std::pair{&E::fcCapa, "EDB_DfcCapa"},
-          std::pair{&E::fcParede, "EDB_DfcParede"}, std::pair{&E::fcRevest, "EDB_DfcRevest"},
-          std::pair{&E::fcAcid, "EDB_DfcAcid"}, std::pair{&E::fckInLoco, "EDB_DfcPerda1"},
-          std::pair{&E::fcParede1, "EDB_DfcParede1"}, std::pair{&E::fcRevest1, "EDB_DfcRevest1"},
-          std::pair{&E::fcAcid1, "EDB_DfcAcid1"}})
-        e.*campo = num(nome);
+    for (const auto& [membro, campo] : {std::pair{&E::fckPreMoldado, Campo::FRM_DatasCoef_EDB_DfcPerda},
+                                        std::pair{&E::fcPP, Campo::FRM_DatasCoef_EDB_DfcPP},
+                                        std::pair{&E::fcLaje, Campo::FRM_DatasCoef_EDB_DfcLaje},
+                                        std::pair{&E::fcCapa, Campo::FRM_DatasCoef_EDB_DfcCapa},
+                                        std::pair{&E::fcParede, Campo::FRM_DatasCoef_EDB_DfcParede},
+                                        std::pair{&E::fcRevest, Campo::FRM_DatasCoef_EDB_DfcRevest},
+                                        std::pair{&E::fcAcid, Campo::FRM_DatasCoef_EDB_DfcAcid},
+                                        std::pair{&E::fckInLoco, Campo::FRM_DatasCoef_EDB_DfcPerda1},
+                                        std::pair{&E::fcParede1, Campo::FRM_DatasCoef_EDB_DfcParede1},
+                                        std::pair{&E::fcRevest1, Campo::FRM_DatasCoef_EDB_DfcRevest1},
+                                        std::pair{&E::fcAcid1, Campo::FRM_DatasCoef_EDB_DfcAcid1}})
+        e.*membro = t.Num(campo);
     const tModulosIdades r = CalcularModulosIdades(e);
 
-    const auto escreve = [&t](const std::string& sufixo, const tModulos& mod) {
-        t.Escrever(NomeDatas("EDB_DEci" + sufixo), FormatarInteiro(mod.eci));
-        t.Escrever(NomeDatas("EDB_DEcs" + sufixo), FormatarInteiro(mod.ecs));
+    const auto escreve = [&t](const tCamposModulo& campos, const tModulos& mod) {
+        t.Escrever(campos.eci, FormatarInteiro(mod.eci));
+        t.Escrever(campos.ecs, FormatarInteiro(mod.ecs));
     };
-    escreve("PP", r.PP);
-    escreve("Laje", r.Laje);
-    escreve("Capa", r.Capa);
-    escreve("Parede", r.Parede);
-    escreve("Revest", r.Revest);
-    escreve("Acid", r.Acid);
-    escreve("Perda", r.Perda);
+    const struct {
+        tCamposModulo campos;
+        const tModulos& mod;
+    } preMoldado[] = {{{Campo::FRM_DatasCoef_EDB_DEciPP, Campo::FRM_DatasCoef_EDB_DEcsPP}, r.PP},
+                      {{Campo::FRM_DatasCoef_EDB_DEciLaje, Campo::FRM_DatasCoef_EDB_DEcsLaje}, r.Laje},
+                      {{Campo::FRM_DatasCoef_EDB_DEciCapa, Campo::FRM_DatasCoef_EDB_DEcsCapa}, r.Capa},
+                      {{Campo::FRM_DatasCoef_EDB_DEciParede, Campo::FRM_DatasCoef_EDB_DEcsParede}, r.Parede},
+                      {{Campo::FRM_DatasCoef_EDB_DEciRevest, Campo::FRM_DatasCoef_EDB_DEcsRevest}, r.Revest},
+                      {{Campo::FRM_DatasCoef_EDB_DEciAcid, Campo::FRM_DatasCoef_EDB_DEcsAcid}, r.Acid},
+                      {{Campo::FRM_DatasCoef_EDB_DEciPerda, Campo::FRM_DatasCoef_EDB_DEcsPerda}, r.Perda}};
+    for (const auto& p : preMoldado) escreve(p.campos, p.mod);
     std::vector<std::string> faltam;
     const struct {
         const std::optional<tModulos>& mod;
-        const char* sufixo;
+        tCamposModulo campos;
         const char* rotulo;
-    } capa[] = {{r.Parede1, "Parede1", "Paredes"},
-                {r.Revest1, "Revest1", "Revestimento"},
-                {r.Acid1, "Acid1", "Acidental"},
-                {r.Perda1, "Perda1", "Perda"}};
+    } capa[] = {
+        {r.Parede1, {Campo::FRM_DatasCoef_EDB_DEciParede1, Campo::FRM_DatasCoef_EDB_DEcsParede1}, "Paredes"},
+        {r.Revest1,
+         {Campo::FRM_DatasCoef_EDB_DEciRevest1, Campo::FRM_DatasCoef_EDB_DEcsRevest1},
+         "Revestimento"},
+        {r.Acid1, {Campo::FRM_DatasCoef_EDB_DEciAcid1, Campo::FRM_DatasCoef_EDB_DEcsAcid1}, "Acidental"},
+        {r.Perda1, {Campo::FRM_DatasCoef_EDB_DEciPerda1, Campo::FRM_DatasCoef_EDB_DEcsPerda1}, "Perda"}};
     for (const auto& c : capa) {
         if (c.mod)
-            escreve(c.sufixo, *c.mod);
+            escreve(c.campos, *c.mod);
         else
             faltam.push_back(c.rotulo);
     }

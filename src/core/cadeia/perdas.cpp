@@ -1,5 +1,6 @@
 #include "cadeia/perdas.h"
 
+#include "cadeia/transferencia.h"
 #include "cadeia/validacao.h"
 #include "losses/calculo.h"
 #include "reinforcement/camadas.h"
@@ -8,10 +9,46 @@ namespace vantora {
 
 namespace {
 
-const char* const SufixosIdades[5] = {"laje", "capa", "parede", "revest", "acid"};
-const char* const SufixosRigidez[NumIdadesRigidez] = {"PP",     "Laje", "Capa", "Parede",
-                                                      "Revest", "Acid", "Perda"};
-const char* const SufixosFluencia[8] = {"Prot", "PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"};
+// The loss percentages of the strands of one face at the seven sections, [0] bottom, [1] top.
+constexpr Campo kPerdaImediata[2][7] = {
+    {Campo::EDB_PTImedI1, Campo::EDB_PTImedI2, Campo::EDB_PTImedI3, Campo::EDB_PTImedI4, Campo::EDB_PTImedI5,
+     Campo::EDB_PTImedI6, Campo::EDB_PTImedI7},
+    {Campo::EDB_PTImedS1, Campo::EDB_PTImedS2, Campo::EDB_PTImedS3, Campo::EDB_PTImedS4, Campo::EDB_PTImedS5,
+     Campo::EDB_PTImedS6, Campo::EDB_PTImedS7}};
+constexpr Campo kPerdaDiferida[2][7] = {
+    {Campo::EDB_PTDifI1, Campo::EDB_PTDifI2, Campo::EDB_PTDifI3, Campo::EDB_PTDifI4, Campo::EDB_PTDifI5,
+     Campo::EDB_PTDifI6, Campo::EDB_PTDifI7},
+    {Campo::EDB_PTDifS1, Campo::EDB_PTDifS2, Campo::EDB_PTDifS3, Campo::EDB_PTDifS4, Campo::EDB_PTDifS5,
+     Campo::EDB_PTDifS6, Campo::EDB_PTDifS7}};
+// The losses at each load age (prestress, self-weight, then the five later loads), [0] bottom,
+// [1] top.
+constexpr Campo kPerdaIdade[2][7] = {
+    {Campo::EDB_DPprotI, Campo::EDB_DPppI, Campo::EDB_DPlajeI, Campo::EDB_DPcapaI, Campo::EDB_DPparedeI,
+     Campo::EDB_DPrevestI, Campo::EDB_DPacidI},
+    {Campo::EDB_DPprotS, Campo::EDB_DPppS, Campo::EDB_DPlajeS, Campo::EDB_DPcapaS, Campo::EDB_DPparedeS,
+     Campo::EDB_DPrevestS, Campo::EDB_DPacidS}};
+// Stiffness and cracking moment at the ages of CalcularRigidez, in its order.
+constexpr Campo kInercia[NumIdadesRigidez] = {Campo::EDB_ImPP,     Campo::EDB_ImLaje,   Campo::EDB_ImCapa,
+                                              Campo::EDB_ImParede, Campo::EDB_ImRevest, Campo::EDB_ImAcid,
+                                              Campo::EDB_ImPerda};
+constexpr Campo kMomentoFissuracao[NumIdadesRigidez] = {
+    Campo::EDB_MrPP,     Campo::EDB_MrLaje, Campo::EDB_MrCapa, Campo::EDB_MrParede,
+    Campo::EDB_MrRevest, Campo::EDB_MrAcid, Campo::EDB_MrPerda};
+// Creep coefficients in the order of tResultadoPerdas::phi.
+constexpr Campo kFluencia[8] = {Campo::EDB_FluProt, Campo::EDB_FluPP,     Campo::EDB_FluLaje,
+                                Campo::EDB_FluCapa, Campo::EDB_FluParede, Campo::EDB_FluRevest,
+                                Campo::EDB_FluAcid, Campo::EDB_FluPerda};
+
+// The inputs of one concrete (precast or cast in place) on the losses tab.
+struct tCamposConcreto {
+    Campo slump, tMedia, umidade, uAr, ac, cimento;
+};
+constexpr tCamposConcreto kConcretoPreMoldado{Campo::EDB_PMSlump,   Campo::EDB_PMTMedia,
+                                              Campo::EDB_PMUmidade, Campo::EDB_PMUAr,
+                                              Campo::EDB_PMAc,      Campo::FRM_DatasCoef_CBX_PMCimento};
+constexpr tCamposConcreto kConcretoInLoco{Campo::EDB_ILSlump,   Campo::EDB_ILTMedia,
+                                          Campo::EDB_ILUmidade, Campo::EDB_ILUAr,
+                                          Campo::EDB_ILAc,      Campo::FRM_DatasCoef_CBX_ILCimento};
 
 tEntradaPerdas LerEntrada(const tModelo& m) {
     const tTela& t = m.tela;
@@ -19,34 +56,34 @@ tEntradaPerdas LerEntrada(const tModelo& m) {
     tEntradaPerdas e;
     e.camadas = m.Camadas();
     for (int k = 0; k < 4; ++k)
-        e.isoladas[static_cast<std::size_t>(k)] = t.Int("EDB_S" + std::to_string(k + 1));
+        e.isoladas[static_cast<std::size_t>(k)] = t.Int(kCamposIsoladas[static_cast<std::size_t>(k)]);
     e.areaBarraAnterior = st.AreaBarra;
     e.Vao = st.Vao;
-    e.Lpi = t.Num("EDB_LRegularizacaoI");
-    e.Lps = t.Num("EDB_LRegularizacaoS");
-    e.fck = t.Num("EDB_fck");
+    e.Lpi = t.Num(Campo::EDB_LRegularizacaoI);
+    e.Lps = t.Num(Campo::EDB_LRegularizacaoS);
+    e.fck = t.Num(Campo::EDB_fck);
     e.fckCapa = st.FckCapa;
-    e.Lpista = t.Num("EDB_CPista");
-    e.DeltaL = t.Num("EDB_DeltaL");
-    const auto concreto = [&t](const std::string& p, const char* cimento) {
+    e.Lpista = t.Num(Campo::EDB_CPista);
+    e.DeltaL = t.Num(Campo::EDB_DeltaL);
+    const auto concreto = [&t](const tCamposConcreto& f) {
         tConcretoPerdas c;
-        c.slump = t.Num("EDB_" + p + "Slump");
-        c.T = t.Num("EDB_" + p + "TMedia");
-        c.U = t.Num("EDB_" + p + "Umidade");
-        c.uar = t.Num("EDB_" + p + "UAr");
-        c.Ac = t.Num("EDB_" + p + "Ac");
-        c.cimento = t.Texto(cimento);
+        c.slump = t.Num(f.slump);
+        c.T = t.Num(f.tMedia);
+        c.U = t.Num(f.umidade);
+        c.uar = t.Num(f.uAr);
+        c.Ac = t.Num(f.ac);
+        c.cimento = t.Texto(f.cimento);
         return c;
     };
-    e.pre = concreto("PM", "FRM_DatasCoef.CBX_PMCimento");
-    e.il = concreto("IL", "FRM_DatasCoef.CBX_ILCimento");
-    e.EpAncoragem = t.Num("FRM_EdDados.EDB_EDEp");  // the dialog's live text
-    e.alfaPi = t.Num("EDB_AlfaP1");
-    e.alfaPf = t.Num("EDB_AlfaP2");
-    e.sigmaIb = t.Num("EDB_TensaoIniI");
+    e.pre = concreto(kConcretoPreMoldado);
+    e.il = concreto(kConcretoInLoco);
+    e.EpAncoragem = t.Num(Campo::FRM_EdDados_EDB_EDEp);  // the dialog's live text
+    e.alfaPi = t.Num(Campo::EDB_AlfaP1);
+    e.alfaPf = t.Num(Campo::EDB_AlfaP2);
+    e.sigmaIb = t.Num(Campo::EDB_TensaoIniI);
     // The top stress is only read when there are top strands.
-    if (AreaAtivaCamadas(e.camadas).second > 0) e.sigmaItTexto = t.Num("EDB_TensaoIniS");
-    e.psi2 = t.Num("EDB_psi2");
+    if (AreaAtivaCamadas(e.camadas).second > 0) e.sigmaItTexto = t.Num(Campo::EDB_TensaoIniS);
+    e.psi2 = t.Num(Campo::EDB_psi2);
     e.AreaSimples = st.AreaSimples;
     e.InerciaSimples = st.InerciaSimples;
     e.InerciaComposta = st.InerciaComposta;
@@ -100,20 +137,18 @@ void EscreverGrades(tTela& t, const tResultadoPerdas& r, bool inferior) {
 }
 
 void EscreverPercentuais(tTela& t, const tResultadoPerdas& r, bool inferior) {
-    const std::string s = inferior ? "I" : "S";
+    const std::size_t face = inferior ? 0 : 1;
     const bool vazio = !inferior && r.semSup;
     for (std::size_t k = 1; k <= 7; ++k) {
-        const std::string n = s + std::to_string(k);
-        t.Escrever("EDB_PTImed" + n, vazio ? std::string() : Fmt1(inferior ? r.pctImedB[k] : r.pctImedT[k]));
-        t.Escrever("EDB_PTDif" + n, vazio ? std::string() : Fmt1(inferior ? r.pctDifB[k] : r.pctDifT[k]));
+        t.Escrever(kPerdaImediata[face][k - 1],
+                   vazio ? std::string() : Fmt1(inferior ? r.pctImedB[k] : r.pctImedT[k]));
+        t.Escrever(kPerdaDiferida[face][k - 1],
+                   vazio ? std::string() : Fmt1(inferior ? r.pctDifB[k] : r.pctDifT[k]));
     }
     const tPerdasIdade& q = inferior ? r.idadeB : r.idadeT;
-    const auto campo = [&](const char* sufixo, Real v) {
-        t.Escrever("EDB_DP" + std::string(sufixo) + s, vazio ? std::string() : Fmt1(v));
-    };
-    campo("prot", q.prot);
-    campo("pp", q.pp);
-    for (std::size_t j = 0; j < 5; ++j) campo(SufixosIdades[j], q.idades[j]);
+    const Real porIdade[7] = {q.prot, q.pp, q.idades[0], q.idades[1], q.idades[2], q.idades[3], q.idades[4]};
+    for (std::size_t j = 0; j < 7; ++j)
+        t.Escrever(kPerdaIdade[face][j], vazio ? std::string() : Fmt1(porIdade[j]));
 }
 
 // d and d' of the bending design as its grid shows them (two decimals), in cm. Before any
@@ -127,8 +162,8 @@ tEntradaRigidez LerEntradaRigidez(const tModelo& m, const tResultadoPerdas& r, c
     const tTela& t = m.tela;
     const ProjectState& st = m.st;
     tEntradaRigidez g;
-    g.sigmaIb = t.Num("EDB_TensaoIniI");
-    g.sigmaIt = t.Num("EDB_TensaoIniS");
+    g.sigmaIb = t.Num(Campo::EDB_TensaoIniI);
+    g.sigmaIt = t.Num(Campo::EDB_TensaoIniS);
     g.d = ProfundidadeExibida(t, 2, st.DReal);        // "d,real"
     g.dl = ProfundidadeExibida(t, 3, st.DLinhaReal);  // "d',real"
     g.concretos = st.Concretos;
@@ -173,42 +208,46 @@ bool PassoPerdas(tModelo& m) {
     const tEntradaPerdas e = LerEntrada(m);
     if (!ValidarCamadas(t, e.camadas, m.legendas, st, m.tipoSecao)) return false;
     // The cement coefficients s enter the strength growth, α1 and α2 the cracking moments.
-    if (!ValidarParametrosPositivos(t, st.Parametros,
-                                    {"EDB_TInf", "EDB_Fc1", "EDB_Fc2", "EDB_Fc3", "EDB_EDEp", "EDB_S1",
-                                     "EDB_S2", "EDB_S3", "EDB_EDSecaoForma", "EDB_EDSecaoForma2"}) ||
-        !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))
+    if (!ValidarParametrosPositivos(
+            t, st.Parametros,
+            {Campo::FRM_EdDados_EDB_TInf, Campo::FRM_EdDados_EDB_Fc1, Campo::FRM_EdDados_EDB_Fc2,
+             Campo::FRM_EdDados_EDB_Fc3, Campo::FRM_EdDados_EDB_EDEp, Campo::FRM_EdDados_EDB_S1,
+             Campo::FRM_EdDados_EDB_S2, Campo::FRM_EdDados_EDB_S3, Campo::FRM_EdDados_EDB_EDSecaoForma,
+             Campo::FRM_EdDados_EDB_EDSecaoForma2}) ||
+        !ValidarDatasCoef(t, st.Datas, t.Marcado(Campo::CBX_Composta)))
         return false;
-    if (!ValidarOrdemDatas(t, st.Datas, st.Parametros.TInf, t.Marcado("CBX_Composta"))) return false;
+    if (!ValidarOrdemDatas(t, st.Datas, st.Parametros.TInf, t.Marcado(Campo::CBX_Composta))) return false;
     // The moduli the losses divide by: Ep/Eci at every load age scales the creep of the
     // prestress itself, so each precast row counts even when its own load is zero; and the
     // secant modulus of each concrete piece of the cracked section that has a size (the
     // cast-in-place pieces have none without a topping, and their rows may hold 0).
-    if (!ValidarDatasPositivas(
-            t, st.Datas,
-            {"EDB_DEciLaje", "EDB_DEciCapa", "EDB_DEciParede", "EDB_DEciRevest", "EDB_DEciAcid"}))
+    if (!ValidarDatasPositivas(t, st.Datas,
+                               {Campo::FRM_DatasCoef_EDB_DEciLaje, Campo::FRM_DatasCoef_EDB_DEciCapa,
+                                Campo::FRM_DatasCoef_EDB_DEciParede, Campo::FRM_DatasCoef_EDB_DEciRevest,
+                                Campo::FRM_DatasCoef_EDB_DEciAcid}))
         return false;
     for (std::size_t i = 0; i < st.Concretos.size(); ++i) {
         const tConcreto& c = st.Concretos[i];
-        const char* campo = i < 2 ? "FRM_DatasCoef.EDB_DEcsPerda1" : "FRM_DatasCoef.EDB_DEcsPerda";
+        const Campo campo = i < 2 ? Campo::FRM_DatasCoef_EDB_DEcsPerda1 : Campo::FRM_DatasCoef_EDB_DEcsPerda;
         if (c.b > 0 && c.h > 0 && !ExigirValorPositivo(t, campo, c.ecs)) return false;
     }
     // Relative humidity is a percentage; the cast-in-place concrete counts only with a topping.
-    if (!ExigirFaixa(t, "EDB_PMUmidade", 0, 100)) return false;
-    if (t.Marcado("CBX_Composta") && !ExigirFaixa(t, "EDB_ILUmidade", 0, 100)) return false;
+    if (!ExigirFaixa(t, Campo::EDB_PMUmidade, 0, 100)) return false;
+    if (t.Marcado(Campo::CBX_Composta) && !ExigirFaixa(t, Campo::EDB_ILUmidade, 0, 100)) return false;
     // Shrinkage and creep divide by the notional size (area over perimeter in contact with air).
-    for (const char* n : {"EDB_PMUAr", "EDB_PMAc"})
+    for (const Campo n : {Campo::EDB_PMUAr, Campo::EDB_PMAc})
         if (!ExigirPositivo(t, n)) return false;
     // Without a topping the cast-in-place values may be 0, never negative.
-    const bool composta = t.Marcado("CBX_Composta");
-    for (const char* n : {"EDB_ILUAr", "EDB_ILAc"})
+    const bool composta = t.Marcado(Campo::CBX_Composta);
+    for (const Campo n : {Campo::EDB_ILUAr, Campo::EDB_ILAc})
         if (!(composta ? ExigirPositivo(t, n) : ExigirNaoNegativo(t, n))) return false;
     // Transfer lengths are lengths along the beam.
-    for (const char* n : {"EDB_LRegularizacaoI", "EDB_LRegularizacaoS"})
+    for (const Campo n : {Campo::EDB_LRegularizacaoI, Campo::EDB_LRegularizacaoS})
         if (!ExigirNaoNegativo(t, n)) return false;
     // The initial stresses of the strands there are.
     const auto areas = AreaAtivaCamadas(e.camadas);
-    if (areas.first > 0 && !ExigirPositivo(t, "EDB_TensaoIniI")) return false;
-    if (areas.second > 0 && !ExigirPositivo(t, "EDB_TensaoIniS")) return false;
+    if (areas.first > 0 && !ExigirPositivo(t, Campo::EDB_TensaoIniI)) return false;
+    if (areas.second > 0 && !ExigirPositivo(t, Campo::EDB_TensaoIniS)) return false;
     const tResultadoPerdas r = CalcularPerdas(e, aviso);
     if (!r.concluido) return false;
 
@@ -218,14 +257,12 @@ bool PassoPerdas(tModelo& m) {
     EscreverGrades(t, r, false);
     EscreverPercentuais(t, r, true);
     EscreverPercentuais(t, r, false);
-    for (int i = 0; i < 8; ++i)
-        t.Escrever("EDB_Flu" + std::string(SufixosFluencia[i]), Fmt3(r.phi[static_cast<std::size_t>(i)]));
+    for (std::size_t i = 0; i < 8; ++i) t.Escrever(kFluencia[i], Fmt3(r.phi[i]));
 
     const tResultadoRigidez k = CalcularRigidez(LerEntradaRigidez(m, r, e), aviso);
     for (std::size_t a = 0; a < NumIdadesRigidez; ++a) {
-        const std::string s = SufixosRigidez[a];
-        t.Escrever("EDB_Im" + s, Fmt7(k.inercia[a]));
-        t.Escrever("EDB_Mr" + s, Fmt1(k.Mr[a]));
+        t.Escrever(kInercia[a], Fmt7(k.inercia[a]));
+        t.Escrever(kMomentoFissuracao[a], Fmt1(k.Mr[a]));
         t.Escrever("LBL_Fissura" + std::to_string(a + 1), k.fissurada[a] ? "S" : "N");
     }
     return true;

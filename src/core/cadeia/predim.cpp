@@ -17,11 +17,11 @@ int32_t IndiceClasse(const std::string& texto) {
 
 // Memo, combination factors, service tension limits, labels and series titles.
 void AplicarClasse(tTela& t, ProjectState& st) {
-    const int32_t indice = IndiceClasse(t.Texto("CBB_CAA"));
+    const int32_t indice = IndiceClasse(t.Texto(Campo::CBB_CAA));
     // ψ3 is read first, then ψ2 and ψ1: of several bad texts, the last field's is reported.
-    const Real psi3 = t.Num("EDB_psi3");
-    const Real psi2 = t.Num("EDB_psi2");
-    const Real psi1 = t.Num("EDB_psi1");
+    const Real psi3 = t.Num(Campo::EDB_psi3);
+    const Real psi2 = t.Num(Campo::EDB_psi2);
+    const Real psi1 = t.Num(Campo::EDB_psi1);
     const tClasseAmbiental c =
         ClasseAmbiental(indice, psi1, psi2, psi3, st.Parametros.EDTFiss, st.Parametros.EDTDesc, st.Fctm);
     t.EscreverMemo("MMO_RProtensao", c.memo);
@@ -41,10 +41,11 @@ void AplicarClasse(tTela& t, ProjectState& st) {
     t.Escrever("LBL_LTracao4", c.tracao24);
 }
 
-const char* const kObrigatorios[] = {"EDB_vao", "EDB_fckj", "EDB_fck", "EDB_psi1", "EDB_psi2"};
+constexpr Campo kObrigatorios[] = {Campo::EDB_vao, Campo::EDB_fckj, Campo::EDB_fck, Campo::EDB_psi1,
+                                   Campo::EDB_psi2};
 
 bool FaltaObrigatorio(const tTela& t) {
-    for (const char* n : kObrigatorios)
+    for (const Campo n : kObrigatorios)
         if (t.Texto(n).empty()) return true;
     return false;
 }
@@ -56,49 +57,55 @@ bool ValidarEntradas(tModelo& m) {
     const ProjectState& st = m.st;
     if (FaltaObrigatorio(t)) return true;
     if (!ValidarDimensoes(m)) return false;
-    if (!ExigirPositivo(t, "EDB_vao")) return false;
-    if (!ExigirFaixa(t, "EDB_fck", kFckMin, kFckMax)) return false;
-    if (!ExigirPositivo(t, "EDB_fckj")) return false;
-    if (!ExigirNaoMaior(t, "EDB_fckj", "EDB_fck")) return false;
-    for (const char* n :
-         {"EDB_PP", "EDB_Laje", "EDB_Capa", "EDB_Parede", "EDB_Revestimento", "EDB_qmax", "EDB_qmin"})
+    if (!ExigirPositivo(t, Campo::EDB_vao)) return false;
+    if (!ExigirFaixa(t, Campo::EDB_fck, kFckMin, kFckMax)) return false;
+    if (!ExigirPositivo(t, Campo::EDB_fckj)) return false;
+    if (!ExigirNaoMaior(t, Campo::EDB_fckj, Campo::EDB_fck)) return false;
+    for (const Campo n : {Campo::EDB_PP, Campo::EDB_Laje, Campo::EDB_Capa, Campo::EDB_Parede,
+                          Campo::EDB_Revestimento, Campo::EDB_qmax, Campo::EDB_qmin})
         if (!ExigirNaoNegativo(t, n)) return false;
     if (!ValidarParametrosPositivos(
             t, m.st.Parametros,
-            {"EDB_EDGamaC", "EDB_EDGamaCIL", "EDB_EDGamaS", "EDB_EDGamaF", "EDB_EDFpyd", "EDB_EDEpsyd",
-             "EDB_EDFptd", "EDB_EDEpsu", "EDB_EDEp", "EDB_EDEs", "EDB_EDAlfaC", "EDB_EDAlfaCIL",
-             "EDB_EDLambida", "EDB_EDLambidaIL", "EDB_EDAlfaE", "EDB_EDxd"}))
+            {Campo::FRM_EdDados_EDB_EDGamaC, Campo::FRM_EdDados_EDB_EDGamaCIL, Campo::FRM_EdDados_EDB_EDGamaS,
+             Campo::FRM_EdDados_EDB_EDGamaF, Campo::FRM_EdDados_EDB_EDFpyd, Campo::FRM_EdDados_EDB_EDEpsyd,
+             Campo::FRM_EdDados_EDB_EDFptd, Campo::FRM_EdDados_EDB_EDEpsu, Campo::FRM_EdDados_EDB_EDEp,
+             Campo::FRM_EdDados_EDB_EDEs, Campo::FRM_EdDados_EDB_EDAlfaC, Campo::FRM_EdDados_EDB_EDAlfaCIL,
+             Campo::FRM_EdDados_EDB_EDLambida, Campo::FRM_EdDados_EDB_EDLambidaIL,
+             Campo::FRM_EdDados_EDB_EDAlfaE, Campo::FRM_EdDados_EDB_EDxd}))
         return false;
     // The dialog not yet confirmed has its own message below.
-    if (!t.Texto("FRM_DatasCoef.EDB_DEciPerda").empty() && t.Texto("FRM_DatasCoef.EDB_DEciPerda") != "0" &&
-        !ValidarDatasCoef(t, st.Datas, t.Marcado("CBX_Composta")))
+    if (!t.Texto(Campo::FRM_DatasCoef_EDB_DEciPerda).empty() &&
+        t.Texto(Campo::FRM_DatasCoef_EDB_DEciPerda) != "0" &&
+        !ValidarDatasCoef(t, st.Datas, t.Marcado(Campo::CBX_Composta)))
         return false;
     // αp at the release divides by the precast modulus at that age, unless typed by hand.
-    if (!t.Marcado("CBX_AlfaP1") && !ValidarDatasPositivas(t, st.Datas, {"EDB_DEciPP"})) return false;
+    if (!t.Marcado(Campo::CBX_AlfaP1) &&
+        !ValidarDatasPositivas(t, st.Datas, {Campo::FRM_DatasCoef_EDB_DEciPP}))
+        return false;
     // The committed topping strength enters the modular ratio whenever it is not 0.
     if (st.FckCapa != 0 && !(st.FckCapa >= kFckMin && st.FckCapa <= kFckMax)) {
-        t.Mensagem(MsgFaixa("FRM_SComposta.EDB_fckCapa", kFckMin, kFckMax));
+        t.Mensagem(MsgFaixa(Campo::FRM_SComposta_EDB_fckCapa, kFckMin, kFckMax));
         return false;
     }
     // The committed topping width feeds the cast-in-place perimeter of the losses tab even
     // without a topping.
     if (st.Bf < 0) {
-        t.Mensagem(MsgNaoNegativo("FRM_SComposta.EDB_Bf"));
+        t.Mensagem(MsgNaoNegativo(Campo::FRM_SComposta_EDB_Bf));
         return false;
     }
-    if (t.Marcado("CBX_Composta")) {
-        for (const char* n : {"FRM_SComposta.EDB_hLaje", "FRM_SComposta.EDB_lLaje", "FRM_SComposta.EDB_hCapa",
-                              "FRM_SComposta.EDB_Bf"})
+    if (t.Marcado(Campo::CBX_Composta)) {
+        for (const Campo n : {Campo::FRM_SComposta_EDB_hLaje, Campo::FRM_SComposta_EDB_lLaje,
+                              Campo::FRM_SComposta_EDB_hCapa, Campo::FRM_SComposta_EDB_Bf})
             if (!ExigirNaoNegativo(t, n)) return false;
         // A topping has a width; its strength enters the modular ratio even when left empty.
-        if (st.HCapa > 0 && !ExigirPositivo(t, "FRM_SComposta.EDB_Bf")) return false;
-        if (!ExigirFaixaLida(t, "FRM_SComposta.EDB_fckCapa", kFckMin, kFckMax)) return false;
+        if (st.HCapa > 0 && !ExigirPositivo(t, Campo::FRM_SComposta_EDB_Bf)) return false;
+        if (!ExigirFaixaLida(t, Campo::FRM_SComposta_EDB_fckCapa, kFckMin, kFckMax)) return false;
         // The slabs bear beside the top flange: wider than B1 would leave a negative fill.
         const bool aba = m.tipoSecao == 4;
-        const std::string b1 = tTela::NomeCelula("SGR_Dimensao", 1, 1);
+        const Campo b1 = Campo::SGR_Dimensao_1_1;
         const std::optional<Real> largura = Valor(t, b1);
         if (!aba && largura && st.LLaje > *largura / 100) {
-            t.Mensagem(RotuloCampo("FRM_SComposta.EDB_lLaje") + " não pode ser maior que a largura " +
+            t.Mensagem(RotuloCampo(Campo::FRM_SComposta_EDB_lLaje) + " não pode ser maior que a largura " +
                        RotuloCampo(b1) + (st.TipoViga == 2 ? " (viga central: duas vezes L Laje)." : "."));
             return false;
         }
@@ -114,16 +121,16 @@ bool PassoPreDimensionar(tModelo& m) {
 
     // 1. Strengths and span (a text that is no number fails here first, as it always did),
     // then every value this step reads against its domain, before anything is shown.
-    st.Fckj = t.Num("EDB_fckj");
-    st.Fck = t.Num("EDB_fck");
-    st.Vao = t.Num("EDB_vao");
+    st.Fckj = t.Num(Campo::EDB_fckj);
+    st.Fck = t.Num(Campo::EDB_fck);
+    st.Vao = t.Num(Campo::EDB_vao);
     if (m.tipoSecao >= 1 && m.tipoSecao <= 4 && !ValidarEntradas(m)) return false;
     st.Fctmj = ResistenciaTracaoLimite(st.Fckj);
     st.Fctm = ResistenciaTracaoLimite(st.Fck);
 
     // 2. Modular ratio and section properties. With a topping the ratio divides by the precast
     // modulus: while fck is still empty the required-field rule speaks first.
-    if (!t.Marcado("CBX_EcEp") && st.FckCapa != 0 && t.Texto("EDB_fck").empty()) {
+    if (!t.Marcado(Campo::CBX_EcEp) && st.FckCapa != 0 && t.Texto(Campo::EDB_fck).empty()) {
         t.Mensagem(kMsgCamposObrigatorios);
         return false;
     }
@@ -134,7 +141,7 @@ bool PassoPreDimensionar(tModelo& m) {
         t.Mensagem(kMsgCamposObrigatorios);
         return false;
     }
-    const std::string& eciPerda = t.Texto("FRM_DatasCoef.EDB_DEciPerda");
+    const std::string& eciPerda = t.Texto(Campo::FRM_DatasCoef_EDB_DEciPerda);
     if (eciPerda.empty() || eciPerda == "0") {
         t.Mensagem(kMsgVerifiqueDatas);
         return false;
@@ -143,20 +150,22 @@ bool PassoPreDimensionar(tModelo& m) {
     // 5-6. Concrete of the parts and the derived inputs of the losses tab.
     PreencherMateriaisConcretos(st.Concretos, st.Parametros, st.Datas, st.Fck, st.FckCapa);
     EntradasDerivadasSecao(m);
-    if (!t.Marcado("CBX_AlfaP1")) t.Escrever("EDB_AlfaP1", Fmt2(Div(st.Parametros.EDEp, st.Datas.DEciPP)));
-    if (!t.Marcado("CBX_AlfaP2")) t.Escrever("EDB_AlfaP2", Fmt2(Div(st.Parametros.EDEp, st.Datas.DEciPerda)));
+    if (!t.Marcado(Campo::CBX_AlfaP1))
+        t.Escrever(Campo::EDB_AlfaP1, Fmt2(Div(st.Parametros.EDEp, st.Datas.DEciPP)));
+    if (!t.Marcado(Campo::CBX_AlfaP2))
+        t.Escrever(Campo::EDB_AlfaP2, Fmt2(Div(st.Parametros.EDEp, st.Datas.DEciPerda)));
 
     // 7. The section is drawn anew, with its layers, at a scale that fits.
     ++st.DesenhosSecao;
 
     // 8-10. Loads, moments at the sections and the design moment at mid-span.
-    st.CargaPP = t.Num("EDB_PP");
-    st.CargaLaje = t.Num("EDB_Laje");
-    st.CargaCapa = t.Num("EDB_Capa");
-    st.CargaParede = t.Num("EDB_Parede");
-    st.CargaRevest = t.Num("EDB_Revestimento");
-    st.CargaQmax = t.Num("EDB_qmax");
-    st.CargaQmin = t.Num("EDB_qmin");
+    st.CargaPP = t.Num(Campo::EDB_PP);
+    st.CargaLaje = t.Num(Campo::EDB_Laje);
+    st.CargaCapa = t.Num(Campo::EDB_Capa);
+    st.CargaParede = t.Num(Campo::EDB_Parede);
+    st.CargaRevest = t.Num(Campo::EDB_Revestimento);
+    st.CargaQmax = t.Num(Campo::EDB_qmax);
+    st.CargaQmin = t.Num(Campo::EDB_qmin);
     st.CargaG1 = st.CargaLaje + st.CargaPP + st.CargaCapa;
     st.CargaG2 = st.CargaRevest + st.CargaParede;
     st.MomPP = MomentosSecoes(st.CargaPP, st.Vao);

@@ -1,5 +1,7 @@
 #include "cadeia/secao.h"
 
+#include <stdexcept>
+
 #include "cadeia/validacao.h"
 #include "section/geometria.h"
 
@@ -9,9 +11,14 @@ namespace {
 
 const char* const kGradeDimensao = "SGR_Dimensao";
 const char* const kNaoUsada = "-";
-const char* const kCamposCompostos[] = {"FRM_SComposta.EDB_hCapa", "FRM_SComposta.EDB_hLaje",
-                                        "FRM_SComposta.EDB_lLaje", "FRM_SComposta.EDB_fckCapa",
-                                        "FRM_SComposta.EDB_Bf"};
+constexpr Campo kCamposCompostos[] = {Campo::FRM_SComposta_EDB_hCapa, Campo::FRM_SComposta_EDB_hLaje,
+                                      Campo::FRM_SComposta_EDB_lLaje, Campo::FRM_SComposta_EDB_fckCapa,
+                                      Campo::FRM_SComposta_EDB_Bf};
+constexpr Campo kCamposDimensao[2][5] = {
+    {Campo::SGR_Dimensao_1_1, Campo::SGR_Dimensao_1_2, Campo::SGR_Dimensao_1_3, Campo::SGR_Dimensao_1_4,
+     Campo::SGR_Dimensao_1_5},
+    {Campo::SGR_Dimensao_2_1, Campo::SGR_Dimensao_2_2, Campo::SGR_Dimensao_2_3, Campo::SGR_Dimensao_2_4,
+     Campo::SGR_Dimensao_2_5}};
 
 void EscreverGrade(tTela& t, const char* grade, const tNumerosGeom& numeros) {
     const int celulas[6][2] = {{1, 0}, {3, 0}, {1, 1}, {3, 1}, {1, 2}, {3, 2}};
@@ -21,17 +28,23 @@ void EscreverGrade(tTela& t, const char* grade, const tNumerosGeom& numeros) {
 
 }  // namespace
 
+Campo CampoDimensao(int c, int r) {
+    if (c < 1 || c > 2 || r < 1 || r > 5)
+        throw std::out_of_range("SGR_Dimensao não tem a célula " + tTela::NomeCelula("", c, r));
+    return kCamposDimensao[c - 1][r - 1];
+}
+
 void ReacaoFormaSecao(tModelo& m, int32_t tipo) {
     tTela& t = m.tela;
     // Markers of the previous shape go first.
     for (int c = 1; c <= 2; ++c)
         for (int r = 1; r <= 5; ++r)
-            if (t.Celula(kGradeDimensao, c, r) == kNaoUsada) t.EscreverCelula(kGradeDimensao, c, r, "");
+            if (t.Texto(CampoDimensao(c, r)) == kNaoUsada) t.Escrever(CampoDimensao(c, r), "");
     const tCelulasNaoUsadas nao = CelulasNaoUsadas(tipo);
     for (int c = 1; c <= 2; ++c)
         for (int r = 1; r <= 5; ++r)
             if (nao[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(r - 1)])
-                t.EscreverCelula(kGradeDimensao, c, r, kNaoUsada);
+                t.Escrever(CampoDimensao(c, r), kNaoUsada);
     m.tipoSecao = tipo;
 }
 
@@ -44,8 +57,8 @@ void ReacaoDimensaoEditada(tModelo& m, int c, int r) {
 }
 
 void ReacaoComposta(tModelo& m) {
-    if (m.tela.Marcado("CBX_Composta")) return;
-    for (const char* n : kCamposCompostos) m.tela.Escrever(n, "");
+    if (m.tela.Marcado(Campo::CBX_Composta)) return;
+    for (const Campo n : kCamposCompostos) m.tela.Escrever(n, "");
     ProjectState& st = m.st;
     st.HCapa = st.HLaje = st.LLaje = st.FckCapa = st.Bf = 0;
 }
@@ -53,17 +66,17 @@ void ReacaoComposta(tModelo& m) {
 void ReacaoConfirmarComposta(tModelo& m) {
     const tTela& t = m.tela;
     ProjectState& st = m.st;
-    if (t.Marcado("FRM_SComposta.RBT_VLateral")) {
-        st.LLaje = t.Num("FRM_SComposta.EDB_lLaje") / 100;
+    if (t.Marcado(Campo::FRM_SComposta_RBT_VLateral)) {
+        st.LLaje = t.Num(Campo::FRM_SComposta_EDB_lLaje) / 100;
         st.TipoViga = 1;
-    } else if (t.Marcado("FRM_SComposta.RBT_VCentral")) {
-        st.LLaje = t.Num("FRM_SComposta.EDB_lLaje") * 2 / 100;  // slabs bear on both sides
+    } else if (t.Marcado(Campo::FRM_SComposta_RBT_VCentral)) {
+        st.LLaje = t.Num(Campo::FRM_SComposta_EDB_lLaje) * 2 / 100;  // slabs bear on both sides
         st.TipoViga = 2;
     }
-    st.HCapa = t.Num("FRM_SComposta.EDB_hCapa") / 100;
-    st.HLaje = t.Num("FRM_SComposta.EDB_hLaje") / 100;
-    st.FckCapa = t.Num("FRM_SComposta.EDB_fckCapa");
-    st.Bf = t.Num("FRM_SComposta.EDB_Bf");
+    st.HCapa = t.Num(Campo::FRM_SComposta_EDB_hCapa) / 100;
+    st.HLaje = t.Num(Campo::FRM_SComposta_EDB_hLaje) / 100;
+    st.FckCapa = t.Num(Campo::FRM_SComposta_EDB_fckCapa);
+    st.Bf = t.Num(Campo::FRM_SComposta_EDB_Bf);
 }
 
 bool ValidarDimensoes(tModelo& m) {
@@ -88,15 +101,13 @@ bool ValidarDimensoes(tModelo& m) {
     for (int c = 1; c <= 2; ++c)
         for (int r = 1; r <= 5; ++r) {
             if (nao[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(r - 1)]) continue;
-            const std::string nome = tTela::NomeCelula(kGradeDimensao, c, r);
-            if (!(positiva(c, r) ? ExigirPositivo(t, nome) : ExigirNaoNegativo(t, nome))) return false;
+            const Campo campo = CampoDimensao(c, r);
+            if (!(positiva(c, r) ? ExigirPositivo(t, campo) : ExigirNaoNegativo(t, campo))) return false;
         }
     // The ledges of the ledge shape stand within the body's height.
     if (m.tipoSecao == 4)
         for (int r = 1; r <= 2; ++r)
-            if (!ExigirNaoMaior(t, tTela::NomeCelula(kGradeDimensao, 2, r),
-                                tTela::NomeCelula(kGradeDimensao, 2, 3)))
-                return false;
+            if (!ExigirNaoMaior(t, CampoDimensao(2, r), Campo::SGR_Dimensao_2_3)) return false;
     return true;
 }
 
@@ -110,9 +121,10 @@ bool PassoSecao(tModelo& m) {
     if (!ValidarDimensoes(m)) return false;
     // Modular ratio n = Ecapa/Epre: typed by the user when CBX_EcEp is ticked; the step
     // uses the text as shown either way.
-    if (!t.Marcado("CBX_EcEp"))
-        t.Escrever("EDB_rEcEp", TextoRazaoModular(st.Parametros.EDAlfaE, st.FckCapa, t.Num("EDB_fck")));
-    const Real n = ConverterNumero(t.Texto("EDB_rEcEp"));
+    if (!t.Marcado(Campo::CBX_EcEp))
+        t.Escrever(Campo::EDB_rEcEp,
+                   TextoRazaoModular(st.Parametros.EDAlfaE, st.FckCapa, t.Num(Campo::EDB_fck)));
+    const Real n = ConverterNumero(t.Texto(Campo::EDB_rEcEp));
 
     // Cells in cm, the geometry in m; cells the shape does not use count 0.
     const tCelulasNaoUsadas nao = CelulasNaoUsadas(m.tipoSecao);
@@ -120,7 +132,7 @@ bool PassoSecao(tModelo& m) {
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 5; ++r)
             if (!nao[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)])
-                v[c][r] = t.NumCelula(kGradeDimensao, c + 1, r + 1) / 100;
+                v[c][r] = t.Num(kCamposDimensao[c][r]) / 100;
     tEntradaGeometria e;
     e.tipoSecao = m.tipoSecao;
     e.dim.B1 = v[0][0];
@@ -157,13 +169,13 @@ void EntradasDerivadasSecao(tModelo& m) {
     const ProjectState& st = m.st;
     const tEntradasDerivadas d = EntradasDerivadas(st.AreaSimples, st.PerimetroAr, st.AreaInLoco, st.Bf);
     const struct {
-        const char* caixa;
-        const char* campo;
+        Campo caixa;
+        Campo campo;
         const std::string& texto;
     } campos[] = {
-        {"CBX_PP", "EDB_PP", d.pp},        {"CBX_PMUar", "EDB_PMUAr", d.pmuAr},
-        {"CBX_PMAc", "EDB_PMAc", d.pmAc},  {"CBX_ILUar1", "EDB_ILUAr", d.ilUAr},
-        {"CBX_ILAc1", "EDB_ILAc", d.ilAc},
+        {Campo::CBX_PP, Campo::EDB_PP, d.pp},        {Campo::CBX_PMUar, Campo::EDB_PMUAr, d.pmuAr},
+        {Campo::CBX_PMAc, Campo::EDB_PMAc, d.pmAc},  {Campo::CBX_ILUar1, Campo::EDB_ILUAr, d.ilUAr},
+        {Campo::CBX_ILAc1, Campo::EDB_ILAc, d.ilAc},
     };
     for (const auto& c : campos)
         if (!t.Marcado(c.caixa)) t.Escrever(c.campo, c.texto);

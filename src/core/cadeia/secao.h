@@ -7,6 +7,10 @@
 
 namespace vantora {
 
+// The field of the cell (c, r) of SGR_Dimensao: column 1 the widths B, column 2 the heights H,
+// rows 1 to 5 (Campo::SGR_Dimensao_1_1 ... Campo::SGR_Dimensao_2_5); std::out_of_range outside.
+Campo CampoDimensao(int c, int r);
+
 // A shape button (1 BBT_Retangular, 2 BBT_I, 3 BBT_T, 4 BBT_Aba): the cells of
 // SGR_Dimensao the shape does not use show "-", values typed in used cells stay.
 void ReacaoFormaSecao(tModelo& m, int32_t tipo);

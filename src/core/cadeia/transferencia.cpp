@@ -23,7 +23,7 @@ bool PassoTransferencia(tModelo& m) {
     for (const tDados& d : lista)
         if (d.tipo == 1) ultima = &d;
 
-    const int32_t tipo = IndiceLiberacao(t.Texto("CBX_TLiberacao1"));
+    const int32_t tipo = IndiceLiberacao(t.Texto(Campo::CBX_TLiberacao1));
     if (tipo <= 0) {
         t.Mensagem(kMsgSemLiberacao);
         return false;
@@ -36,22 +36,22 @@ bool PassoTransferencia(tModelo& m) {
     const Real apSup = AreaAtivaCamadas(lista).second;
 
     // Bottom strands: these four fields are converted as they stand (an empty one fails).
-    const auto direto = [&t](const char* nome) { return ConverterNumero(t.Texto(nome)); };
-    const Real eta1 = direto("EDB_Eta1");
-    const Real eta2 = direto("EDB_Eta2");
-    const Real perdaI = direto("EDB_PerdaIniI");
-    const Real sigmaI = direto("EDB_TensaoIniI") * (1 - perdaI / 100);
+    const auto direto = [&t](Campo c) { return ConverterNumero(t.Texto(c)); };
+    const Real eta1 = direto(Campo::EDB_Eta1);
+    const Real eta2 = direto(Campo::EDB_Eta2);
+    const Real perdaI = direto(Campo::EDB_PerdaIniI);
+    const Real sigmaI = direto(Campo::EDB_TensaoIniI) * (1 - perdaI / 100);
     const Real gamaC = st.Parametros.EDGamaC;
     const Real lpi =
         ComprimentoRegularizacao(tipo, st.Fckj, phi, gamaC, sigmaI, eta1, eta2, st.AlturaSimples);
-    t.Escrever("EDB_LRegularizacaoI", Fmt2(lpi));
+    t.Escrever(Campo::EDB_LRegularizacaoI, Fmt2(lpi));
 
     if (apSup > 0) {
-        const Real perdaS = t.Num("EDB_PerdaIniS");
-        const Real sigmaS = t.Num("EDB_TensaoIniS") * (1 - perdaS / 100);
+        const Real perdaS = t.Num(Campo::EDB_PerdaIniS);
+        const Real sigmaS = t.Num(Campo::EDB_TensaoIniS) * (1 - perdaS / 100);
         const Real lps =
             ComprimentoRegularizacao(tipo, st.Fckj, phi, gamaC, sigmaS, eta1, eta2, st.AlturaSimples);
-        t.Escrever("EDB_LRegularizacaoS", Fmt2(lps));
+        t.Escrever(Campo::EDB_LRegularizacaoS, Fmt2(lps));
     }
     return true;
 }
@@ -61,9 +61,10 @@ void ReacaoIsolamento(tModelo& m, int k, bool marcado) {
     tTela& t = m.tela;
     // The chain goes on while the next box is ticked: an unticked one has cleared its own.
     for (int j = k;; ++j) {
-        t.Escrever("EDB_S" + std::to_string(j), std::string());
-        const std::string proxima = "CBX_S" + std::to_string(j + 1);
-        if (j == 4 || !t.Marcado(proxima)) break;
+        t.Escrever(kCamposIsoladas[static_cast<std::size_t>(j - 1)], std::string());
+        if (j == 4) break;
+        const Campo proxima = kCaixasIsoladas[static_cast<std::size_t>(j)];
+        if (!t.Marcado(proxima)) break;
         t.Marcar(proxima, false);
     }
 }

@@ -20,6 +20,12 @@ inline const std::string kMsgSemCordoalha =
 // active layer. False when no release type is chosen or there is no active layer.
 bool PassoTransferencia(tModelo& m);
 
+// The debonded-strand counts EDB_S1..EDB_S4 and their ticks CBX_S1..CBX_S4, [k - 1] for k.
+inline constexpr std::array<Campo, 4> kCamposIsoladas = {Campo::EDB_S1, Campo::EDB_S2, Campo::EDB_S3,
+                                                         Campo::EDB_S4};
+inline constexpr std::array<Campo, 4> kCaixasIsoladas = {Campo::CBX_S1, Campo::CBX_S2, Campo::CBX_S3,
+                                                         Campo::CBX_S4};
+
 // Tick CBX_Sk (k = 1..4) changed. Unticking empties the count EDB_Sk and unticks CBX_Sk+1;
 // when that box was ticked the same happens to it, and so on (a section can only be
 // debonded up to a nearer one). Ticking changes no data: the windows enable the count.

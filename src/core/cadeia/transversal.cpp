@@ -45,15 +45,15 @@ bool PassoTransversal(tModelo& m) {
     const ProjectState& st = m.st;
     CordoalhasAtualizandoArea(m);
     const tCamadas& cam = m.Camadas();
-    const Real Lpi = t.Num("EDB_LRegularizacaoI");
-    const Real Lps = t.Num("EDB_LRegularizacaoS");
-    const Real Lneo = t.Num("EDB_LNeoprene");
+    const Real Lpi = t.Num(Campo::EDB_LRegularizacaoI);
+    const Real Lps = t.Num(Campo::EDB_LRegularizacaoS);
+    const Real Lneo = t.Num(Campo::EDB_LNeoprene);
     if (Lneo == 0) {
         t.Mensagem(kMsgLNeoZero);
         return false;
     }
-    const std::string& diametro = t.Texto("CBB_DAcoEstribo");
-    const int iAco = IndiceItem(kItensAcoEstribo, t.Texto("CBB_TAcoEstribo"));
+    const std::string& diametro = t.Texto(Campo::CBB_DAcoEstribo);
+    const int iAco = IndiceItem(kItensAcoEstribo, t.Texto(Campo::CBB_TAcoEstribo));
     const int iDiam = IndiceItem(kItensDiametroEstribo, diametro);
     if (iAco < 0 || iDiam < 0) {
         t.Mensagem(kMsgEscolhaEstribo);
@@ -64,21 +64,22 @@ bool PassoTransversal(tModelo& m) {
     // at 45° to 90° to the beam's axis.
     // Model I fixes the struts at 45° and leaves Teta unused (it may be empty); an empty angle
     // the model uses reads 0, which is outside its range.
-    const bool modeloI = t.Marcado("RBT_ModeloI");
-    if (!(modeloI ? ExigirFaixa(t, "EDB_Teta", 30, 45) : ExigirFaixaLida(t, "EDB_Teta", 30, 45)) ||
-        !ExigirFaixaLida(t, "EDB_Alfa", 45, 90))
+    const bool modeloI = t.Marcado(Campo::RBT_ModeloI);
+    if (!(modeloI ? ExigirFaixa(t, Campo::EDB_Teta, 30, 45) : ExigirFaixaLida(t, Campo::EDB_Teta, 30, 45)) ||
+        !ExigirFaixaLida(t, Campo::EDB_Alfa, 45, 90))
         return false;
     // The interface roughness parameters of the exposed stirrups, with a topping.
-    if (t.Marcado("CBX_Composta") &&
-        !ValidarParametrosNaoNegativos(
-            t, m.st.Parametros,
-            {"EDB_RoMin", "EDB_RoMax", "EDB_BetaSMin", "EDB_BetaSMax", "EDB_BetaCMin", "EDB_BetaCMax"}))
+    if (t.Marcado(Campo::CBX_Composta) &&
+        !ValidarParametrosNaoNegativos(t, m.st.Parametros,
+                                       {Campo::FRM_EdDados_EDB_RoMin, Campo::FRM_EdDados_EDB_RoMax,
+                                        Campo::FRM_EdDados_EDB_BetaSMin, Campo::FRM_EdDados_EDB_BetaSMax,
+                                        Campo::FRM_EdDados_EDB_BetaCMin, Campo::FRM_EdDados_EDB_BetaCMax}))
         return false;
-    const Real sigmaI = t.Num("EDB_TensaoIniI");
-    const Real sigmaS = t.Num("EDB_TensaoIniS");
-    const Real fck = t.Num("EDB_fck");
-    const Real teta = t.Num("EDB_Teta");
-    const Real alfa = t.Num("EDB_Alfa");
+    const Real sigmaI = t.Num(Campo::EDB_TensaoIniI);
+    const Real sigmaS = t.Num(Campo::EDB_TensaoIniS);
+    const Real fck = t.Num(Campo::EDB_fck);
+    const Real teta = t.Num(Campo::EDB_Teta);
+    const Real alfa = t.Num(Campo::EDB_Alfa);
     const Real d = CelulaDimens(t, 3, 2);  // m
     const Real L = st.Vao;
 
@@ -115,7 +116,7 @@ bool PassoTransversal(tModelo& m) {
     m.st.Estribo = r;  // the strut verdict needs VSd and VRd2
 
     // Exposed stirrups exist only with a cast-in-place topping.
-    const bool composta = t.Marcado("CBX_Composta");
+    const bool composta = t.Marcado(Campo::CBX_Composta);
     tEstriboExposto exp;
     if (composta) {
         const Real F = ForcaInterface(st.MdMeioVao, st.ResultadoLN.relZ, d);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,10 @@ std::optional<Real> Valor(const tTela& t, const std::string& nome) {
     return ValorLido(t, nome);
 }
 
+std::optional<Real> Valor(const tTela& t, Campo c) {
+    return Valor(t, tTela::Nome(c));
+}
+
 namespace {
 
 // Limits as the user would type them: 20, 0.5, 100.
@@ -85,6 +91,10 @@ std::string RotuloCampo(const std::string& nome) {
     return s;
 }
 
+std::string RotuloCampo(Campo c) {
+    return RotuloCampo(tTela::Nome(c));
+}
+
 std::string MsgPositivo(const std::string& nome) {
     return RotuloCampo(nome) + " deve ser maior que zero.";
 }
@@ -99,6 +109,18 @@ std::string MsgFaixa(const std::string& nome, Real min, Real max) {
 
 std::string MsgNaoMaior(const std::string& nome, const std::string& limite) {
     return RotuloCampo(nome) + " não pode ser maior que " + RotuloCampo(limite) + ".";
+}
+
+std::string MsgPositivo(Campo c) {
+    return MsgPositivo(tTela::Nome(c));
+}
+
+std::string MsgNaoNegativo(Campo c) {
+    return MsgNaoNegativo(tTela::Nome(c));
+}
+
+std::string MsgFaixa(Campo c, Real min, Real max) {
+    return MsgFaixa(tTela::Nome(c), min, max);
 }
 
 namespace {
@@ -150,6 +172,30 @@ bool ExigirFaixa(tTela& t, const std::string& nome, Real min, Real max) {
     return Faixa(t, nome, Valor(t, nome), min, max);
 }
 
+bool ExigirPositivo(tTela& t, Campo c) {
+    return ExigirPositivo(t, tTela::Nome(c));
+}
+
+bool ExigirNaoNegativo(tTela& t, Campo c) {
+    return ExigirNaoNegativo(t, tTela::Nome(c));
+}
+
+bool ExigirFaixa(tTela& t, Campo c, Real min, Real max) {
+    return ExigirFaixa(t, tTela::Nome(c), min, max);
+}
+
+bool ExigirFaixaLida(tTela& t, Campo c, Real min, Real max) {
+    return ExigirFaixaLida(t, tTela::Nome(c), min, max);
+}
+
+bool ExigirNaoMaior(tTela& t, Campo c, Campo limite) {
+    return ExigirNaoMaior(t, tTela::Nome(c), tTela::Nome(limite));
+}
+
+bool ExigirValorPositivo(tTela& t, Campo c, Real valor) {
+    return ExigirValorPositivo(t, tTela::Nome(c), valor);
+}
+
 bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
     for (const tCampoData& c : CamposDatasCoef()) {
         const std::string nome = std::string("FRM_DatasCoef.") + c.nome;
@@ -176,14 +222,18 @@ bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
 
 bool ValidarOrdemDatas(tTela& t, const tDatasCoef& d, int32_t tInf, bool composta) {
     struct tData {
-        const char* campo;
+        Campo campo;
         const char* rotulo;  // as "a data de ..." names it
         int32_t dias;
     };
-    const tData prot{"EDB_DProt", "Protensão", d.DProt}, pp{"EDB_DPP", "Peso próprio", d.DPP},
-        laje{"EDB_DLaje", "Laje", d.DLaje}, capa{"EDB_DCapa", "Capa", d.DCapa},
-        parede{"EDB_DParede", "Paredes", d.DParede}, revest{"EDB_DRevest", "Revestimento", d.DRevest},
-        acid{"EDB_DAcid", "Acidental", d.DAcid}, perda{"EDB_DPerda", "Perda", d.DPerda};
+    const tData prot{Campo::FRM_DatasCoef_EDB_DProt, "Protensão", d.DProt},
+        pp{Campo::FRM_DatasCoef_EDB_DPP, "Peso próprio", d.DPP},
+        laje{Campo::FRM_DatasCoef_EDB_DLaje, "Laje", d.DLaje},
+        capa{Campo::FRM_DatasCoef_EDB_DCapa, "Capa", d.DCapa},
+        parede{Campo::FRM_DatasCoef_EDB_DParede, "Paredes", d.DParede},
+        revest{Campo::FRM_DatasCoef_EDB_DRevest, "Revestimento", d.DRevest},
+        acid{Campo::FRM_DatasCoef_EDB_DAcid, "Acidental", d.DAcid},
+        perda{Campo::FRM_DatasCoef_EDB_DPerda, "Perda", d.DPerda};
     const auto antes = [](const tData& a) {
         return "data de " + std::string(a.rotulo) + " (" + std::to_string(a.dias) + " dias)";
     };
@@ -193,53 +243,94 @@ bool ValidarOrdemDatas(tTela& t, const tDatasCoef& d, int32_t tInf, bool compost
         {&revest, &parede}, {&acid, &revest}, {&perda, &acid}};
     for (const auto& [depois, antesDe] : ordem) {
         if (depois->dias >= antesDe->dias) continue;
-        t.Mensagem(RotuloCampo(std::string("FRM_DatasCoef.") + depois->campo) + " não pode ser anterior à " +
-                   antes(*antesDe) + ".");
+        t.Mensagem(RotuloCampo(depois->campo) + " não pode ser anterior à " + antes(*antesDe) + ".");
         return false;
     }
     if (composta)
         for (const tData* c : {&parede, &revest, &acid, &perda}) {
             if (c->dias > capa.dias) continue;
-            t.Mensagem(RotuloCampo(std::string("FRM_DatasCoef.") + c->campo) + " deve ser posterior à " +
-                       antes(capa) + ": o concreto moldado in loco só é carregado depois de concretado.");
+            t.Mensagem(RotuloCampo(c->campo) + " deve ser posterior à " + antes(capa) +
+                       ": o concreto moldado in loco só é carregado depois de concretado.");
             return false;
         }
     if (tInf <= perda.dias) {
-        t.Mensagem(RotuloCampo("FRM_EdDados.EDB_TInf") + " deve ser maior que a " + antes(perda) + ".");
+        t.Mensagem(RotuloCampo(Campo::FRM_EdDados_EDB_TInf) + " deve ser maior que a " + antes(perda) + ".");
         return false;
     }
     return true;
 }
 
-bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<const char*> campos) {
-    for (const char* campo : campos) {
-        const tCampoData& c = CampoData(campo);
-        const Real v = c.real ? d.*c.real : static_cast<Real>(d.*c.inteiro);
-        if (!ExigirValorPositivo(t, std::string("FRM_DatasCoef.") + campo, v)) return false;
+namespace {
+
+constexpr std::string_view kDialogoDatas = "FRM_DatasCoef.";
+constexpr std::string_view kDialogoParametros = "FRM_EdDados.";
+
+// The dialog's own name of one of its fields ("EDB_DEciLaje" of FRM_DatasCoef.EDB_DEciLaje), by
+// which its table of edits knows it.
+std::string NomeNoDialogo(Campo c, std::string_view dialogo) {
+    const std::string& nome = tTela::Nome(c);
+    if (nome.compare(0, dialogo.size(), dialogo) != 0)
+        throw std::logic_error(nome + " não é campo de " + std::string(dialogo));
+    return nome.substr(dialogo.size());
+}
+
+// `campo` is the dialog's name of the field, `nome` its qualified name.
+bool DataPositiva(tTela& t, const tDatasCoef& d, const std::string& campo, const std::string& nome) {
+    const tCampoData& c = CampoData(campo);
+    const Real v = c.real ? d.*c.real : static_cast<Real>(d.*c.inteiro);
+    return ExigirValorPositivo(t, nome, v);
+}
+
+Real ValorParametro(tParametros& p, const std::string& campo) {
+    const tCampoParametro& c = CampoParametro(campo);
+    return c.real ? *c.real(p) : static_cast<Real>(*c.inteiro(p));
+}
+
+bool ParametroNaoNegativo(tTela& t, tParametros& p, const std::string& campo, const std::string& nome) {
+    const Real v = ValorParametro(p, campo);
+    if (v < 0) {
+        t.Mensagem(MsgNaoNegativo(nome));
+        return false;
     }
+    return DentroDoLimite(t, nome, v);
+}
+
+}  // namespace
+
+bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<const char*> campos) {
+    for (const char* campo : campos)
+        if (!DataPositiva(t, d, campo, std::string(kDialogoDatas) + campo)) return false;
+    return true;
+}
+
+bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<Campo> campos) {
+    for (const Campo c : campos)
+        if (!DataPositiva(t, d, NomeNoDialogo(c, kDialogoDatas), tTela::Nome(c))) return false;
     return true;
 }
 
 bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos) {
-    for (const char* campo : campos) {
-        const tCampoParametro& c = CampoParametro(campo);
-        const Real v = c.real ? *c.real(p) : static_cast<Real>(*c.inteiro(p));
-        if (!ExigirValorPositivo(t, std::string("FRM_EdDados.") + campo, v)) return false;
-    }
+    for (const char* campo : campos)
+        if (!ExigirValorPositivo(t, std::string(kDialogoParametros) + campo, ValorParametro(p, campo)))
+            return false;
+    return true;
+}
+
+bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<Campo> campos) {
+    for (const Campo c : campos)
+        if (!ExigirValorPositivo(t, c, ValorParametro(p, NomeNoDialogo(c, kDialogoParametros)))) return false;
     return true;
 }
 
 bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<const char*> campos) {
-    for (const char* campo : campos) {
-        const tCampoParametro& c = CampoParametro(campo);
-        const Real v = c.real ? *c.real(p) : static_cast<Real>(*c.inteiro(p));
-        const std::string nome = std::string("FRM_EdDados.") + campo;
-        if (v < 0) {
-            t.Mensagem(MsgNaoNegativo(nome));
-            return false;
-        }
-        if (!DentroDoLimite(t, nome, v)) return false;
-    }
+    for (const char* campo : campos)
+        if (!ParametroNaoNegativo(t, p, campo, std::string(kDialogoParametros) + campo)) return false;
+    return true;
+}
+
+bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<Campo> campos) {
+    for (const Campo c : campos)
+        if (!ParametroNaoNegativo(t, p, NomeNoDialogo(c, kDialogoParametros), tTela::Nome(c))) return false;
     return true;
 }
 

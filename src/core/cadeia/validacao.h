@@ -22,10 +22,12 @@ namespace vantora {
 // is ambiguous: "Vão (m)", "γc, pré-moldado (Edição de dados)". The control's own name when
 // it is not in the table.
 std::string RotuloCampo(const std::string& nome);
+std::string RotuloCampo(Campo c);
 
 // The value of a text that reads as a number; nothing for an empty text or one that does not
 // read, which the step's own reading then handles as it always did (same message, same order).
 std::optional<Real> Valor(const tTela& t, const std::string& nome);
+std::optional<Real> Valor(const tTela& t, Campo c);
 
 // Each check reads the text through the reading rule and, out of the domain, posts the message
 // and returns false. A text that does not read passes: the step's own reading decides about
@@ -37,9 +39,16 @@ bool ExigirFaixa(tTela& t, const std::string& nome, Real min, Real max);
 bool ExigirFaixaLida(tTela& t, const std::string& nome, Real min, Real max);
 // Both texts read and the first is not greater than the second.
 bool ExigirNaoMaior(tTela& t, const std::string& nome, const std::string& limite);
+// The same checks by a field of the registry.
+bool ExigirPositivo(tTela& t, Campo c);
+bool ExigirNaoNegativo(tTela& t, Campo c);
+bool ExigirFaixa(tTela& t, Campo c, Real min, Real max);
+bool ExigirFaixaLida(tTela& t, Campo c, Real min, Real max);
+bool ExigirNaoMaior(tTela& t, Campo c, Campo limite);
 
 // The same for a committed value that is no text of the step (dialog parameters).
 bool ExigirValorPositivo(tTela& t, const std::string& nome, Real valor);
+bool ExigirValorPositivo(tTela& t, Campo c, Real valor);
 
 // The committed values of the load-ages dialog the steps compute with: every date (days)
 // greater than zero; load factors, strengths and moduli of the precast rows (and, with a
@@ -57,12 +66,17 @@ bool ValidarOrdemDatas(tTela& t, const tDatasCoef& d, int32_t tInf, bool compost
 // The committed moduli (or other values) of "Datas e coeficientes" named in `campos`
 // ("EDB_DEciLaje", ...) that a step divides by, each greater than zero.
 bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<const char*> campos);
+// The same by the dialog's fields of the registry (Campo::FRM_DatasCoef_EDB_DEciLaje, ...).
+bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<Campo> campos);
 
 // The committed design parameters named in `campos` ("EDB_EDGamaC", ...), each greater than
 // zero; the names are those of the "Edição de dados" dialog.
 bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos);
 // The same, each not negative (and within its bound).
 bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<const char*> campos);
+// The same two by the dialog's fields of the registry (Campo::FRM_EdDados_EDB_EDGamaC, ...).
+bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<Campo> campos);
+bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<Campo> campos);
 
 // Every layer's bars lie within the precast section: a count the file can hold, Ya and Yb
 // from 0 to its height, and Xa and Xb within its width at the height of that end (cm, from the
@@ -90,5 +104,8 @@ std::string MsgPositivo(const std::string& nome);
 std::string MsgNaoNegativo(const std::string& nome);
 std::string MsgFaixa(const std::string& nome, Real min, Real max);
 std::string MsgNaoMaior(const std::string& nome, const std::string& limite);
+std::string MsgPositivo(Campo c);
+std::string MsgNaoNegativo(Campo c);
+std::string MsgFaixa(Campo c, Real min, Real max);
 
 }  // namespace vantora

@@ -61,6 +61,16 @@ void tTela::Escrever(const std::string& nome, std::string texto) {
     if (auto it = lidos_.find(nome); it != lidos_.end()) it->second = t;
 }
 
+const std::string& tTela::Nome(Campo c) {
+    static const std::vector<std::string> nomes = [] {
+        std::vector<std::string> v;
+        v.reserve(Campos().size());
+        for (const tCampo& campo : Campos()) v.emplace_back(campo.nome);
+        return v;
+    }();
+    return nomes.at(static_cast<std::size_t>(c));
+}
+
 void tTela::EscreverNumero(const std::string& grade, int c, int r, Real valor, tFormatoNumero formato) {
     const std::string nome = NomeCelula(grade, c, r);
     Escrever(nome, formato(valor));

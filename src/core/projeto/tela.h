@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "modelo/campos.h"
 #include "numbers.h"
 #include "projectfile/formato.h"
 
@@ -44,6 +45,17 @@ class tTela {
     // Outputs: every write is noted, so that a view updates only what changed.
     void Escrever(const std::string& nome, std::string texto);
     void Marcar(const std::string& nome, bool marcado) { Escrever(nome, TextoMarca(marcado)); }
+
+    // The same by a field of the registry. The name is looked up in a table built once, so a
+    // read costs no more than by a literal name (the designer runs the chain many times).
+    static const std::string& Nome(Campo c);
+    const std::string& Texto(Campo c) const { return Texto(Nome(c)); }
+    Real Num(Campo c) const { return Num(Nome(c)); }
+    int32_t Int(Campo c) const { return Int(Nome(c)); }
+    bool Marcado(Campo c) const { return Marcado(Nome(c)); }
+    bool Existe(Campo c) const { return Existe(Nome(c)); }
+    void Escrever(Campo c, std::string texto) { Escrever(Nome(c), std::move(texto)); }
+    void Marcar(Campo c, bool marcado) { Marcar(Nome(c), marcado); }
 
     static std::string NomeCelula(const std::string& grade, int c, int r);
     const std::string& Celula(const std::string& grade, int c, int r) const {
