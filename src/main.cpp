@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
             stderr,
             "uso: vantora [PROJETO]\n"
             "     vantora --dump [PROJETO] [--set NOME=TEXTO]... [--type NOME=TEXTO]... [--click NOME]...\n"
-            "                    [--screenshot DIR]\n"
+            "                    [--screenshot DIR] [--cores]\n"
             "     vantora --relatorio PROJETO -o ARQUIVO.pdf [--set NOME=TEXTO]... [--click NOME]...\n"
             "     vantora --csv PROJETO -o ARQUIVO.csv [--set NOME=TEXTO]... [--click NOME]...\n");
         return 2;

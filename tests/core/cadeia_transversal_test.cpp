@@ -48,6 +48,7 @@ tModelo Viga() {
     t.textos["CBB_TAcoEstribo"] = "50";
     t.textos["CBB_DAcoEstribo"] = "6,3";
     t.EscreverCelula("SGR_Dimens", 3, 2, "0.6");
+    m.st.DReal = 0.6L;  // the design's d the grid shows
     t.alterados.clear();
     return m;
 }

@@ -207,6 +207,8 @@ TEST(PassoFissuracao, WithoutNeutralAxisStopsAndKeepsTheList) {
     m.st.Fissuras = DuasBarras();
     m.tela.EscreverCelula("SGR_Dimens", 3, 2, "0.45");
     m.tela.EscreverCelula("SGR_Dimens", 3, 3, "0.05");
+    m.st.DReal = 0.45L;  // the design's d and d' the grid shows
+    m.st.DLinhaReal = 0.05L;
     EXPECT_FALSE(RodarPasso(m, Passo::Fissuracao, &PassoFissuracao));
     EXPECT_EQ(m.tela.mensagens, std::vector<std::string>{MsgSemLinhaNeutra});
     EXPECT_EQ(m.st.Fissuras.size(), 2u);
@@ -247,6 +249,8 @@ TEST(PassoFissuracao, BuildsTheListOfTheBottomBars) {
     m.tela.textos["EDB_psi1"] = "0.6";
     m.tela.EscreverCelula("SGR_Dimens", 3, 2, "0.42");
     m.tela.EscreverCelula("SGR_Dimens", 3, 3, "0.05");
+    m.st.DReal = 0.42L;
+    m.st.DLinhaReal = 0.05L;
     ASSERT_TRUE(PassoFissuracao(m));
     EXPECT_TRUE(m.tela.mensagens.empty());
     ASSERT_EQ(st.Fissuras.size(), 12u);

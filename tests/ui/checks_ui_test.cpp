@@ -185,6 +185,8 @@ class ChecksUiTest : public QObject {
         const QStringList antes = linhasMemo();
         grid(QStringLiteral("SGR_Dimens"))->setCell(3, 2, QStringLiteral("0.45"));
         grid(QStringLiteral("SGR_Dimens"))->setCell(3, 3, QStringLiteral("0.05"));
+        app().st.DReal = 0.45L;  // the design's d and d' the grid shows
+        app().st.DLinhaReal = 0.05L;
         clicar("BTN_Fissuracao");
         QCOMPARE(mensagensGravadas(), QStringList{QStringLiteral("MSG\t") + qs(MsgSemLinhaNeutra)});
         QCOMPARE(app().st.Fissuras.size(), size_t(2));
@@ -223,7 +225,9 @@ class ChecksUiTest : public QObject {
         for (int k = 1; k <= 5; ++k) st.MomQmax[k] = 1000;  // well beyond decompression
         texto(QStringLiteral("EDB_psi1"), QStringLiteral("0.6"));
         grid(QStringLiteral("SGR_Dimens"))->setCell(3, 2, QStringLiteral("0.42"));
+        app().st.DReal = 0.42L;
         grid(QStringLiteral("SGR_Dimens"))->setCell(3, 3, QStringLiteral("0.05"));
+        app().st.DLinhaReal = 0.05L;
         clicar("BTN_Fissuracao");
         QVERIFY2(mensagensGravadas().isEmpty(), qPrintable(mensagensGravadas().join(QLatin1Char('|'))));
         QCOMPARE(st.Fissuras.size(), size_t(12));

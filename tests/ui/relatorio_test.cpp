@@ -141,6 +141,7 @@ class RelatorioTest : public QObject {
     void pastaSemGravacaoNaoDeixaArquivo();
     void projetoRecusadoNaoGeraArquivo_data();
     void projetoRecusadoNaoGeraArquivo();
+    void coresDoDumpDizemOVeredicto();
     void ctrlCCopiaOBlocoSelecionado();
     void graficoSalvaPngESvg();
     void diagramasEspelhamAsSecoesNoVao();
@@ -397,6 +398,30 @@ void RelatorioTest::projetoRecusadoNaoGeraArquivo() {
     QVERIFY2(e.erros.contains(QStringLiteral("Não foi possível abrir o projeto \"danificado.vnt\"")),
              qPrintable(e.erros));
     QVERIFY(!QFileInfo::exists(destino));
+}
+
+// `--dump --cores`: a failing check is red where its verdict shows, passing ones green, the
+// stress beyond its limit red; an unchanged dump without the option.
+void RelatorioTest::coresDoDumpDizemOVeredicto() {
+    const QStringList base{QStringLiteral("--dump"),  exemplo(QStringLiteral("viga_i_composta")),
+                           QStringLiteral("--set"),   QStringLiteral("EDB_vao=24"),
+                           QStringLiteral("--click"), QStringLiteral("MNI_CalcularTudo")};
+    const Execucao sem = rodar(QStringLiteral(VANTORA_EXE), base);
+    const Execucao com = rodar(QStringLiteral(VANTORA_EXE), QStringList(base) << QStringLiteral("--cores"));
+    QCOMPARE(sem.rc, 0);
+    QCOMPARE(com.rc, 0);
+    QVERIFY(!sem.saida.contains(QStringLiteral(".cor\t")));
+    QVERIFY(com.saida.startsWith(sem.saida));  // the usual lines first, unchanged
+    QVERIFY2(com.saida.contains(QStringLiteral("\nSGR_Resumo[4,3]\tNÃO OK\n")),
+             qPrintable(com.saida.left(200)));
+    QVERIFY(com.saida.contains(QStringLiteral("\nSGR_Resumo[4,3].cor\t#d02020\n")));    // NÃO OK: red
+    QVERIFY(com.saida.contains(QStringLiteral("\nSGR_Resumo[4,2].cor\t#c8f0c8\n")));    // OK: green
+    QVERIFY(com.saida.contains(QStringLiteral("\nSGR_TenQmax2[4,1].cor\t#ff0000\n")));  // beyond 0 kN/m²
+    QVERIFY(!com.saida.contains(QStringLiteral("\nSGR_TenQmax1[4,0].cor")));            // within: default
+    // Before any calculation every step reads "Não calculado", in grey.
+    const Execucao vazio =
+        rodar(QStringLiteral(VANTORA_EXE), {QStringLiteral("--dump"), QStringLiteral("--cores")});
+    QVERIFY(vazio.saida.contains(QStringLiteral("\nSGR_Etapas[1,1].cor\t#e0e0e0\n")));
 }
 
 void RelatorioTest::ctrlCCopiaOBlocoSelecionado() {

@@ -60,6 +60,7 @@ void viga() {
     texto("EDB_fck", QStringLiteral("40"));
     texto("EDB_LNeoprene", QStringLiteral("0.2"));
     grid(QStringLiteral("SGR_Dimens"))->setCell(3, 2, QStringLiteral("0.6"));
+    app().st.DReal = 0.6L;  // the design's d the grid shows
     escolher("CBB_TAcoEstribo", QStringLiteral("50"));
     escolher("CBB_DAcoEstribo", QStringLiteral("6,3"));
 }

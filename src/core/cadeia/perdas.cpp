@@ -2,6 +2,7 @@
 
 #include "cadeia/transferencia.h"
 #include "cadeia/validacao.h"
+#include "cadeia/verificacoes.h"
 #include "losses/calculo.h"
 #include "reinforcement/camadas.h"
 
@@ -151,21 +152,14 @@ void EscreverPercentuais(tTela& t, const tResultadoPerdas& r, bool inferior) {
         t.Escrever(kPerdaIdade[face][j], vazio ? std::string() : Fmt1(porIdade[j]));
 }
 
-// d and d' of the bending design as its grid shows them (two decimals), in cm. Before any
-// design the cells are empty and the step fails on that text, as it always has.
-Real ProfundidadeExibida(const tTela& t, int linha, Real valor) {
-    ConverterNumero(t.Celula("SGR_Dimens", 3, linha));
-    return 100 * ArredondarComoExibido(valor, 2);  // m -> cm
-}
-
 tEntradaRigidez LerEntradaRigidez(const tModelo& m, const tResultadoPerdas& r, const tEntradaPerdas& e) {
     const tTela& t = m.tela;
     const ProjectState& st = m.st;
     tEntradaRigidez g;
     g.sigmaIb = t.Num(Campo::EDB_TensaoIniI);
     g.sigmaIt = t.Num(Campo::EDB_TensaoIniS);
-    g.d = ProfundidadeExibida(t, 2, st.DReal);        // "d,real"
-    g.dl = ProfundidadeExibida(t, 3, st.DLinhaReal);  // "d',real"
+    g.d = 100 * ProfundidadeDimens(m, 2);   // "d,real", cm
+    g.dl = 100 * ProfundidadeDimens(m, 3);  // "d',real", cm
     g.concretos = st.Concretos;
     g.Apb = r.Apb;
     g.Apt = r.Apt;

@@ -80,7 +80,7 @@ bool PassoTransversal(tModelo& m) {
     const Real fck = t.Num(Campo::EDB_fck);
     const Real teta = t.Num(Campo::EDB_Teta);
     const Real alfa = t.Num(Campo::EDB_Alfa);
-    const Real d = CelulaDimens(t, 3, 2);  // m
+    const Real d = ProfundidadeDimens(m, 2);  // m
     const Real L = st.Vao;
 
     const Real qd = CargaDeCalculo(st);

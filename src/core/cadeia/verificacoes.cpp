@@ -32,8 +32,9 @@ tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const t
     return ForcasProtensao(grupos, sb, st.AreaBarra, Lpi, Lps, st.Vao, ss);
 }
 
-Real CelulaDimens(const tTela& t, int coluna, int linha) {
-    return ConverterNumero(t.Celula("SGR_Dimens", coluna, linha));
+Real ProfundidadeDimens(const tModelo& m, int linha) {
+    ConverterNumero(m.tela.Celula("SGR_Dimens", 3, linha));
+    return ArredondarComoExibido(linha == 2 ? m.st.DReal : m.st.DLinhaReal, 2);
 }
 
 Real MomentoFrequenteMeioVao(const ProjectState& st, Real psi1) {
@@ -174,8 +175,8 @@ bool PassoFissuracao(tModelo& m) {
     ProjectState& st = m.st;
     CordoalhasAtualizandoArea(m);
     const tCamadas& cam = m.Camadas();
-    const Real d = CelulaDimens(t, 3, 2) * 100;   // cm
-    const Real dl = CelulaDimens(t, 3, 3) * 100;  // cm
+    const Real d = ProfundidadeDimens(m, 2) * 100;   // cm
+    const Real dl = ProfundidadeDimens(m, 3) * 100;  // cm
     const Real Lpi = t.Num("EDB_LRegularizacaoI");
     const Real Lps = t.Num("EDB_LRegularizacaoS");
     const Real sigmaI = t.Num("EDB_TensaoIniI");

@@ -32,9 +32,10 @@ tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigma
 tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
                                  const std::string& perdas, Real sigmaI, Real sigmaS, Real Lpi, Real Lps);
 
-// A cell of SGR_Dimens converted directly: an empty cell (no design yet) is a
-// ConversionError, not 0.
-Real CelulaDimens(const tTela& t, int coluna, int linha);
+// d (linha 2) or d' (linha 3) of the bending design, m, as the established flow uses them:
+// the typed value rounded to the two decimals SGR_Dimens shows. The cell is still read, so it
+// stays among the step's inputs and an empty one (no design yet) is a ConversionError, not 0.
+Real ProfundidadeDimens(const tModelo& m, int linha);
 
 // ---- Formulas ----------------------------------------------------------------------------
 

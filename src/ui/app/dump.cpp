@@ -322,13 +322,41 @@ static void capturar(const QString& dir) {
     }
 }
 
+// "NAME[c,r].cor<TAB>#rrggbb" for every grid cell whose background is not the default (the
+// colours say what the numbers mean: red beyond a limit, green OK, amber out of date).
+static QStringList linhasCores() {
+    QStringList out;
+    for (QWidget* j : app().janelasExibidas()) {
+        if (!j) continue;
+        const QString prefixo =
+            j == static_cast<QWidget*>(app().principal) ? QString() : j->objectName() + QLatin1Char('.');
+        for (StringGrid* g : j->findChildren<StringGrid*>()) {
+            if (g->objectName().isEmpty()) continue;
+            for (int r = 0; r < g->linhas(); ++r)
+                for (int c = 0; c < g->colunas(); ++c) {
+                    const EstiloCelula e = g->estiloDe(c, r);
+                    if (e.fundo.isValid())
+                        out << QStringLiteral("%1%2[%3,%4].cor\t%5")
+                                   .arg(prefixo, g->objectName())
+                                   .arg(c)
+                                   .arg(r)
+                                   .arg(e.fundo.name());
+                }
+        }
+    }
+    return out;
+}
+
 int executarDump(const QStringList& args, QTextStream& saida, QTextStream& erros) {
     QString projeto, screenshot;
     QList<QPair<QString, QString>> acoes;
+    bool cores = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("--set") || a == QLatin1String("--click") || a == QLatin1String("--type") ||
-            a == QLatin1String("--screenshot")) {
+        if (a == QLatin1String("--cores")) {
+            cores = true;
+        } else if (a == QLatin1String("--set") || a == QLatin1String("--click") ||
+                   a == QLatin1String("--type") || a == QLatin1String("--screenshot")) {
             if (i + 1 >= args.size()) {
                 erros << "vantora: " << a << " precisa de um argumento\n";
                 return 2;
@@ -372,6 +400,8 @@ int executarDump(const QStringList& args, QTextStream& saida, QTextStream& erros
     auto* gravadas = static_cast<MensagensGravadas*>(app().mensagens);
     for (const QString& l : gravadas->linhas) saida << l << '\n';
     for (const QString& l : linhasControles()) saida << l << '\n';
+    if (cores)
+        for (const QString& l : linhasCores()) saida << l << '\n';
     saida.flush();
     return 0;
 }

@@ -39,17 +39,22 @@ QColor corFalha() {
 QColor corAviso() {
     return QColor(0xFF, 0xE0, 0x99);
 }
+QColor corNaoCalculado() {
+    return QColor(0xE0, 0xE0, 0xE0);
+}
 
 EstiloCelula estiloSituacao(const QString& t) {
     EstiloCelula e;
     if (t == QLatin1String("OK") || t == QLatin1String("Atualizado")) {
         e.fundo = corOk();
-    } else if (t == QLatin1String("NÃO OK") || t == QLatin1String("Falhou")) {
+    } else if (t == QStringLiteral("NÃO OK") || t == QLatin1String("Falhou")) {
         e.fundo = corFalha();
         e.texto = Qt::white;
         e.negrito = true;
     } else if (t == QLatin1String("Desatualizado")) {
         e.fundo = corAviso();
+    } else if (t == QStringLiteral("Não calculado")) {
+        e.fundo = corNaoCalculado();
     }
     return e;
 }

@@ -35,6 +35,7 @@ QString q(const std::string& s) {
 const char* const kCorOk = "#1a7a1a";
 const char* const kCorFalha = "#c00000";
 const char* const kCorAviso = "#9a6a00";
+const char* const kCorNaoCalculado = "#707070";
 
 QString celula(const QString& t, bool cabecalho = false, const QString& estilo = {}) {
     const QString tag = cabecalho ? QStringLiteral("th") : QStringLiteral("td");
@@ -43,9 +44,10 @@ QString celula(const QString& t, bool cabecalho = false, const QString& estilo =
 }
 
 QString situacaoHtml(const QString& s) {
-    const char* cor = s == QLatin1String("OK") || s == QLatin1String("Atualizado")   ? kCorOk
-                      : s == QLatin1String("NÃO OK") || s == QLatin1String("Falhou") ? kCorFalha
-                                                                                     : kCorAviso;
+    const char* cor = s == QLatin1String("OK") || s == QLatin1String("Atualizado")    ? kCorOk
+                      : s == QStringLiteral("NÃO OK") || s == QLatin1String("Falhou") ? kCorFalha
+                      : s == QStringLiteral("Não calculado")                          ? kCorNaoCalculado
+                                                                                      : kCorAviso;
     return QStringLiteral("<b><span style=\"color:%1\">%2</span></b>").arg(QLatin1String(cor), esc(s));
 }
 
