@@ -177,9 +177,12 @@ void construirAbaResumo(QWidget* aba) {
     resumo->estilo = [resumo](int c, int r) {
         return c == 4 && r > 0 ? estiloSituacao(resumo->cell(c, r)) : EstiloCelula{};
     };
-    resumo->setColumnWidth(0, 200);
-    for (int c = 1; c < 5; ++c) resumo->setColumnWidth(c, 130);
+    // Sized for the widest values the rows show ("-12 345 kN/m²"), not the start-up "-".
+    const QString largos[3] = {QStringLiteral("-99 999 kN/m²"), QStringLiteral("-99 999 kN/m²"),
+                               QStringLiteral("9 999 %")};
+    for (int c = 1; c < 4; ++c) resumo->setCell(c, 1, largos[c - 1]);
     resumo->ajustarTamanho();
+    for (int c = 1; c < 4; ++c) resumo->setCell(c, 1, QStringLiteral("-"));
     lay->addWidget(resumo);
 
     auto* conclusao = new QLabel(qs(Conclusao(Veredictos(tModelo{}))), aba);  // nothing computed yet
