@@ -158,7 +158,9 @@ int main(int argc, char** argv) {
 
     tModelo m = ModeloInicial();
     std::vector<std::string> mensagens;  // "MSG\t..." / "ERROR\t..." in the order shown
+    bool recusado = false;  // the file is no project: nothing was opened
     const auto recusar = [&](std::string motivo) {
+        recusado = true;
         if (motivo.empty() || motivo.back() != '.') motivo += '.';
         mensagens.push_back("ERROR\tNão foi possível abrir o projeto \"" + nomeCurto(projeto) +
                             "\": " + motivo + " Nada foi alterado.");
@@ -191,15 +193,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A refused file is said on the error stream and ends with code 2: no results of an empty
+    // project, no design of one.
+    if (recusado) {
+        for (const std::string& l : mensagens) std::cerr << l << '\n';
+        return 2;
+    }
+
     if (projetar) {
-        // Only a project that opened whole is designed: its inputs are what the search varies.
-        bool recusado = false;
-        for (const std::string& l : mensagens)
-            if (l.rfind("ERROR\t", 0) == 0) recusado = true;
-        if (recusado && m.tela.textos.empty()) {
-            for (const std::string& l : mensagens) std::cerr << l << '\n';
-            return 1;
-        }
         tOpcoesProjeto o = OpcoesDoProjeto(m);
         for (const auto& ajuste : ajustes) ajuste(o);
         const tResultadoProjeto r = ProjetarArmadura(m, o);

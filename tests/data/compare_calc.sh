@@ -12,7 +12,18 @@ trap 'rm -rf "$tmp"' EXIT
 for p in "$@"; do
     nome=$(basename "$p")
     QT_QPA_PLATFORM=offscreen "$vantora" --dump "$p" 2>/dev/null | grep -v '^FRM_PTracao	' >"$tmp/dump" || true
-    "$calc" "$p" >"$tmp/calc" 2>"$tmp/err" || { echo "$nome: vantora-calc falhou: $(cat "$tmp/err")"; falhas=$((falhas + 1)); continue; }
+    "$calc" "$p" >"$tmp/calc" 2>"$tmp/err"
+    rc=$?
+    if [ $rc -eq 2 ]; then
+        # A refused file: vantora-calc says so on the error stream and prints nothing, the
+        # windows show the same refusal over an empty project.
+        if [ -s "$tmp/calc" ] || ! grep -qF "$(head -n 1 "$tmp/err")" "$tmp/dump" ||
+            ! grep -q "^ERROR	Não foi possível abrir o projeto" "$tmp/err"; then
+            echo "$nome: recusa diferente: $(cat "$tmp/err")"; falhas=$((falhas + 1))
+        fi
+        continue
+    fi
+    [ $rc -eq 0 ] || { echo "$nome: vantora-calc falhou: $(cat "$tmp/err")"; falhas=$((falhas + 1)); continue; }
     grep -E '^(MSG|ERROR)	' "$tmp/dump" >"$tmp/dump.msg" || true
     grep -E '^(MSG|ERROR)	' "$tmp/calc" >"$tmp/calc.msg" || true
     if ! diff -u "$tmp/dump.msg" "$tmp/calc.msg" >"$tmp/diff"; then

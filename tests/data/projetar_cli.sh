@@ -36,4 +36,13 @@ grep -q '"veredictos": \[' "$tmp/i.json" || erro "json without verdicts"
 [ $? -eq 2 ] || erro "missing project should exit 2"
 grep -q "não foi possível ler" "$tmp/nao.err" || erro "missing project not said"
 [ -s "$tmp/nao.txt" ] && erro "missing project printed a dump"
+# A file that is no project: refused on the error stream, exit code 2, nothing printed or designed.
+printf 'não é um projeto\n' > "$tmp/ruim.vnt"
+"$calc" "$tmp/ruim.vnt" > "$tmp/ruim.txt" 2> "$tmp/ruim.err"
+[ $? -eq 2 ] || erro "refused project should exit 2"
+grep -q "^ERROR	Não foi possível abrir o projeto \"ruim.vnt\"" "$tmp/ruim.err" || erro "refusal not said"
+[ -s "$tmp/ruim.txt" ] && erro "refused project printed a dump"
+"$calc" --projetar "$tmp/ruim.vnt" -o "$tmp/ruim_p.vnt" > /dev/null 2>&1
+[ $? -eq 2 ] || erro "designing a refused project should exit 2"
+[ -e "$tmp/ruim_p.vnt" ] && erro "a design was written for a refused project"
 exit $falha
