@@ -2,6 +2,7 @@
 // depths, forces and the Ap bounds. Reference values computed by hand (see each case).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "flexure/elu.h"
@@ -366,4 +367,31 @@ TEST(IntervaloAp, ThreeKindsOfSegment) {
         EXPECT_NEAR(s.inicio, c.inicio, 1e-15L);
         EXPECT_NEAR(s.fim, c.fim, 1e-15L);
     }
+}
+
+// A scan trial landing on a part boundary belongs to the part above it, as exact arithmetic
+// has it: with d = 0.66 m and x/d ≤ 0.40 the 1140th trial is 0.15 m, which the scan's
+// steps put 1.4e-20 m below the bottom of the flange (0.05 + 0.10 m) — it used to take the
+// web's formula there. Topping fck 30 over a fck 40 flange: the two formulas differ.
+TEST(LinhaNeutraELU, ATrialOnAPartBoundaryTakesThePartAbove) {
+    const std::array<tConcreto, 4> partes = {Parte(1.0L, 0.05L, 30), Parte(0.6L, 0.10L, 40),
+                                             Parte(0.15L, 0.85L, 40), tConcreto{}};
+    const long double d = 0.66L;
+    const tSolucaoLN s = LinhaNeutraELU(partes, 50, d, 0.40L);  // a small moment: the scan passes 0.15 m
+    ASSERT_GT(s.pontos.size(), 1140u);
+    const tPontoLN& p = s.pontos[1140];
+    ASSERT_NEAR(static_cast<double>(p.y), 0.15, 1e-15);
+    const auto sigma = [](const tConcreto& c) { return c.fck * c.alfaC * 1000 / c.gamaC; };  // kN/m²
+    // The block within the topping and the flange: the topping's overhang beyond the flange's
+    // 0.6 m at its own strength, the rest at the height-weighted mean properties.
+    const long double forcaAba = sigma(partes[0]) * 0.05L * (1.0L - 0.6L);
+    const long double fckM = (30 * 0.05L + 40 * 0.10L) / 0.15L;
+    const long double sigmaM = fckM * 0.85L * 1000 / 1.4L;
+    const long double acima = forcaAba * (d - 0.025L) + sigmaM * 0.6L * 0.15L * (d - 0.075L);
+    EXPECT_NEAR(static_cast<double>(p.m), static_cast<double>(acima), 1e-9 * static_cast<double>(acima));
+    // The web's formula at the same depth (both flanges as overhangs of the 0.15 m web).
+    const long double abaixo = sigma(partes[0]) * 0.05L * (1.0L - 0.15L) * (d - 0.025L) +
+                               sigma(partes[1]) * 0.10L * (0.6L - 0.15L) * (d - 0.10L) +
+                               sigmaM * 0.15L * 0.15L * (d - 0.075L);
+    EXPECT_GT(std::fabs(static_cast<double>(abaixo - acima)), 1e-3 * static_cast<double>(acima));
 }
