@@ -16,7 +16,10 @@
 #include <QtTest>
 
 #include "app/stringgrid.h"
+#include "cadeia/abertura.h"
 #include "projectfile/menu_arquivo.h"
+#include "projectfile/projeto.h"
+#include "projeto/inicial.h"
 #include "relatorio/conteudo.h"
 #include "relatorio/diagramas.h"
 #include "relatorio/graficos.h"
@@ -146,6 +149,7 @@ class RelatorioTest : public QObject {
     void graficoSalvaPngESvg();
     void diagramasEspelhamAsSecoesNoVao();
     void etapaQueFalhouEDitaEmSeuLugar();
+    void limiteDaFlechaComOVaoCalculado();
 };
 
 void RelatorioTest::relatorioTemOsValoresExibidos_data() {
@@ -525,6 +529,24 @@ void RelatorioTest::etapaQueFalhouEDitaEmSeuLugar() {
 
     const QString csv = QString::fromUtf8(textoCsv(m, info));
     QVERIFY(csv.contains(QStringLiteral("(SGR_PerInfIni);Situação da etapa: Falhou\n;\n;10\n")));
+}
+
+// The span changed and not recalculated: the deflection limit is derived from the span the
+// deflections were computed for (the section says the step is out of date), not the new one.
+void RelatorioTest::limiteDaFlechaComOVaoCalculado() {
+    QFile f(exemplo(QStringLiteral("viga_i_composta")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const vantora::tLeituraProjeto r = vantora::LerArquivoProjeto(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    QVERIFY(r.ok);
+    vantora::tModelo m = vantora::ModeloInicial();
+    vantora::AbrirNoModelo(m, r.projeto);
+    QCOMPARE(m.tela.Texto("EDB_vao"), std::string("20"));
+    m.tela.Escrever("EDB_vao", "24");
+    const QString html = htmlRelatorio(m, InfoRelatorio{});
+    QVERIFY2(html.contains(QStringLiteral("= 20 m × 1000 / 250 = 80.0 mm")), qPrintable(html.right(300)));
+    QVERIFY(!html.contains(QStringLiteral("24 m × 1000")));
 }
 
 QTEST_MAIN(RelatorioTest)

@@ -314,6 +314,7 @@ bool PassoFlecha(tModelo& m) {
     for (std::size_t i = 0; i < 8; ++i)
         m.resultados.flecha.acoes[i] = {r.linhas[i].imediata, r.linhas[i].fluencia, r.linhas[i].soma};
     m.resultados.flecha.limite_mm = r.norma;
+    m.resultados.flecha.divisorLimite = st.Parametros.EDLimFle;
     m.resultados.flecha.vao_m = st.Vao;
     m.resultados.flecha.completo = true;
     return true;

@@ -38,7 +38,8 @@ struct tRegistroFlecha {
     bool completo = false;
     Real vao_m = 0;
     std::array<tFlechaAcao, 8> acoes{};  // "Protensão" .. "Infinito" (total at infinity)
-    Real limite_mm = 0;                  // span / limit
+    Real limite_mm = 0;                  // span / divisor
+    Real divisorLimite = 0;              // the limit is ℓ / divisorLimite
 };
 
 struct tRegistros {

@@ -666,9 +666,14 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
             l << linha;
         }
         h.tabela(l);
-        h.formula(QStringLiteral("a<sub>lim</sub> = ℓ/%1 = %2 m × 1000 / %1 = %3 mm")
-                      .arg(esc(h.t("FRM_EdDados.EDB_EDLimFle")), esc(h.t("EDB_vao")),
-                           esc(h.c("SGR_Flecha", 3, 9))));
+        // The span and divisor the deflections were computed with, even when the inputs have
+        // changed since (the step then says it is out of date above).
+        const tRegistroFlecha& f = m.resultados.flecha;
+        if (f.completo)
+            h.formula(QStringLiteral("a<sub>lim</sub> = ℓ/%1 = %2 m × 1000 / %1 = %3 mm")
+                          .arg(esc(QString::fromStdString(FormatarGeral(f.divisorLimite))),
+                               esc(QString::fromStdString(FormatarGeral(f.vao_m))),
+                               esc(QString::fromStdString(Fmt1(f.limite_mm)))));
         h.p(QStringLiteral("<b>Flecha total no infinito:</b> %1 mm; limite %2 mm.")
                 .arg(esc(h.c("SGR_Flecha", 3, 8)), esc(h.c("SGR_Flecha", 3, 9))));
     }
