@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
 
     tModelo m = ModeloInicial();
     std::vector<std::string> mensagens;  // "MSG\t..." / "ERROR\t..." in the order shown
-    bool recusado = false;  // the file is no project: nothing was opened
+    bool recusado = false;               // the file is no project: nothing was opened
     const auto recusar = [&](std::string motivo) {
         recusado = true;
         if (motivo.empty() || motivo.back() != '.') motivo += '.';
