@@ -179,6 +179,12 @@ void RelatorioTest::relatorioTemOsValoresExibidos() {
         QVERIFY2(texto.contains(QString::fromUtf8(d)), d);
     QVERIFY(texto.contains(nome + QStringLiteral(".vnt")));
 
+    // Written for an engineer: no control name, tick text or empty marker of the windows.
+    static const QRegularExpression interno(
+        QStringLiteral("\\b(EDB|CBX|CBB|SGR|RBT|LBL|FRM|MMO|BTN)_\\w+|\\bN ch\\b|\\(vazio\\)|Indique o"));
+    const QRegularExpressionMatch achado = interno.match(texto);
+    QVERIFY2(!achado.hasMatch(), qPrintable(achado.captured(0)));
+
     // A result row of a table: caption, value and unit on one line of the page.
     const auto linhaTabela = [&](const QString& rotulo, const QString& valor, const QString& unidade) {
         const QRegularExpression re(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s+%3\\s*(\\n|$)")

@@ -3,12 +3,15 @@
 #include "relatorio/conteudo.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QStringList>
 #include <algorithm>
 
 #include "cadeia/resumo.h"
 #include "cadeia/veredictos.h"
 #include "cadeia/verificacoes.h"
+#include "modelo/campos.h"
+#include "projectfile/formato.h"
 #include "projeto/inicial.h"
 #include "relatorio/diagramas.h"
 
@@ -41,6 +44,35 @@ QString celula(const QString& t, bool cabecalho = false, const QString& estilo =
     const QString tag = cabecalho ? QStringLiteral("th") : QStringLiteral("td");
     return QStringLiteral("<%1%2>%3</%1>")
         .arg(tag, estilo.isEmpty() ? QString() : QStringLiteral(" style=\"%1\"").arg(estilo), t);
+}
+
+// A parameter as an engineer reads it: its caption (the registry's, else the label beside the
+// control; a few controls have neither), never the control's name.
+QString NomeDoParametro(const QString& nome, const tCampo* campo, const QString& legenda) {
+    static const QMap<QString, QString> proprios = {
+        {QStringLiteral("CBX_S1"), QStringLiteral("Cordoalhas isoladas até S1")},
+        {QStringLiteral("CBX_S2"), QStringLiteral("Cordoalhas isoladas até S2")},
+        {QStringLiteral("CBX_S3"), QStringLiteral("Cordoalhas isoladas até S3")},
+        {QStringLiteral("CBX_S4"), QStringLiteral("Cordoalhas isoladas até S4")},
+        {QStringLiteral("CBX_TLiberacao1"), QStringLiteral("Liberação da protensão")},
+        {QStringLiteral("CBB_TAcoEstribo"), QStringLiteral("Aço dos estribos")},
+        {QStringLiteral("CBB_DAcoEstribo"), QStringLiteral("Diâmetro dos estribos (mm)")},
+    };
+    if (proprios.contains(nome)) return proprios.value(nome);
+    if (campo && *campo->rotulo) return QString::fromUtf8(campo->rotulo);
+    return legenda;
+}
+
+// A value as the report shows it: "Sim"/"Não" for ticks, "—" for nothing, steel by its name.
+QString ValorDoParametro(const QString& nome, const QString& texto) {
+    if (texto.isEmpty()) return QStringLiteral("—");
+    if (nome.startsWith(QLatin1String("CBX_")) || nome.startsWith(QLatin1String("RBT_")) ||
+        nome.contains(QLatin1String(".CBX_")) || nome.contains(QLatin1String(".RBT_"))) {
+        if (texto == QLatin1String(kMarcado)) return QStringLiteral("Sim");
+        if (texto == QLatin1String(kDesmarcado)) return QStringLiteral("Não");
+    }
+    if (nome == QLatin1String("CBB_TAcoEstribo")) return QStringLiteral("CA-") + texto;
+    return texto;
 }
 
 QString situacaoHtml(const QString& s) {
@@ -90,7 +122,7 @@ class Html {
     void campos(const QList<std::tuple<QString, std::string, QString>>& cs) {
         QList<QStringList> l{{QStringLiteral("Dado"), QStringLiteral("Valor"), QStringLiteral("Unidade")}};
         for (const auto& [leg, nome, un] : cs)
-            l << QStringList{esc(leg), t(nome).isEmpty() ? QStringLiteral("(vazio)") : esc(t(nome)), esc(un)};
+            l << QStringList{esc(leg), t(nome).isEmpty() ? QStringLiteral("—") : esc(t(nome)), esc(un)};
         tabela(l);
     }
     // Where a step stands: not current is said in the step's place.
@@ -257,8 +289,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
     // ---- 2. Inputs --------------------------------------------------------------------------
     h.h1(QStringLiteral("2. Dados de entrada"));
     h.h2(QStringLiteral("2.1 Seção transversal"));
-    h.p(QStringLiteral("Forma: <b>%1</b>. Dimensões (SGR_Dimensao), em cm:")
-            .arg(QString::fromUtf8(NomeForma(m.tipoSecao))));
+    h.p(QStringLiteral("Forma: <b>%1</b>. Dimensões, em cm:").arg(QString::fromUtf8(NomeForma(m.tipoSecao))));
     {
         QList<QStringList> l;
         for (int r = 0; r < 6; ++r) {
@@ -379,16 +410,17 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
 
     h.h2(QStringLiteral("2.5 Parâmetros diferentes dos valores iniciais do programa"));
     {
-        QList<QStringList> l{{QStringLiteral("Parâmetro"), QStringLiteral("Campo"),
+        QList<QStringList> l{{QStringLiteral("Parâmetro"), QStringLiteral("Onde"),
                               QStringLiteral("Valor inicial"), QStringLiteral("Valor no projeto")}};
         for (const auto& [nome, inicial] : TextosIniciais()) {
             const QString n = q(nome);
             if (!EhEntrada(n) || ParametroListadoAParte(n)) continue;
             const QString atual = h.t(nome);
             if (atual == q(inicial)) continue;
-            l << QStringList{esc(legenda(n)), esc(n),
-                             inicial.empty() ? QStringLiteral("(vazio)") : esc(q(inicial)),
-                             atual.isEmpty() ? QStringLiteral("(vazio)") : esc(atual)};
+            const tCampo* campo = ProcurarCampo(nome);
+            l << QStringList{esc(NomeDoParametro(n, campo, legenda(n))),
+                             esc(campo ? QString::fromUtf8(campo->lugar) : QString()),
+                             esc(ValorDoParametro(n, q(inicial))), esc(ValorDoParametro(n, atual))};
         }
         if (l.size() == 1)
             h.p(QStringLiteral("Todos os parâmetros com os valores iniciais do programa."));
