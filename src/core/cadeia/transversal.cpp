@@ -43,6 +43,7 @@ Real ForcaInterface(Real mdMeioVao, Real relZ, Real d) {
 bool PassoTransversal(tModelo& m) {
     tTela& t = m.tela;
     const ProjectState& st = m.st;
+    m.resultados.transversal = {};
     CordoalhasAtualizandoArea(m);
     const tCamadas& cam = m.Camadas();
     const Real Lpi = t.Num(Campo::EDB_LRegularizacaoI);
@@ -141,6 +142,8 @@ bool PassoTransversal(tModelo& m) {
         t.EscreverCelula(g, 3, 3, "Não há solução!");
     else
         t.EscreverCelula(g, 3, 3, "Esp. entre " + Fmt0(exp.sMin) + " e " + Fmt0(exp.sMax) + " cm");
+    m.resultados.transversal.estribo = r;
+    m.resultados.transversal.completo = true;
     return true;
 }
 

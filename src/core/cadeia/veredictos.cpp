@@ -160,12 +160,11 @@ std::vector<tVeredicto> Veredictos(const tModelo& m, Passo so) {
     }
     if (quer(Passo::Transversal)) {  // Compressed strut of the shear design.
         tVeredicto& r = linha("Biela comprimida", Passo::Transversal);
-        auto it = m.tela.textos.find("SGR_Estribo[1,0]");
-        if (it != m.tela.textos.end() && (it->second == "OK!" || it->second == "Não OK!")) {
+        if (const tRegistroTransversal& tr = m.resultados.transversal; tr.completo) {
+            const tEstribo& e = tr.estribo;
             r.avaliado = true;
-            r.ok = it->second == "OK!";
-            const tEstribo& e = st.Estribo;
-            if (e.vrd2 > 0 && e.esmagamentoBiela == it->second) {
+            r.ok = e.esmagamentoBiela == "OK!";
+            if (e.vrd2 > 0) {
                 Preencher(r, e.vsd, e.vrd2, e.vsd / e.vrd2, r.ok, " kN", 0);
                 r.margem = e.vrd2 - e.vsd;
             }

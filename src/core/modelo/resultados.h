@@ -42,10 +42,17 @@ struct tRegistroFlecha {
     Real divisorLimite = 0;              // the limit is ℓ / divisorLimite
 };
 
+// "Transversal": the stirrup design with the strut check at the face of the bearing.
+struct tRegistroTransversal {
+    bool completo = false;
+    tEstribo estribo;  // VSd, VRd2 kN; spacings cm; "OK!" / "Não OK!" of the strut
+};
+
 struct tRegistros {
     tRegistroFlexao flexao;
     tRegistroTensoes tensoes;
     tRegistroFlecha flecha;
+    tRegistroTransversal transversal;
 };
 
 }  // namespace vantora

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "modelo/campos.h"
 #include "numbers.h"
 #include "projeto.h"
 #include "reinforcement/catalogo.h"
@@ -80,6 +81,8 @@ struct Falha {
     tErroArquivo erro;
 };
 
+std::string NomeDoCampo(const std::string& controle);
+
 class Leitor {
    public:
     explicit Leitor(std::string_view texto) { Dividir(texto); }
@@ -128,7 +131,7 @@ class Leitor {
     // the shape does not use.
     std::string TextoNumerico(int64_t k, const tLinhaFixa& f) const {
         const bool inteiro = f.leitura == LeituraTexto::Inteiro;
-        const std::string esperado = "o texto de " + std::string(f.controle) +
+        const std::string esperado = "o texto de " + NomeDoCampo(f.controle) +
                                      (inteiro ? ", um número inteiro" : ", um número") + " ou vazio";
         std::string s(Linha(k, esperado));
         if (f.tipo == TipoLinha::Celula && s == "-") return s;
@@ -192,6 +195,15 @@ std::string Aspas(const std::string& s) {
     return "\"" + s + "\"";
 }
 
+// A field as its user knows it: its caption, with its tab or dialog where the caption alone is
+// ambiguous; the control's name only for the few controls that have no caption.
+std::string NomeDoCampo(const std::string& controle) {
+    const auto& rotulos = RotulosDosCampos();
+    const auto it = rotulos.find(controle);
+    if (it == rotulos.end() || it->second.rotulo.empty()) return controle;
+    return Aspas(it->second.rotulo) + (it->second.lugar.empty() ? "" : " (" + it->second.lugar + ")");
+}
+
 // "\"I\", \"II\", \"III\" ou \"IV\"" (an empty item, "no choice", is left to the caller).
 std::string ListaDeItens(const std::vector<std::string>& itens) {
     std::string out;
@@ -211,9 +223,10 @@ std::string TextoFixo(const Leitor& l, const tLinhaFixa& f, int64_t k) {
         case TipoLinha::Titulo:
             return l.Palavra(k, "o título " + Aspas(controle), {controle});
         case TipoLinha::Marca:
-            return l.Palavra(
-                k, "a marcação de " + controle + ", " + Aspas(kMarcado) + " ou " + Aspas(kDesmarcado),
-                {kMarcado, kDesmarcado});
+            return l.Palavra(k,
+                             "a marcação de " + NomeDoCampo(controle) + ", " + Aspas(kMarcado) + " ou " +
+                                 Aspas(kDesmarcado),
+                             {kMarcado, kDesmarcado});
         case TipoLinha::Escolha:
             return l.Palavra(k, "a escolha " + Aspas(f.textoEscolha) + " ou " + Aspas(f.outroTexto),
                              {f.textoEscolha, f.outroTexto});
@@ -221,9 +234,10 @@ std::string TextoFixo(const Leitor& l, const tLinhaFixa& f, int64_t k) {
             // A box without a choice saves an empty text: that opens as no choice again.
             std::vector<std::string> validas = *f.itens;
             validas.push_back("");
-            return l.Palavra(
-                k, "o texto de " + controle + ", um dos itens " + ListaDeItens(*f.itens) + " ou vazio",
-                validas);
+            return l.Palavra(k,
+                             "o texto de " + NomeDoCampo(controle) + ", um dos itens " +
+                                 ListaDeItens(*f.itens) + " ou vazio",
+                             validas);
         }
         case TipoLinha::Texto:
         case TipoLinha::Celula:
