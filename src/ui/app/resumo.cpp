@@ -219,27 +219,14 @@ void agendarResumo() {
 
 namespace {
 
-// The window's button of each step: "Calcular tudo" presses them, so that each handler also
-// brings its part of the view up to date.
+// The window's button of each step, in the order of Passo: "Calcular tudo" presses them, so
+// that each handler also brings its part of the view up to date.
+constexpr const char* kBotoesDosPassos[kNumPassos] = {"BTN_PreDim",     "BTN_Dimensionar", "BTN_CalcPerdas",
+                                                      "BTN_Verificar1", "BTN_CalcFlecha",  "BTN_Transversal",
+                                                      "BTN_Fissuracao"};
+
 const char* botaoDoPasso(Passo p) {
-    switch (p) {
-        case Passo::PreDimensionamento:
-            return "BTN_PreDim";
-        case Passo::Dimensionamento:
-            return "BTN_Dimensionar";
-        case Passo::Perdas:
-            return "BTN_CalcPerdas";
-        case Passo::Tensoes:
-            return "BTN_Verificar1";
-        case Passo::Flecha:
-            return "BTN_CalcFlecha";
-        case Passo::Transversal:
-            return "BTN_Transversal";
-        case Passo::Fissuracao:
-        case Passo::Quantidade:
-            break;
-    }
-    return "BTN_Fissuracao";
+    return kBotoesDosPassos[static_cast<std::size_t>(p)];
 }
 
 }  // namespace
