@@ -14,6 +14,7 @@
 #include "cadeia/abertura.h"
 #include "cadeia/projetista.h"
 #include "cadeia/resumo.h"
+#include "cadeia/veredictos.h"
 #include "numbers.h"
 #include "projeto/inicial.h"
 #include "projeto/listagem.h"
@@ -25,7 +26,7 @@ namespace {
 
 int uso() {
     std::fprintf(stderr,
-                 "uso: vantora-calc PROJETO [--json]\n"
+                 "uso: vantora-calc PROJETO [--json | --resumo]\n"
                  "     vantora-calc --projetar PROJETO [-o PROJETADO.vnt] [--json]\n"
                  "        [--aco CLASSE] [--diametro TEXTO] [--cobrimento CM] [--cobrimento-lateral CM]\n"
                  "        [--espacamento CM] [--cabos-superiores [N] | --sem-cabos-superiores] "
@@ -89,7 +90,7 @@ std::string nomeCurto(const std::string& caminho) {
 
 int main(int argc, char** argv) {
     std::string projeto, saida;
-    bool json = false, projetar = false;
+    bool json = false, projetar = false, resumo = false;
     // Search options given on the command line, applied over the project's own.
     std::vector<std::function<void(tOpcoesProjeto&)>> ajustes;
     for (int i = 1; i < argc; ++i) {
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
         const auto numero = [&]() { return temValor && Numero(argv[++i], v); };
         if (a == "--json") {
             json = true;
+        } else if (a == "--resumo") {
+            resumo = true;
         } else if (a == "--projetar") {
             projetar = true;
         } else if (a == "-o" && temValor) {
@@ -145,7 +148,9 @@ int main(int argc, char** argv) {
             projeto = a;
         }
     }
-    if (projeto.empty() || (!projetar && (!saida.empty() || !ajustes.empty()))) return uso();
+    if (projeto.empty() || (!projetar && (!saida.empty() || !ajustes.empty())) ||
+        (resumo && (json || projetar)))
+        return uso();
 
     // Only a regular, readable file of reasonable size is read.
     struct stat info {};
@@ -220,6 +225,11 @@ int main(int argc, char** argv) {
     }
 
     EscreverResumo(m);  // the Resumo tab, as the windows show it after an open
+    if (resumo) {
+        for (const std::string& l : mensagens) std::cerr << l << '\n';
+        std::cout << TextoResumo(Veredictos(m));
+        return 0;
+    }
     if (json) {
         std::cout << DocumentoJson(m, mensagens);
     } else {

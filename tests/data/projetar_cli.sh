@@ -31,6 +31,14 @@ grep -q "Nenhum arranjo atende" "$tmp/nada.txt" || erro "no diagnosis"
 grep -q '"SGR_TenQmax2": {"unidade": "kN/m²", "colunas": \["S1"' "$tmp/i.json" || erro "json without the stress grid"
 grep -q '"veredictos": \[' "$tmp/i.json" || erro "json without verdicts"
 
+# --resumo: one line per check with where it governs, then the conclusion.
+"$calc" "$ex/viga_i_composta.vnt" --resumo > "$tmp/r.txt" || erro "resumo exit code"
+grep -q "^Tensões em serviço: OK — .* (x = 10.0 m), fibra inferior, limite de tração; folga " "$tmp/r.txt" ||
+    erro "resumo without the governing point"
+[ "$(tail -n 1 "$tmp/r.txt")" = "Todas as verificações atendidas" ] || erro "resumo without the conclusion"
+"$calc" "$ex/viga_i_composta.vnt" --resumo --json > /dev/null 2>&1
+[ $? -eq 2 ] || erro "--resumo with --json should be usage error"
+
 # A project that is not there is no empty project: said on the error stream, exit code 2.
 "$calc" "$tmp/naoexiste.vnt" > "$tmp/nao.txt" 2> "$tmp/nao.err"
 [ $? -eq 2 ] || erro "missing project should exit 2"

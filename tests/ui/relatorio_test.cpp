@@ -281,6 +281,18 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList linhas = QString::fromUtf8(bytes.mid(3)).split(QLatin1Char('\n'));
 
+    // The verdicts as a table: numbers without units or grouping, the unit in its own column.
+    const qsizetype resumo =
+        linhas.indexOf(QStringLiteral("Verificação;Valor;Limite;Unidade;Utilização (%);Situação;Onde"));
+    QVERIFY(resumo > 0);
+    const QStringList flexao = camposCsv(linhas[resumo + 1]);
+    QCOMPARE(flexao.size(), 7);
+    QCOMPARE(flexao[0], QStringLiteral("Flexão (ELU)"));
+    QCOMPARE(flexao[1],
+             dump(exemplo(nome)).value(QStringLiteral("SGR_Dimens[3,6]")).remove(QLatin1Char(' ')));
+    QCOMPARE(flexao[3], QStringLiteral("kN"));
+    QCOMPARE(flexao[5], QStringLiteral("OK"));
+
     // Blocks: "<caption> (<grid>)" then one line per row until a blank line; then the fields.
     static const QRegularExpression cabecalho(QStringLiteral("^.* \\((SGR_\\w+)\\)$"));
     static const QRegularExpression agrupado(QStringLiteral("^-?\\d{1,3}( \\d{3})+(\\.\\d+)?$"));

@@ -29,6 +29,8 @@ void Preencher(tVeredicto& r, Real valor, Real limite, Real util, bool ok, const
     r.valor = valor;
     r.limite = limite;
     r.utilizacao = util;
+    r.unidade = unidade.substr(unidade.find_first_not_of(' '));
+    r.casas = casas;
     r.textoValor = Formatar(valor, casas) + unidade;
     r.textoLimite = Formatar(limite, casas) + unidade;
     r.textoUtilizacao = std::isfinite(util) ? Pct(util) : "-";
@@ -172,6 +174,18 @@ std::vector<tVeredicto> Veredictos(const tModelo& m, Passo so) {
         }
     }
     return v;
+}
+
+std::string TextoResumo(const std::vector<tVeredicto>& v) {
+    std::string o;
+    for (const tVeredicto& r : v) {
+        o += r.verificacao + ": " + r.Situacao();
+        if (r.estado == EstadoExibido::Atualizado && r.avaliado)
+            o += " — " + r.textoValor + " contra " + r.textoLimite + " (" + r.textoUtilizacao + ")" +
+                 (r.detalhe.empty() ? "" : "; " + r.detalhe);
+        o += "\n";
+    }
+    return o + Conclusao(v) + "\n";
 }
 
 std::string Conclusao(const std::vector<tVeredicto>& v) {

@@ -18,6 +18,8 @@ struct tVeredicto {
     Real valor = 0, limite = 0, utilizacao = 0;
     Real margem = 0;  // to the limit, in the value's unit: positive a spare, negative an excess
     std::string textoValor, textoLimite, textoUtilizacao;  // as shown ("-" when none)
+    std::string unidade;           // of valor, limite and margem ("kN/m²", "mm", "kN")
+    int casas = 0;                 // decimals the value and limit are shown with
     std::string detalhe;           // where the governing value lies ("S5, fibra inferior", ...)
     std::string Situacao() const;  // "OK", "NÃO OK" or the step's state
 };
@@ -32,6 +34,10 @@ bool FlechaExcedida(Real total, Real limite);
 std::vector<tVeredicto> Veredictos(const tModelo& m);
 // Only the rows of the checks step `so` computes.
 std::vector<tVeredicto> Veredictos(const tModelo& m, Passo so);
+
+// The verdicts as a short text a reader takes in at a glance: one line per check with its
+// value, limit, utilisation, state and where it governs, then the conclusion.
+std::string TextoResumo(const std::vector<tVeredicto>& v);
 
 // "Todas as verificações atendidas", or the failing checks listed, or what is not current.
 std::string Conclusao(const std::vector<tVeredicto>& v);

@@ -2,6 +2,7 @@
 // then every other field; ";" between values, "." as decimal point, UTF-8 with BOM.
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cmath>
 #include <map>
 
 #include "cadeia/veredictos.h"
@@ -83,7 +84,22 @@ QByteArray textoCsv(const tModelo& m, const InfoRelatorio& info) {
         {QStringLiteral("Vantora %1 — resultados").arg(info.versao),
          info.arquivo.isEmpty() ? QStringLiteral("(projeto não salvo)") : QFileInfo(info.arquivo).fileName(),
          info.data.toString(Qt::ISODate)});
-    s += linha({QStringLiteral("Conclusão"), q(Conclusao(Veredictos(m)))});
+    const std::vector<tVeredicto> vs = Veredictos(m);
+    s += linha({QStringLiteral("Conclusão"), q(Conclusao(vs))});
+    // The verdicts as a table: numbers as shown, without units or grouping.
+    s += QLatin1Char('\n');
+    s += linha({QStringLiteral("Verificação"), QStringLiteral("Valor"), QStringLiteral("Limite"),
+                QStringLiteral("Unidade"), QStringLiteral("Utilização (%)"), QStringLiteral("Situação"),
+                QStringLiteral("Onde")});
+    for (const tVeredicto& v : vs) {
+        const bool numeros = v.estado == EstadoExibido::Atualizado && v.avaliado;
+        const auto num = [&](Real x, int casas) {
+            return numeros && std::isfinite(static_cast<double>(x)) ? q(Formatar(x, casas)) : QString();
+        };
+        s += linha({q(v.verificacao), num(v.valor, v.casas), num(v.limite, v.casas),
+                    numeros ? q(v.unidade) : QString(), num(100 * v.utilizacao, 0), q(v.Situacao()),
+                    numeros ? q(v.detalhe) : QString()});
+    }
     for (const tGradeCsv& g : kGrades) {
         const auto [C, R] = tamanho(m.tela, g.nome);
         if (C == 0) continue;
