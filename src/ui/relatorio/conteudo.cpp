@@ -265,14 +265,18 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
         for (const tVeredicto& v : vs) {
             const bool atual = v.estado == EstadoExibido::Atualizado;
             const QString traco = QStringLiteral("-");
+            // A value and its unit stay on one line ("13 295 kN/m²" broke before "m²").
+            const auto inteiro = [](const std::string& t) {
+                return esc(q(t)).replace(' ', QStringLiteral("&nbsp;"));
+            };
             l << QStringList{esc(q(v.verificacao)),
-                             atual ? esc(q(v.textoValor)) : traco,
-                             atual ? esc(q(v.textoLimite)) : traco,
+                             atual ? inteiro(v.textoValor) : traco,
+                             atual ? inteiro(v.textoLimite) : traco,
                              atual ? esc(q(v.textoUtilizacao)) : traco,
                              situacaoHtml(q(v.Situacao())),
                              atual ? esc(q(v.detalhe)) : traco};
         }
-        h.tabela(l, true, {}, {21, 13, 13, 13, 17, 23});
+        h.tabela(l, true, {}, {18, 15, 15, 13, 12, 27});
         h.p(QStringLiteral("<b>Conclusão:</b> ") + esc(q(Conclusao(vs))));
         if (std::any_of(vs.begin(), vs.end(),
                         [](const tVeredicto& v) { return v.estado != EstadoExibido::Atualizado; }))
