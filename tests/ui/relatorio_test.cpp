@@ -185,6 +185,9 @@ void RelatorioTest::relatorioTemOsValoresExibidos() {
     const QRegularExpressionMatch achado = interno.match(texto);
     QVERIFY2(!achado.hasMatch(), qPrintable(achado.captured(0)));
 
+    // Steel by its name in the layer table (strands "CP 190", not a bare "190").
+    QVERIFY2(texto.contains(QStringLiteral("CP 190")), qPrintable(nome));
+
     // A result row of a table: caption, value and unit on one line of the page.
     const auto linhaTabela = [&](const QString& rotulo, const QString& valor, const QString& unidade) {
         const QRegularExpression re(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s+%3\\s*(\\n|$)")

@@ -334,13 +334,10 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
                              QString::number(d.nBarras),
                              d.tipo == 1 ? QStringLiteral("Ativa") : QStringLiteral("Passiva"),
                              d.posicao == 2 ? QStringLiteral("Superior") : QStringLiteral("Inferior"),
-                             esc(q(d.aco)),
-                             esc(q(d.diametro)),
-                             q(Formatar(d.areaBarra, 3)),
-                             q(Formatar(d.xa, 1)),
-                             q(Formatar(d.ya, 1)),
-                             q(Formatar(d.xb, 1)),
-                             q(Formatar(d.yb, 1))};
+                             // Steel as the catalogue names it: strands CP 190, bars CA-50.
+                             esc((d.tipo == 1 ? QStringLiteral("CP ") : QStringLiteral("CA-")) + q(d.aco)),
+                             esc(q(d.diametro)), q(Formatar(d.areaBarra, 3)), q(Formatar(d.xa, 1)),
+                             q(Formatar(d.ya, 1)), q(Formatar(d.xb, 1)), q(Formatar(d.yb, 1))};
         }
         h.tabela(l, true, {}, {11, 5, 9, 11, 6, 10, 12, 9, 9, 9, 9});
         h.p(QStringLiteral(
