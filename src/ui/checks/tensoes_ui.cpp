@@ -8,11 +8,9 @@
 
 namespace vantora::ui {
 
-EstiloCelula estiloTensao(const StringGrid& grade, int c, int r, bool vazio, int combinacao) {
+EstiloCelula estiloTensao(const StringGrid& grade, int c, int r) {
     EstiloCelula e;
     if (c == 5 || c == 6) e.fundo = corAmareloClaro();
-    (void)vazio;
-    (void)combinacao;
     if (TensaoForaDosLimites(app().modelo.resultados.tensoes, IndiceGradeTensao(ss(grade.objectName())), c,
                              r)) {
         e.fundo = Qt::red;

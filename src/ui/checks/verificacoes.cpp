@@ -44,7 +44,7 @@ QLabel* rotulo(QWidget* pai, const QString& texto, const char* nome = nullptr) {
 }
 
 // A 7 × 2 stress grid (top fibre row 0, bottom fibre row 1) with its row captions.
-QWidget* gradeTensoes(QWidget* pai, const char* nome, bool vazio, int combinacao) {
+QWidget* gradeTensoes(QWidget* pai, const char* nome) {
     auto* caixa = new QWidget(pai);
     auto* lay = new QGridLayout(caixa);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -59,7 +59,7 @@ QWidget* gradeTensoes(QWidget* pai, const char* nome, bool vazio, int combinacao
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 7; ++c) g->setCell(c, r, QStringLiteral("0"));
     larguraFixa(g, kLarguraColuna);
-    g->estilo = [g, vazio, combinacao](int c, int r) { return estiloTensao(*g, c, r, vazio, combinacao); };
+    g->estilo = [g](int c, int r) { return estiloTensao(*g, c, r); };
     lay->addWidget(sup, 0, 0);
     lay->addWidget(inf, 1, 0);
     lay->addWidget(g, 0, 1, 2, 1);
@@ -68,9 +68,8 @@ QWidget* gradeTensoes(QWidget* pai, const char* nome, bool vazio, int combinacao
 }
 
 // Combination caption, ψ and limits beside a service grid.
-QWidget* blocoServico(QWidget* pai, const char* grade, int combinacao, const char* nomeComb,
-                      const char* nomeGama, const char* nomeTracao, const char* nomeComp,
-                      const QString& combTexto) {
+QWidget* blocoServico(QWidget* pai, const char* grade, const char* nomeComb, const char* nomeGama,
+                      const char* nomeTracao, const char* nomeComp, const QString& combTexto) {
     auto* caixa = new QWidget(pai);
     auto* lay = new QGridLayout(caixa);
     lay->setContentsMargins(2, 2, 2, 2);
@@ -81,7 +80,7 @@ QWidget* blocoServico(QWidget* pai, const char* grade, int combinacao, const cha
     psi->addStretch();
     lay->addWidget(comb, 0, 0);
     lay->addLayout(psi, 0, 1);
-    lay->addWidget(gradeTensoes(caixa, grade, false, combinacao), 1, 0, 1, 2);
+    lay->addWidget(gradeTensoes(caixa, grade), 1, 0, 1, 2);
     lay->addWidget(rotulo(caixa, QStringLiteral("Limite de tração: 0 kN/m2"), nomeTracao), 2, 0);
     lay->addWidget(rotulo(caixa, QStringLiteral("Limite de compressão: 0 kN/m2"), nomeComp), 2, 1);
     return caixa;
@@ -185,7 +184,7 @@ void construirAbaVerificacoes(QWidget* aba) {
     auto* vazio = new QGroupBox(QStringLiteral("Tensão em vazio"), grb);
     vazio->setObjectName(QStringLiteral("GBX_Vazio"));
     auto* layVazio = new QVBoxLayout(vazio);
-    layVazio->addWidget(gradeTensoes(vazio, "SGR_TenVazio", true, 0));
+    layVazio->addWidget(gradeTensoes(vazio, "SGR_TenVazio"));
     auto* limVazio = new QHBoxLayout;
     limVazio->addWidget(rotulo(vazio, QStringLiteral("Limite de tração: 0 kN/m2"), "LBL_LTracao5"));
     limVazio->addWidget(rotulo(vazio, QStringLiteral("Limite de compressão: 0 kN/m2"), "LBL_LComp5"));
@@ -197,17 +196,17 @@ void construirAbaVerificacoes(QWidget* aba) {
     auto* qmax = new QWidget;
     qmax->setObjectName(QStringLiteral("TBS_QMax"));
     auto* layMax = new QVBoxLayout(qmax);
-    layMax->addWidget(blocoServico(qmax, "SGR_TenQmax1", 1, "LBL_Combinacao1", "LBL_RGama", "LBL_LTracao1",
+    layMax->addWidget(blocoServico(qmax, "SGR_TenQmax1", "LBL_Combinacao1", "LBL_RGama", "LBL_LTracao1",
                                    "LBL_LComp1", QStringLiteral("- Combinação 1")));
-    layMax->addWidget(blocoServico(qmax, "SGR_TenQmax2", 2, "LBL_Combinacao2", "LBL_RGama1", "LBL_LTracao2",
+    layMax->addWidget(blocoServico(qmax, "SGR_TenQmax2", "LBL_Combinacao2", "LBL_RGama1", "LBL_LTracao2",
                                    "LBL_LComp2", QStringLiteral("- Combinação 2")));
     layMax->addStretch();
     auto* qmin = new QWidget;
     qmin->setObjectName(QStringLiteral("TBS_QMin"));
     auto* layMin = new QVBoxLayout(qmin);
-    layMin->addWidget(blocoServico(qmin, "SGR_TenQmin1", 1, "LBL_Combinacao3", "LBL_RGama2", "LBL_LTracao3",
+    layMin->addWidget(blocoServico(qmin, "SGR_TenQmin1", "LBL_Combinacao3", "LBL_RGama2", "LBL_LTracao3",
                                    "LBL_LComp3", QStringLiteral("- Combinação 1")));
-    layMin->addWidget(blocoServico(qmin, "SGR_TenQmin2", 2, "LBL_Combinacao4", "LBL_RGama3", "LBL_LTracao4",
+    layMin->addWidget(blocoServico(qmin, "SGR_TenQmin2", "LBL_Combinacao4", "LBL_RGama3", "LBL_LTracao4",
                                    "LBL_LComp4", QStringLiteral("- Combinação 2")));
     layMin->addStretch();
     pgc->addTab(qmax, QStringLiteral("Tensão em serviço - Acidental máxima"));

@@ -21,10 +21,9 @@ void BTN_CorrigirFissClick();
 // "Flecha": the deflection table.
 void BTN_CalcFlechaClick();
 
-// Paint rule of a stress grid: transfer-length columns 5 and 6 light yellow; a value below
-// the tension limit or above the compression limit red with white text. The limits are read
-// from the project state when the cell is painted.
-EstiloCelula estiloTensao(const StringGrid& grade, int c, int r, bool vazio, int combinacao);
+// Paint rule of a stress grid: transfer-length columns 5 and 6 light yellow; a stress beyond
+// the limits the check was made with red with white text (the grid is known by its name).
+EstiloCelula estiloTensao(const StringGrid& grade, int c, int r);
 
 // The "FISSURA" picture: the bottom of a section with one bar and its rectangle a, b, c, d.
 void desenharRecursoFissura(QPainter& p, QRect r);
