@@ -14,6 +14,12 @@
 
 namespace vantora {
 
+// "Pré-dimensionamento": the estimated strand area and effective depth at mid-span, with the
+// prestress type the class asks for and what they were computed from.
+struct tRegistroPredim {
+    bool completo = false;
+};
+
 // "Dimensionar": the design with the strands placed — d, d', the forces the section resists and
 // must resist, the design moment and the neutral axis of the ULS.
 struct tRegistroFlexao {
@@ -22,6 +28,18 @@ struct tRegistroFlexao {
     Real Md_kNm = 0;
     Real xdLimite = 0;         // the ductility limit on x/d the design was run with
     tResultadoLN linhaNeutra;  // y m, relY = y/d, strains ‰
+};
+
+// "Calcular Lp": the transfer and regularization lengths of the strands with what they were
+// computed from (the lengths themselves are inputs of the later steps and may be typed over).
+struct tRegistroTransferencia {
+    bool completo = false;
+};
+
+// "Perdas": the immediate and deferred losses of each face at the seven sections and at each
+// load age, with the inputs they were computed from.
+struct tRegistroPerdas {
+    bool completo = false;
 };
 
 // "Verificar": the five stress grids (transfer; q max and q min in combinations 1 and 2) at
@@ -51,6 +69,11 @@ struct tRegistroFlecha {
 struct tRegistroTransversal {
     bool completo = false;
     tEstribo estribo;  // VSd, VRd2 kN; spacings cm; "OK!" / "Não OK!" of the strut
+};
+
+// "Fissuração": the crack width of each bar of the tensioned face with what it was computed from.
+struct tRegistroFissuracao {
+    bool completo = false;
 };
 
 // "Região dos apoios": strand development at the end, the tie at the support, the splitting
@@ -120,10 +143,14 @@ struct tRegistroManuseio {
 };
 
 struct tRegistros {
+    tRegistroPredim predim;
     tRegistroFlexao flexao;
+    tRegistroTransferencia transferencia;
+    tRegistroPerdas perdas;
     tRegistroTensoes tensoes;
     tRegistroFlecha flecha;
     tRegistroTransversal transversal;
+    tRegistroFissuracao fissuracao;
     tRegistroApoio apoio;
     tRegistroManuseio manuseio;
 };
