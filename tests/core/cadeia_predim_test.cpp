@@ -51,7 +51,7 @@ tModelo Preparar(const tCaso& c) {
 std::string Pontos(const tSerie& s) {
     std::string out;
     char buf[64];
-    for (const auto& [x, y] : s.pontos) {
+    for (const auto& [x, y] : s.Pontos()) {
         if (!out.empty()) out += ';';
         std::snprintf(buf, sizeof buf, "%.17g,%.17g", static_cast<double>(x), static_cast<double>(y));
         out += buf;

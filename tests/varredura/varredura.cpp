@@ -119,7 +119,7 @@ tExecucao Abrir(const tArquivoProjeto& p) {
         for (const std::string& l : linhas)
             if (naoFinito(l)) r.falhas.push_back(std::string(kNaoFinito) + ": " + nome + " = " + l);
     for (const auto& [nome, s] : m.tela.series)
-        for (const auto& [x, y] : s.pontos)
+        for (const auto& [x, y] : s.Pontos())
             if (!std::isfinite(x) || !std::isfinite(y)) {
                 r.falhas.push_back(std::string(kPontoNaoFinito) + ": " + nome);
                 break;

@@ -30,15 +30,15 @@ bool PassoDimensionar(tModelo& m) {
     pr.perdaFinS = t.Num(Campo::EDB_PerdaFinS);
 
     // Iteration on d; the trials of the last solver run go to the M x LN chart.
-    std::vector<tPontoLN> pontos;
+    std::optional<tEntradaLN> ultima;
     tDimensionamento dm;
     try {
-        dm = Dimensionar(st, cam, pr, pontos);
+        dm = Dimensionar(st, cam, pr, ultima);
     } catch (...) {
-        EscreverPontosLN(t, pontos);
+        EscreverPontosLN(t, ultima);
         throw;
     }
-    EscreverPontosLN(t, pontos);
+    EscreverPontosLN(t, ultima);
     if (dm.falha != tFalhaLN::Nenhuma) {
         t.Mensagem(MensagemFalhaLN(dm.falha));
         return false;

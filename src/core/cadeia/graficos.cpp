@@ -15,11 +15,18 @@ void EscreverGraficoAp(tTela& t, const tGraficoAp& g, Real ap, const Real* apUti
         t.EscreverSerie("CHL_ApUtil", {});
 }
 
-void EscreverPontosLN(tTela& t, const std::vector<tPontoLN>& pontos) {
-    std::vector<std::pair<Real, Real>> p;
-    p.reserve(pontos.size());
-    for (const tPontoLN& q : pontos) p.emplace_back(q.y, q.m);
-    t.EscreverSerie(kSeriePontosLN, std::move(p));
+void EscreverPontosLN(tTela& t, const std::optional<tEntradaLN>& ultima) {
+    if (!ultima) {
+        t.EscreverSerie(kSeriePontosLN, {});
+        return;
+    }
+    t.EscreverSerieSobDemanda(kSeriePontosLN, [e = *ultima] {
+        const std::vector<tPontoLN> pontos = PontosLN(e);
+        tSerie::tPontos p;
+        p.reserve(pontos.size());
+        for (const tPontoLN& q : pontos) p.emplace_back(q.y, q.m);
+        return p;
+    });
 }
 
 }  // namespace vantora

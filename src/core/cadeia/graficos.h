@@ -1,5 +1,6 @@
 #pragma once
 // The points of the two charts the flexure steps draw, as series of the screen texts.
+#include <optional>
 #include <vector>
 
 #include "flexure/elu.h"
@@ -17,7 +18,8 @@ inline constexpr const char* kSeriePontosLN = "FRM_GraficoMLN.CHL_Points";
 // The seven condition segments (height k for condition k), the vertical line of the
 // required area `ap` and, when given, of the placed `apUtil`; the other series emptied.
 void EscreverGraficoAp(tTela& t, const tGraficoAp& g, Real ap, const Real* apUtil);
-// The solver's trials (x, M) of the M x LN chart.
-void EscreverPontosLN(tTela& t, const std::vector<tPontoLN>& pontos);
+// The solver's trials (x, M) of the M x LN chart, made when the chart or a dump reads them
+// (none when no scan completed).
+void EscreverPontosLN(tTela& t, const std::optional<tEntradaLN>& ultima);
 
 }  // namespace vantora

@@ -194,15 +194,15 @@ bool PassoPreDimensionar(tModelo& m) {
     t.Escrever("LBL_LTracao5", TextoLimiteTracao(st.LimiteTracaoVazio));
 
     // 14-17. Area at the ultimate limit state; the trials go to the M x LN chart.
-    std::vector<tPontoLN> pontos;
+    std::optional<tEntradaLN> ultima;
     tPreDimELU elu;
     try {
-        elu = PreDimensionamentoELU(st, pontos);
+        elu = PreDimensionamentoELU(st, ultima);
     } catch (...) {
-        EscreverPontosLN(t, pontos);
+        EscreverPontosLN(t, ultima);
         throw;
     }
-    EscreverPontosLN(t, pontos);
+    EscreverPontosLN(t, ultima);
     if (!elu.ok()) {
         t.Mensagem(MensagemFalhaLN(elu.falha));
         return false;

@@ -8,6 +8,19 @@ namespace vantora {
 
 tDimensionamento Dimensionar(ProjectState& st, const tCamadas& camadas, const tProtensaoDim& pr,
                              std::vector<tPontoLN>& pontos) {
+    std::optional<tEntradaLN> ultima;
+    try {
+        const tDimensionamento dm = Dimensionar(st, camadas, pr, ultima);
+        if (ultima) pontos = PontosLN(*ultima);
+        return dm;
+    } catch (...) {
+        if (ultima) pontos = PontosLN(*ultima);
+        throw;
+    }
+}
+
+tDimensionamento Dimensionar(ProjectState& st, const tCamadas& camadas, const tProtensaoDim& pr,
+                             std::optional<tEntradaLN>& ultima) {
     const tParametros& p = st.Parametros;
     tDimensionamento dm;
     const auto ativa = AreaAtivaCamadas(camadas);
@@ -27,8 +40,8 @@ tDimensionamento Dimensionar(ProjectState& st, const tCamadas& camadas, const tP
     Real sigmaPd = 0;
     for (int it = 1;; ++it) {
         dm.iteracoes = it;
-        tSolucaoLN ln = LinhaNeutraELU(st.Concretos, st.MdMeioVao, au.d, p.EDxd);
-        pontos = std::move(ln.pontos);
+        tSolucaoLN ln = LinhaNeutraELU(st.Concretos, st.MdMeioVao, au.d, p.EDxd, false);
+        ultima = tEntradaLN{st.Concretos, st.MdMeioVao, au.d, p.EDxd};
         dm.falha = ln.falha;
         if (ln.falha == tFalhaLN::LNAcimaLimite || ln.falha == tFalhaLN::ProfundidadeExcessiva) return dm;
         st.ResultadoLN = ln.resultado;

@@ -3,6 +3,7 @@
 // the user (NBR 6118 17.2): total strain of the bottom strands = pre-strain +
 // decompression strain + bending strain, iterated on the effective depth d.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "flexure/elu.h"
@@ -45,8 +46,11 @@ struct tDimensionamento {
 };
 
 // Steps up to the forces. Writes st.ResultadoLN after every solver run that gives a
-// result (not after "LN acima do limite x/d!") and its apSol at the end; `pontos` holds
-// the trials of the last solver run.
+// result (not after "LN acima do limite x/d!") and its apSol at the end; `ultima` holds
+// the inputs of the last solver run that completed (also when a later one throws).
+tDimensionamento Dimensionar(ProjectState& st, const tCamadas& camadas, const tProtensaoDim& pr,
+                             std::optional<tEntradaLN>& ultima);
+// The same with that run's trials made at once.
 tDimensionamento Dimensionar(ProjectState& st, const tCamadas& camadas, const tProtensaoDim& pr,
                              std::vector<tPontoLN>& pontos);
 

@@ -80,7 +80,15 @@ struct tParteLN {
     tConcreto c;
     Real sigmaCd = 0;  // kN/m²
     Real topo = 0;     // depth of the top of the part below the top fibre, m
+    Real fundoPm = 0;  // depth of its bottom, rounded to 1e-12 m (see BlocoLN)
 };
+
+// Depths are compared as exact arithmetic would, after rounding to 1e-12 m, since the scan's
+// steps and the sum of the heights carry noise far below that (a trial 1e-17 m past a flange
+// would otherwise take the web's formula).
+Real AoPicometro(Real v) {
+    return std::round(v * 1e12L);
+}
 
 // Parts present, topmost first, each with its design strength αc·fck/γc.
 std::vector<tParteLN> PartesLN(const std::array<tConcreto, 4>& partes) {
@@ -93,6 +101,7 @@ std::vector<tParteLN> PartesLN(const std::array<tConcreto, 4>& partes) {
         p.sigmaCd = Div(c.fck * c.alfaC * 1000, c.gamaC);
         p.topo = somaH;
         somaH += c.h;
+        p.fundoPm = AoPicometro(somaH);
         Q.push_back(p);
     }
     return Q;
@@ -107,48 +116,70 @@ struct tBlocoLN {
     Real sigmaCdM = 0, lambdaM = 0;
 };
 
-tBlocoLN BlocoLN(const std::vector<tParteLN>& Q, Real yk, Real d) {
+// What the parts above part j add to a block whose bottom lies in part j, for one d: those
+// parts are whole at every such depth, so the scan sums them once. The sums run in the same
+// order as a block's own, so a block adds up to the same bits either way.
+struct tAcimaLN {
+    Real bw = 0;  // the narrowest width down to part j (the web's)
+    Real somaF = 0, somaM = 0, sFck = 0, sAlfa = 0, sLambda = 0, sGama = 0;
+};
+std::vector<tAcimaLN> AcimaLN(const std::vector<tParteLN>& Q, Real d) {
+    std::vector<tAcimaLN> A(Q.size());
+    for (size_t j = 0; j < Q.size(); ++j) {
+        tAcimaLN& a = A[j];
+        a.bw = Q[0].c.b;
+        for (size_t i = 1; i <= j; ++i) a.bw = std::min(a.bw, Q[i].c.b);
+        for (size_t i = 0; i < j; ++i) {
+            const Real h = Q[i].c.h;
+            if (Q[i].c.b > a.bw) {
+                const Real F = Q[i].sigmaCd * h * (Q[i].c.b - a.bw);
+                a.somaF += F;
+                a.somaM += F * (d - (Q[i].topo + h / 2));
+            }
+        }
+        for (size_t i = 0; i < j; ++i) {
+            const Real h = Q[i].c.h;
+            a.sFck += Q[i].c.fck * h;
+            a.sAlfa += Q[i].c.alfaC * h;
+            a.sLambda += Q[i].c.lambda * h;
+            a.sGama += Q[i].c.gamaC * h;
+        }
+    }
+    return A;
+}
+
+tBlocoLN BlocoLN(const std::vector<tParteLN>& Q, const std::vector<tAcimaLN>& A, Real yk, Real d) {
     tBlocoLN b;
     // Part holding the bottom of the block. A trial landing on a boundary belongs to the
-    // part above it: depth and boundary are compared as exact arithmetic would, after
-    // rounding to 1e-12 m, since the scan's steps and the sum of the heights carry noise
-    // far below that (a trial 1e-17 m past a flange would otherwise take the web's formula).
-    const auto aoPicometro = [](Real v) { return std::round(v * 1e12L); };
+    // part above it.
+    const Real ykPm = AoPicometro(yk);
     size_t j = 0;
-    Real acumulado = 0;
     for (; j < Q.size(); ++j) {
-        acumulado += Q[j].c.h;
-        if (!(aoPicometro(acumulado) < aoPicometro(yk))) {
+        if (!(Q[j].fundoPm < ykPm)) {
             b.cabe = true;
             break;
         }
     }
     if (!b.cabe) return b;
-    const Real tj = Q[j].topo;
-    const Real hj = yk - tj;  // depth reached inside part j
+    const tParteLN& pj = Q[j];
+    const tAcimaLN& a = A[j];
+    const Real hj = yk - pj.topo;  // depth reached inside part j
 
-    Real bw = Q[0].c.b;
-    for (size_t i = 1; i <= j; ++i) bw = std::min(bw, Q[i].c.b);
+    const Real bw = a.bw;
     b.bw = bw;
-
-    for (size_t i = 0; i <= j; ++i) {
-        const Real h = i < j ? Q[i].c.h : hj;
-        if (Q[i].c.b > bw) {
-            const Real F = Q[i].sigmaCd * h * (Q[i].c.b - bw);
-            b.somaF += F;
-            b.somaM += F * (d - (Q[i].topo + h / 2));
-        }
+    b.somaF = a.somaF;
+    b.somaM = a.somaM;
+    if (pj.c.b > bw) {
+        const Real F = pj.sigmaCd * hj * (pj.c.b - bw);
+        b.somaF += F;
+        b.somaM += F * (d - (pj.topo + hj / 2));
     }
 
     // Height-weighted mean properties of the block; σ̄cd is the product of the means.
-    Real sFck = 0, sAlfa = 0, sLambda = 0, sGama = 0;
-    for (size_t i = 0; i <= j; ++i) {
-        const Real h = i < j ? Q[i].c.h : hj;
-        sFck += Q[i].c.fck * h;
-        sAlfa += Q[i].c.alfaC * h;
-        sLambda += Q[i].c.lambda * h;
-        sGama += Q[i].c.gamaC * h;
-    }
+    const Real sFck = a.sFck + pj.c.fck * hj;
+    const Real sAlfa = a.sAlfa + pj.c.alfaC * hj;
+    const Real sLambda = a.sLambda + pj.c.lambda * hj;
+    const Real sGama = a.sGama + pj.c.gamaC * hj;
     const Real fckM = Div(sFck, yk), alfaM = Div(sAlfa, yk);
     b.lambdaM = Div(sLambda, yk);
     const Real gamaM = Div(sGama, yk);
@@ -177,10 +208,12 @@ void DeformacoesELU(Real relY, Real lambdaM, Real& epsC, Real& epsP) {
 
 }  // namespace
 
-tSolucaoLN LinhaNeutraELU(const std::array<tConcreto, 4>& partes, Real Md, Real d, Real xdLim) {
+tSolucaoLN LinhaNeutraELU(const std::array<tConcreto, 4>& partes, Real Md, Real d, Real xdLim,
+                          bool comPontos) {
     tSolucaoLN s;
     s.resultado.d = d;
     const std::vector<tParteLN> Q = PartesLN(partes);
+    const std::vector<tAcimaLN> acima = AcimaLN(Q, d);
 
     const Real passo = 0.0001L;  // 0.1 mm
     const Real y0 = Finito(d * xdLim);
@@ -188,7 +221,7 @@ tSolucaoLN LinhaNeutraELU(const std::array<tConcreto, 4>& partes, Real Md, Real 
         s.falha = tFalhaLN::ProfundidadeExcessiva;
         return s;
     }
-    if (y0 > 0) s.pontos.reserve(static_cast<size_t>(y0 / passo) + 1);
+    if (comPontos && y0 > 0) s.pontos.reserve(static_cast<size_t>(y0 / passo) + 1);
 
     for (long k = 0;; ++k) {
         // Each trial restarts from the scan, not from the previous estimate.
@@ -197,7 +230,7 @@ tSolucaoLN LinhaNeutraELU(const std::array<tConcreto, 4>& partes, Real Md, Real 
             s.falha = tFalhaLN::LNAcimaLimite;
             return s;
         }
-        const tBlocoLN b = BlocoLN(Q, yk, d);
+        const tBlocoLN b = BlocoLN(Q, acima, yk, d);
         if (!b.cabe) {
             // The block would reach below the concrete: no compression zone can carry it.
             s.falha = tFalhaLN::SecaoInsuficiente;
@@ -205,7 +238,7 @@ tSolucaoLN LinhaNeutraELU(const std::array<tConcreto, 4>& partes, Real Md, Real 
         }
         const Real momentoAlma = Finito(Md - b.somaM);
         const Real M = Finito(b.somaM + b.sigmaCdM * b.bw * yk * (d - yk / 2));
-        s.pontos.push_back({yk, M});
+        if (comPontos) s.pontos.push_back({yk, M});
 
         const Real mi = Div(momentoAlma, d * d * b.sigmaCdM * b.bw);
         tResultadoLN& r = s.resultado;
@@ -228,10 +261,15 @@ tSolucaoLN LinhaNeutraELU(const std::array<tConcreto, 4>& partes, Real Md, Real 
     }
 }
 
+std::vector<tPontoLN> PontosLN(const tEntradaLN& e) {
+    return LinhaNeutraELU(e.partes, e.Md, e.d, e.xdLim, true).pontos;
+}
+
 tMomentoResistente MomentoResistente(const std::array<tConcreto, 4>& partes, Real d,
                                      const std::function<Real(Real epsP)>& tracao) {
     tMomentoResistente r;
     const std::vector<tParteLN> Q = PartesLN(partes);
+    const std::vector<tAcimaLN> acima = AcimaLN(Q, d);
     if (Q.empty() || !(d > 0)) return r;
     Real alturaTotal = 0;
     for (const tParteLN& p : Q) alturaTotal += p.c.h;
@@ -241,7 +279,7 @@ tMomentoResistente MomentoResistente(const std::array<tConcreto, 4>& partes, Rea
         Real C, T, M, epsC, epsP, lambdaM;
     };
     const auto em = [&](Real y) {
-        const tBlocoLN b = BlocoLN(Q, y, d);
+        const tBlocoLN b = BlocoLN(Q, acima, y, d);
         tPonto p{};
         p.C = b.somaF + b.sigmaCdM * b.bw * y;
         p.M = b.somaM + b.sigmaCdM * b.bw * y * (d - y / 2);

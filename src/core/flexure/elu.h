@@ -85,7 +85,17 @@ constexpr long kMaxTentativasLN = 1000000;
 // Depth of the rectangular stress block for the design moment Md (kN.m) at effective depth
 // d (m), scanning downwards from d·xdLim in steps of 0.1 mm; the first trial at which the
 // web's own block depth agrees within 1 mm wins (NBR 6118 17.2.2, 14.6.4.3).
-tSolucaoLN LinhaNeutraELU(const std::array<tConcreto, 4>& partes, Real Md, Real d, Real xdLim);
+// `comPontos` false leaves `pontos` empty: the chain keeps the inputs instead (tEntradaLN) and
+// the points are made again when a chart asks for them.
+tSolucaoLN LinhaNeutraELU(const std::array<tConcreto, 4>& partes, Real Md, Real d, Real xdLim,
+                          bool comPontos = true);
+
+// What one scan ran on: the same inputs always give the same trials.
+struct tEntradaLN {
+    std::array<tConcreto, 4> partes{};
+    Real Md = 0, d = 0, xdLim = 0;
+};
+std::vector<tPontoLN> PontosLN(const tEntradaLN& e);
 
 // The moment the placed reinforcement resists, by strain compatibility with the same stress
 // block and ULS strains as LinhaNeutraELU: the block depth y at which the compression equals

@@ -176,6 +176,18 @@ std::array<tCondicaoAp, 7> CondicoesPreDim(const ProjectState& st) {
 }
 
 tPreDimELU PreDimensionamentoELU(ProjectState& st, std::vector<tPontoLN>& pontos) {
+    std::optional<tEntradaLN> ultima;
+    try {
+        const tPreDimELU r = PreDimensionamentoELU(st, ultima);
+        if (ultima) pontos = PontosLN(*ultima);
+        return r;
+    } catch (...) {
+        if (ultima) pontos = PontosLN(*ultima);
+        throw;
+    }
+}
+
+tPreDimELU PreDimensionamentoELU(ProjectState& st, std::optional<tEntradaLN>& ultima) {
     const tParametros& p = st.Parametros;
     tPreDimELU r;
     r.d = st.AlturaComposta - 0.04L;  // strand centroid 4 cm above the bottom
@@ -183,8 +195,8 @@ tPreDimELU PreDimensionamentoELU(ProjectState& st, std::vector<tPontoLN>& pontos
     const Real sigmaPi = TensaoInicialLimite(p.EDGamaS * p.EDFptd, p.EDGamaS * p.EDFpyd);
     r.sigmaPinf = 0.75L * sigmaPi / 10;
 
-    tSolucaoLN ln = LinhaNeutraELU(st.Concretos, st.MdMeioVao, r.d, p.EDxd);
-    pontos = std::move(ln.pontos);
+    tSolucaoLN ln = LinhaNeutraELU(st.Concretos, st.MdMeioVao, r.d, p.EDxd, false);
+    ultima = tEntradaLN{st.Concretos, st.MdMeioVao, r.d, p.EDxd};
     r.falha = ln.falha;
     if (ln.falha == tFalhaLN::LNAcimaLimite || ln.falha == tFalhaLN::ProfundidadeExcessiva) return r;
     st.ResultadoLN = ln.resultado;

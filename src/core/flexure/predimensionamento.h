@@ -4,6 +4,7 @@
 // area needed at the ultimate limit state at mid-span and the admissible Ap intervals of
 // the seven stress conditions.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,8 @@ std::array<tCondicaoAp, 7> CondicoesPreDim(const ProjectState& st);
 // no decompression strain. Reads Concretos, MdMeioVao, AlturaComposta and the parameters
 // of `st`; stores the solver result in st.ResultadoLN as soon as it exists (not after
 // "LN acima do limite x/d!"), then st.SigmaPd and ResultadoLN.apSol (= ApPreDim).
-// `pontos` receives the trials of the solver.
+// `ultima` receives the solver's inputs once it completes (its trials: PontosLN), or `pontos`
+// the trials themselves.
 struct tPreDimELU {
     tFalhaLN falha = tFalhaLN::Nenhuma;
     Real d = 0;          // m
@@ -109,6 +111,7 @@ struct tPreDimELU {
     Real ap = 0;         // cm²
     bool ok() const { return falha == tFalhaLN::Nenhuma; }
 };
+tPreDimELU PreDimensionamentoELU(ProjectState& st, std::optional<tEntradaLN>& ultima);
 tPreDimELU PreDimensionamentoELU(ProjectState& st, std::vector<tPontoLN>& pontos);
 
 }  // namespace vantora

@@ -31,7 +31,7 @@ std::vector<std::string> LinhasModelo(const tModelo& m) {
         out.push_back("LBX_Linha#" + std::to_string(i) + '\t' + m.legendas[i]);
     for (const auto& [nome, s] : m.tela.series) {
         std::string pts;
-        for (const auto& [x, y] : s.pontos) {
+        for (const auto& [x, y] : s.Pontos()) {
             if (!pts.empty()) pts += ';';
             pts += Numero17(x) + ',' + Numero17(y);
         }

@@ -87,7 +87,12 @@ void tTela::EscreverMemo(const std::string& nome, std::vector<std::string> linha
 }
 
 void tTela::EscreverSerie(const std::string& nome, std::vector<std::pair<Real, Real>> pontos) {
-    series[nome].pontos = std::move(pontos);
+    series[nome].Definir(std::move(pontos));
+    alterados.insert(nome);
+}
+
+void tTela::EscreverSerieSobDemanda(const std::string& nome, std::function<tSerie::tPontos()> gerador) {
+    series[nome].DefinirSobDemanda(std::move(gerador));
     alterados.insert(nome);
 }
 

@@ -5,6 +5,7 @@
 // A step reads its inputs here through the reading rule and writes every text it shows;
 // the windows copy the written names onto their controls, vantora-calc prints them.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,10 +18,34 @@
 
 namespace vantora {
 
-struct tSerie {
-    std::vector<std::pair<Real, Real>> pontos;
+// A chart series. Its points are either given or made on the first read by a generator: the
+// chain's thousands of solver trials are only worth making when a chart or a dump shows them.
+class tSerie {
+   public:
+    using tPontos = std::vector<std::pair<Real, Real>>;
     std::string titulo;
     bool comTitulo = false;  // the title was set by a step
+
+    const tPontos& Pontos() const {
+        if (gerador_) {
+            pontos_ = gerador_();
+            gerador_ = nullptr;
+        }
+        return pontos_;
+    }
+    void Definir(tPontos pontos) {
+        pontos_ = std::move(pontos);
+        gerador_ = nullptr;
+    }
+    // `gerador` must give the same points whenever it is called (it runs at most once).
+    void DefinirSobDemanda(std::function<tPontos()> gerador) {
+        pontos_.clear();
+        gerador_ = std::move(gerador);
+    }
+
+   private:
+    mutable tPontos pontos_;
+    mutable std::function<tPontos()> gerador_;
 };
 
 // The full-precision number behind a result cell's text and the format that shows it: the
@@ -76,6 +101,7 @@ class tTela {
 
     void EscreverMemo(const std::string& nome, std::vector<std::string> linhas);
     void EscreverSerie(const std::string& nome, std::vector<std::pair<Real, Real>> pontos);
+    void EscreverSerieSobDemanda(const std::string& nome, std::function<tSerie::tPontos()> gerador);
     void TituloSerie(const std::string& nome, std::string titulo);
 
     // One of the program's own messages (a box with one OK button in the windows).

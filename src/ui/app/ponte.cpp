@@ -132,8 +132,9 @@ void aplicarTela(tTela& t) {
         } else if (auto is = t.series.find(nome); is != t.series.end()) {
             QXYSeries* s = serie(qs(nome));
             QList<QPointF> pts;
-            pts.reserve(static_cast<qsizetype>(is->second.pontos.size()));
-            for (const auto& [x, y] : is->second.pontos)
+            const tSerie::tPontos& pontos = is->second.Pontos();
+            pts.reserve(static_cast<qsizetype>(pontos.size()));
+            for (const auto& [x, y] : pontos)
                 pts.append(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
             s->replace(pts);
             if (is->second.comTitulo) s->setName(qs(is->second.titulo));
