@@ -2,10 +2,12 @@
 // then every other field; ";" between values, "." as decimal point, UTF-8 with BOM.
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "cadeia/grades_resultado.h"
+#include "cadeia/perdas.h"
 #include "cadeia/veredictos.h"
 #include "relatorio/conteudo.h"
 #include "relatorio/relatorio.h"
@@ -58,6 +60,48 @@ QPair<int, int> tamanho(const tTela& t, const std::string& nome) {
         }
     }
     return {C, R};
+}
+
+// The loss grids as tables: the positions with the abscissas of the losses' last run, a first
+// column naming the loss, whole MPa as the screen rounds them (the screen's texts when the step
+// has no result). False for any other grid.
+bool blocoPerdas(QString& s, const tModelo& m, const tGradeResultado& g) {
+    const struct {
+        const char* nome;
+        std::size_t face;
+        bool imediatas;
+    } grades[] = {{"SGR_PerInfIni", 0, true},
+                  {"SGR_PerInfDif", 0, false},
+                  {"SGR_PerSupIni", 1, true},
+                  {"SGR_PerSupDif", 1, false}};
+    const auto it = std::find_if(std::begin(grades), std::end(grades),
+                                 [&g](const auto& x) { return std::string(x.nome) == g.nome; });
+    if (it == std::end(grades)) return false;
+    const tRegistroPerdas& p = m.resultados.perdas;
+    s += QLatin1Char('\n');
+    QStringList titulo{QStringLiteral("%1 (%2)").arg(QString::fromUtf8(g.titulo), QLatin1String(g.nome))};
+    if (g.passo) titulo << QStringLiteral("Situação da etapa: ") + q(TextoEstado(EstadoDoPasso(m, *g.passo)));
+    s += linha(titulo);
+    QStringList cab{QStringLiteral("Perda (MPa)")};
+    for (std::size_t c = 0; c < 7; ++c)
+        cab << (p.completo ? QStringLiteral("%1 (x = %2 m)")
+                                 .arg(QString::fromUtf8(kPosicoesTensao[c]), q(Formatar(p.abscissa_m[c], 2)))
+                           : QString::fromUtf8(kPosicoesTensao[c]));
+    s += linha(cab);
+    const bool vazio = p.faces[it->face].semCordoalhas;
+    const std::size_t linhas = it->imediatas ? 4 : 5;
+    for (std::size_t r = 0; r < linhas; ++r) {
+        QStringList l{
+            QString::fromUtf8(it->imediatas ? kLinhasPerdasImediatas[r] : kLinhasPerdasDiferidas[r])};
+        const std::array<Real, 7> v = LinhaPerdas(p, it->face, it->imediatas, r);
+        const int linhaGrade = static_cast<int>(r) + (it->imediatas ? 1 : 0);
+        for (std::size_t c = 0; c < 7; ++c)
+            l << (!p.completo ? textoTela(m, tTela::NomeCelula(g.nome, static_cast<int>(c) + 1, linhaGrade))
+                  : vazio     ? QStringLiteral("-")
+                              : q(FormatarInteiro(v[c])));
+        s += linha(l);
+    }
+    return true;
 }
 
 }  // namespace
@@ -113,7 +157,8 @@ QByteArray textoCsv(const tModelo& m, const InfoRelatorio& info) {
         }
     };
     for (const tGradeCsv& g : kGradesIniciais) bloco(g.nome, g.titulo, std::nullopt, false);
-    for (const tGradeResultado& g : kGradesResultado) bloco(g.nome, g.titulo, g.passo, g.tensoes);
+    for (const tGradeResultado& g : kGradesResultado)
+        if (!blocoPerdas(s, m, g)) bloco(g.nome, g.titulo, g.passo, g.tensoes);
     // Every other result and input field, and the memo lines, by their names.
     s += QLatin1Char('\n');
     s += linha({QStringLiteral("Campos (campo)"), QStringLiteral("Texto exibido")});
