@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "cadeia/abertura.h"
 #include "cadeia/perdas.h"
 #include "projectfile/projeto.h"
 #include "projeto/inicial.h"

@@ -285,7 +285,8 @@ void secaoPerdas(Html& h, const tModelo& m) {
                         linha << (f.semCordoalhas ? QStringLiteral("-") : inteiro(v[c]));
                     l << linha;
                 }
-            h.tabela(l);
+            // A wide first column: the header's abscissas would squeeze the captions.
+            h.tabela(l, true, {}, {23, 11, 11, 11, 11, 11, 11, 11});
         }
     }
     {
