@@ -119,9 +119,8 @@ tPerdasFace Face(const tResultadoPerdas& r, bool inferior) {
 }
 
 void EscreverGrades(tTela& t, const tRegistroPerdas& p, std::size_t face) {
-    const std::string s = face == 0 ? "Inf" : "Sup";
-    const std::string ini = "SGR_Per" + s + "Ini";
-    const std::string dif = "SGR_Per" + s + "Dif";
+    const std::string ini = kGradesPerdas[face][0];
+    const std::string dif = kGradesPerdas[face][1];
     const bool vazio = p.faces[face].semCordoalhas;  // no top strands: "-" instead of numbers
     const auto linha = [&](const std::string& g, int r, bool imediatas, std::size_t l) {
         const std::array<Real, 7> v = LinhaPerdas(p, face, imediatas, l);

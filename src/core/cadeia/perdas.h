@@ -34,6 +34,10 @@ inline constexpr Campo kPerdaIdade[2][7] = {
     {Campo::EDB_DPprotS, Campo::EDB_DPppS, Campo::EDB_DPlajeS, Campo::EDB_DPcapaS, Campo::EDB_DPparedeS,
      Campo::EDB_DPrevestS, Campo::EDB_DPacidS}};
 
+// The loss grids of each face ([0] bottom, [1] top): the immediate losses, then the deferred.
+inline constexpr const char* kGradesPerdas[2][2] = {{"SGR_PerInfIni", "SGR_PerInfDif"},
+                                                    {"SGR_PerSupIni", "SGR_PerSupDif"}};
+
 // The rows of the loss grids as the screen captions them: the immediate grid (SGR_Per…Ini) below
 // its header row, the deferred grid (SGR_Per…Dif) from its first row.
 inline constexpr const char* kLinhasPerdasImediatas[4] = {"Def. Anc.", "Rel. Inicial", "Def. Conc.",

@@ -2,7 +2,6 @@
 // then every other field; ";" between values, "." as decimal point, UTF-8 with BOM.
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -66,17 +65,15 @@ QPair<int, int> tamanho(const tTela& t, const std::string& nome) {
 // column naming the loss, whole MPa as the screen rounds them (the screen's texts when the step
 // has no result). False for any other grid.
 bool blocoPerdas(QString& s, const tModelo& m, const tGradeResultado& g) {
-    const struct {
-        const char* nome;
-        std::size_t face;
-        bool imediatas;
-    } grades[] = {{"SGR_PerInfIni", 0, true},
-                  {"SGR_PerInfDif", 0, false},
-                  {"SGR_PerSupIni", 1, true},
-                  {"SGR_PerSupDif", 1, false}};
-    const auto it = std::find_if(std::begin(grades), std::end(grades),
-                                 [&g](const auto& x) { return std::string(x.nome) == g.nome; });
-    if (it == std::end(grades)) return false;
+    std::size_t face = 2, tipo = 0;  // tipo 0: the immediate losses, 1: the deferred
+    for (std::size_t f = 0; f < 2; ++f)
+        for (std::size_t k = 0; k < 2; ++k)
+            if (std::string(kGradesPerdas[f][k]) == g.nome) {
+                face = f;
+                tipo = k;
+            }
+    if (face == 2) return false;
+    const bool imediatas = tipo == 0;
     const tRegistroPerdas& p = m.resultados.perdas;
     s += QLatin1Char('\n');
     QStringList titulo{QStringLiteral("%1 (%2)").arg(QString::fromUtf8(g.titulo), QLatin1String(g.nome))};
@@ -88,13 +85,12 @@ bool blocoPerdas(QString& s, const tModelo& m, const tGradeResultado& g) {
                                  .arg(QString::fromUtf8(kPosicoesTensao[c]), q(Formatar(p.abscissa_m[c], 2)))
                            : QString::fromUtf8(kPosicoesTensao[c]));
     s += linha(cab);
-    const bool vazio = p.faces[it->face].semCordoalhas;
-    const std::size_t linhas = it->imediatas ? 4 : 5;
+    const bool vazio = p.faces[face].semCordoalhas;
+    const std::size_t linhas = imediatas ? 4 : 5;
     for (std::size_t r = 0; r < linhas; ++r) {
-        QStringList l{
-            QString::fromUtf8(it->imediatas ? kLinhasPerdasImediatas[r] : kLinhasPerdasDiferidas[r])};
-        const std::array<Real, 7> v = LinhaPerdas(p, it->face, it->imediatas, r);
-        const int linhaGrade = static_cast<int>(r) + (it->imediatas ? 1 : 0);
+        QStringList l{QString::fromUtf8(imediatas ? kLinhasPerdasImediatas[r] : kLinhasPerdasDiferidas[r])};
+        const std::array<Real, 7> v = LinhaPerdas(p, face, imediatas, r);
+        const int linhaGrade = static_cast<int>(r) + (imediatas ? 1 : 0);
         for (std::size_t c = 0; c < 7; ++c)
             l << (!p.completo ? textoTela(m, tTela::NomeCelula(g.nome, static_cast<int>(c) + 1, linhaGrade))
                   : vazio     ? QStringLiteral("-")
