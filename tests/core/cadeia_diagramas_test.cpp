@@ -26,7 +26,7 @@ TEST(DiagramasVao, PositionsMirroredAboutMidSpan) {
     tModelo m = Vazio();
     m.tela.textos["EDB_vao"] = "24";  // changed after the check: the diagrams keep their 20 m
     const std::vector<tDiagramaVao> ds = DiagramasAoLongoDoVao(m);
-    ASSERT_EQ(ds.size(), 3u);  // transfer and both service diagrams; no loss fields
+    ASSERT_EQ(ds.size(), 3u);  // transfer and both service diagrams; no losses computed
     const tDiagramaVao& d = ds[0];
     EXPECT_EQ(d.titulo, "Tensões em vazio ao longo do vão");
     EXPECT_EQ(d.vao, 20);
@@ -49,24 +49,40 @@ TEST(DiagramasVao, PositionsMirroredAboutMidSpan) {
     }
 }
 
-TEST(DiagramasVao, NothingWithoutAResultAndNoLossesFromTextsThatAreNotNumbers) {
+TEST(DiagramasVao, NothingWithoutAResultAndTheLossesFromTheirOwnRecord) {
     tModelo m = Vazio();
     m.resultados.tensoes.completo = false;  // the check failed or never ran
     EXPECT_TRUE(DiagramasAoLongoDoVao(m).empty());
     m = Vazio();
     m.resultados.tensoes.vao_m = 0;
     EXPECT_TRUE(DiagramasAoLongoDoVao(m).empty());
-    // The loss diagram reads the loss fields (a user may type over them): all seven or none.
+    // The loss diagram draws the losses step's record over its own span and positions (here
+    // 16 m, Lp 0.8 m), with or without a stress result; the loss fields play no part.
     m = Vazio();
-    for (int k = 1; k <= 7; ++k) {
-        m.tela.textos["EDB_PTImedI" + std::to_string(k)] = "8.0";
-        m.tela.textos["EDB_PTDifI" + std::to_string(k)] = "25.5";
+    for (int k = 1; k <= 7; ++k) m.tela.textos["EDB_PTDifI" + std::to_string(k)] = "25.5";
+    EXPECT_EQ(DiagramasAoLongoDoVao(m).size(), 3u);
+    tRegistroPerdas& p = m.resultados.perdas;
+    p.completo = true;
+    p.vao_m = 16;
+    p.abscissa_m = {1.6L, 3.2L, 4.8L, 6.4L, 8, 0.8L, 0.8L};
+    for (std::size_t c = 0; c < 7; ++c) {
+        p.faces[0].imediatasPct[c] = 8 + static_cast<Real>(c);
+        p.faces[0].totalPct[c] = 20 + static_cast<Real>(c);
     }
-    EXPECT_EQ(DiagramasAoLongoDoVao(m).size(), 4u);
-    for (const char* texto : {"1,5", "-", ""}) {
-        tModelo n = m;
-        n.tela.textos["EDB_PTDifI3"] = texto;
-        EXPECT_EQ(DiagramasAoLongoDoVao(n).size(), 3u) << texto;
+    for (const bool comTensoes : {true, false}) {
+        m.resultados.tensoes.completo = comTensoes;
+        const std::vector<tDiagramaVao> ds = DiagramasAoLongoDoVao(m);
+        ASSERT_EQ(ds.size(), comTensoes ? 4u : 1u);
+        const tDiagramaVao& d = ds.back();
+        EXPECT_EQ(d.titulo, "Perdas de protensão ao longo do vão, cordoalhas inferiores");
+        EXPECT_EQ(d.vao, 16);
+        ASSERT_EQ(d.curvas.size(), 2u);
+        const auto& dif = d.curvas[1].pontos;
+        ASSERT_EQ(dif.size(), 11u);  // 0.8 once, 1.6..8, and their mirrors
+        EXPECT_EQ(dif.front(), (std::pair<Real, Real>{0.8L, 25}));
+        EXPECT_EQ(dif[5], (std::pair<Real, Real>{8, 24}));
+        EXPECT_NEAR(static_cast<double>(dif.back().first), 15.2, 1e-9);
+        EXPECT_EQ(d.curvas[0].pontos[5].second, 12);
     }
 }
 

@@ -335,6 +335,26 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
         const auto m = cabecalho.match(c[0]);
         if (m.hasMatch()) {
             grades << m.captured(1);
+            // A loss grid: a header row with the positions ("Perda (MPa);S1 (x = 2.00 m);...") and
+            // a first column naming the loss, the screen's row captions; the header stands for the
+            // immediate grid's row 0 (its corner caption, the unit, is in the block's title).
+            if (i + 1 < linhas.size() && linhas[i + 1].startsWith(QLatin1String("Perda (MPa);"))) {
+                const QStringList h = camposCsv(linhas[i + 1]);
+                QCOMPARE(h.size(), 8);
+                QVERIFY2(h[5].startsWith(QLatin1String("S5 (x = ")) && h[5].endsWith(QLatin1String(" m)")),
+                         qPrintable(h[5]));
+                const int r0 = m.captured(1).endsWith(QLatin1String("Ini")) ? 1 : 0;
+                for (int k = 1; r0 == 1 && k < h.size(); ++k)
+                    lido.insert(QStringLiteral("%1[%2,0]").arg(m.captured(1)).arg(k),
+                                h[k].section(QStringLiteral(" (x = "), 0, 0));
+                for (int r = 0; i + 2 + r < linhas.size() && !linhas[i + 2 + r].isEmpty(); ++r) {
+                    const QStringList cel = camposCsv(linhas[i + 2 + r]);
+                    for (int k = 0; k < cel.size(); ++k)
+                        lido.insert(QStringLiteral("%1[%2,%3]").arg(m.captured(1)).arg(k).arg(r + r0),
+                                    cel[k]);
+                }
+                continue;
+            }
             // A stress grid carries a header row ("Fibra;S1 (x = 2.0 m);...") and a first column
             // naming the fibre; the other grids are their cells as they stand.
             const bool comCabecalho =
@@ -370,6 +390,7 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
                            !n.startsWith(QLatin1String("CHL_")) && !n.contains(QLatin1String(".CHL_")) &&
                            n != QLatin1String("FRM_PTracao");
         if (!celulaResultado && !campo) continue;
+        if (n.startsWith(QLatin1String("SGR_Per")) && n.endsWith(QLatin1String("Ini[0,0]"))) continue;
         QVERIFY2(lido.contains(n), qPrintable(n));
         // A grouped number ("1 738.1") is written without its thousands spaces.
         const QString esperado =
@@ -591,7 +612,9 @@ void RelatorioTest::etapaQueFalhouEDitaEmSeuLugar() {
     QVERIFY(html.mid(proxima).contains(QStringLiteral(">Não calculado</span>")));
 
     const QString csv = QString::fromUtf8(textoCsv(m, info));
-    QVERIFY(csv.contains(QStringLiteral("(SGR_PerInfIni);Situação da etapa: Falhou\n;\n;10\n")));
+    QVERIFY(
+        csv.contains(QStringLiteral("(SGR_PerInfIni);Situação da etapa: Falhou\nPerda (MPa);S1;S2;S3;S4;S5;"
+                                    "SLp,i;SLp,s\nDef. Anc.;10;;;;;;\n")));
 }
 
 // The span changed and not recalculated: the deflection limit is derived from the span the

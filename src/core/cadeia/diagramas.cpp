@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "cadeia/perdas.h"
 #include "cadeia/verificacoes.h"
 #include "checks/manuseio.h"
 #include "flexure/forcas.h"
@@ -65,13 +66,35 @@ tCurvaVao Limite(const std::string& nome, Real v, Real vao) {
     return {nome, {{0, v}, {vao, v}}};
 }
 
+// The bottom strands' losses as the losses step computed them, over the span and positions of
+// that run (the fields may have been typed over since: the strand forces read those).
+void DiagramaPerdas(const tRegistroPerdas& p, std::vector<tDiagramaVao>& out) {
+    if (!p.completo || !(p.vao_m > 0)) return;
+    const tPerdasFace& f = p.faces[0];
+    tDiagramaVao d{"Perdas de protensão ao longo do vão, cordoalhas inferiores", "%", p.vao_m, {}, {}};
+    tCurvaVao ime{"imediatas", {}}, dif{"diferidas (totais)", {}};
+    const auto valores = [](const std::array<Real, 7>& a) {
+        return [&a](int c, Real& v) {
+            v = a[static_cast<std::size_t>(c)];
+            return true;
+        };
+    };
+    Curva(p.abscissa_m, p.vao_m, valores(f.imediatasPct), ime);
+    Curva(p.abscissa_m, p.vao_m, valores(f.totalPct), dif);
+    d.curvas = {ime, dif};
+    out.push_back(d);
+}
+
 }  // namespace
 
 std::vector<tDiagramaVao> DiagramasAoLongoDoVao(const tModelo& m) {
     std::vector<tDiagramaVao> out;
     const tRegistroTensoes& r = m.resultados.tensoes;
     // The span and positions the stresses were computed for, even when the span has changed since.
-    if (!r.completo || !(r.vao_m > 0)) return out;
+    if (!r.completo || !(r.vao_m > 0)) {
+        DiagramaPerdas(m.resultados.perdas, out);
+        return out;
+    }
     const Real vao = r.vao_m;
     const auto& x = r.abscissa_m;
     const auto grade = [&r](int g, int fibra) {
@@ -109,17 +132,7 @@ std::vector<tDiagramaVao> DiagramasAoLongoDoVao(const tModelo& m) {
                      Limite("compressão", limite(comb1).compressao, vao)};
         out.push_back(d);
     }
-    {  // Total losses of the bottom strands: the fields, since a user may type over them.
-        tDiagramaVao d{"Perdas de protensão ao longo do vão, cordoalhas inferiores", "%", vao, {}, {}};
-        tCurvaVao ime{"imediatas", {}}, dif{"diferidas (totais)", {}};
-        const auto campo = [&m](const char* pre) {
-            return [&m, pre](int c, Real& v) { return Ler(m, std::string(pre) + std::to_string(c + 1), v); };
-        };
-        if (Curva(x, vao, campo("EDB_PTImedI"), ime) && Curva(x, vao, campo("EDB_PTDifI"), dif)) {
-            d.curvas = {ime, dif};
-            out.push_back(d);
-        }
-    }
+    DiagramaPerdas(m.resultados.perdas, out);
     return out;
 }
 
@@ -180,10 +193,10 @@ std::vector<tCurvaVao> ForcaProtensaoAoLongoDoVao(const tModelo& m) {
     const tGruposCordoalhas grupos = GruposCordoalhas(m.camadas, isoladas);
 
     // Loss percentages at the seven positions, mirrored about mid-span.
-    const auto perdas = [&](const std::string& prefixo, std::vector<std::pair<Real, Real>>& p) {
+    const auto perdas = [&](const Campo(&campos)[7], std::vector<std::pair<Real, Real>>& p) {
         for (int k = 1; k <= 7; ++k) {
             Real v = 0;
-            if (!Ler(m, prefixo + std::to_string(k), v)) return false;
+            if (!Ler(m, NomeCampo(campos[k - 1]), v)) return false;
             const Real x = AbscissaPosicao(k, L, Lpi, Lps);
             p.emplace_back(x, v);
             p.emplace_back(L - x, v);
@@ -192,8 +205,9 @@ std::vector<tCurvaVao> ForcaProtensaoAoLongoDoVao(const tModelo& m) {
         return true;
     };
     std::vector<std::pair<Real, Real>> imedI, imedS, totI, totS;
-    if (!perdas("EDB_PTImedI", imedI) || !perdas("EDB_PTDifI", totI)) return {};
-    if (superiores && (!perdas("EDB_PTImedS", imedS) || !perdas("EDB_PTDifS", totS))) return {};
+    // The percentages the stress check used: the fields, which a user may type over.
+    if (!perdas(kPerdaImediata[0], imedI) || !perdas(kPerdaDiferida[0], totI)) return {};
+    if (superiores && (!perdas(kPerdaImediata[1], imedS) || !perdas(kPerdaDiferida[1], totS))) return {};
 
     // Abscissas: a fine grid plus every start and end of a transfer ramp, on both halves.
     std::vector<Real> xs;

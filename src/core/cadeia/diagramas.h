@@ -1,6 +1,6 @@
 #pragma once
 // Data of the diagrams along the span that the report and the windows draw: the fibre
-// stresses of the stress check, the losses of the loss fields, and the strand forces at
+// stresses of the stress check, the losses the losses step computed, and the strand forces at
 // every abscissa, from the layer list, the debonded counts, the transfer lengths, the initial
 // stresses and the loss percentages at the seven positions.
 #include <optional>
@@ -27,8 +27,9 @@ struct tDiagramaVao {
 
 // The stress diagrams at transfer, with q max and with q min (both service combinations), from
 // the stress check's results, with the span and positions they were computed for (mirrored
-// about mid-span); then the bottom strands' losses, when all the loss fields hold numbers.
-// None before the stress check has a result.
+// about mid-span), none before the stress check has a result; then the bottom strands' losses
+// as the losses step computed them, over the span and positions of that run, when it has a
+// result.
 std::vector<tDiagramaVao> DiagramasAoLongoDoVao(const tModelo& m);
 
 // The stresses along the beam at lifting (top and bottom fibres under β and under its relief

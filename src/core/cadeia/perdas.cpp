@@ -10,24 +10,6 @@ namespace vantora {
 
 namespace {
 
-// The loss percentages of the strands of one face at the seven sections, [0] bottom, [1] top.
-constexpr Campo kPerdaImediata[2][7] = {
-    {Campo::EDB_PTImedI1, Campo::EDB_PTImedI2, Campo::EDB_PTImedI3, Campo::EDB_PTImedI4, Campo::EDB_PTImedI5,
-     Campo::EDB_PTImedI6, Campo::EDB_PTImedI7},
-    {Campo::EDB_PTImedS1, Campo::EDB_PTImedS2, Campo::EDB_PTImedS3, Campo::EDB_PTImedS4, Campo::EDB_PTImedS5,
-     Campo::EDB_PTImedS6, Campo::EDB_PTImedS7}};
-constexpr Campo kPerdaDiferida[2][7] = {
-    {Campo::EDB_PTDifI1, Campo::EDB_PTDifI2, Campo::EDB_PTDifI3, Campo::EDB_PTDifI4, Campo::EDB_PTDifI5,
-     Campo::EDB_PTDifI6, Campo::EDB_PTDifI7},
-    {Campo::EDB_PTDifS1, Campo::EDB_PTDifS2, Campo::EDB_PTDifS3, Campo::EDB_PTDifS4, Campo::EDB_PTDifS5,
-     Campo::EDB_PTDifS6, Campo::EDB_PTDifS7}};
-// The losses at each load age (prestress, self-weight, then the five later loads), [0] bottom,
-// [1] top.
-constexpr Campo kPerdaIdade[2][7] = {
-    {Campo::EDB_DPprotI, Campo::EDB_DPppI, Campo::EDB_DPlajeI, Campo::EDB_DPcapaI, Campo::EDB_DPparedeI,
-     Campo::EDB_DPrevestI, Campo::EDB_DPacidI},
-    {Campo::EDB_DPprotS, Campo::EDB_DPppS, Campo::EDB_DPlajeS, Campo::EDB_DPcapaS, Campo::EDB_DPparedeS,
-     Campo::EDB_DPrevestS, Campo::EDB_DPacidS}};
 // Stiffness and cracking moment at the ages of CalcularRigidez, in its order.
 constexpr Campo kInercia[NumIdadesRigidez] = {Campo::EDB_ImPP,     Campo::EDB_ImLaje,   Campo::EDB_ImCapa,
                                               Campo::EDB_ImParede, Campo::EDB_ImRevest, Campo::EDB_ImAcid,
@@ -108,48 +90,58 @@ void GuardarMomentos(ProjectState& st, const std::array<tMomentos, NumCargas>& m
     }
 }
 
-void LinhaGrade(tTela& t, const std::string& g, int r, const tMomentos& v) {
-    for (int k = 1; k <= 7; ++k) t.EscreverNumero(g, k, r, v[static_cast<std::size_t>(k)], &FormatarInteiro);
-}
-void LinhaGrade(tTela& t, const std::string& g, int r, Real v) {
-    for (int k = 1; k <= 7; ++k) t.EscreverNumero(g, k, r, v, &FormatarInteiro);
-}
-
-void EscreverGrades(tTela& t, const tResultadoPerdas& r, bool inferior) {
-    const std::string s = inferior ? "Inf" : "Sup";
-    const std::string ini = "SGR_Per" + s + "Ini";
-    const std::string dif = "SGR_Per" + s + "Dif";
-    if (!inferior && r.semSup) {  // no top strands: "-" instead of numbers
-        for (int k = 1; k <= 7; ++k) {
-            for (int l = 1; l <= 4; ++l) t.EscreverCelula(ini, k, l, "-");
-            for (int l = 0; l <= 4; ++l) t.EscreverCelula(dif, k, l, "-");
-        }
-        return;
+// The record of one face, from the run's results (the top face of a beam without top strands
+// is left empty).
+tPerdasFace Face(const tResultadoPerdas& r, bool inferior) {
+    tPerdasFace f;
+    if (!inferior && r.semSup) {
+        f.semCordoalhas = true;
+        return f;
     }
-    LinhaGrade(t, ini, 1, r.ancoragem);
-    LinhaGrade(t, ini, 2, inferior ? r.relIniB : r.relIniT);
-    LinhaGrade(t, ini, 3, inferior ? r.esB : r.esT);
-    LinhaGrade(t, ini, 4, inferior ? r.totIniB : r.totIniT);
-    LinhaGrade(t, dif, 0, r.retracao);
-    LinhaGrade(t, dif, 1, inferior ? r.fluB : r.fluT);
-    LinhaGrade(t, dif, 2, inferior ? r.relFinB : r.relFinT);
-    LinhaGrade(t, dif, 3, inferior ? r.totDifB : r.totDifT);
-    LinhaGrade(t, dif, 4, inferior ? r.simB : r.simT);
-}
-
-void EscreverPercentuais(tTela& t, const tResultadoPerdas& r, bool inferior) {
-    const std::size_t face = inferior ? 0 : 1;
-    const bool vazio = !inferior && r.semSup;
-    for (std::size_t k = 1; k <= 7; ++k) {
-        t.Escrever(kPerdaImediata[face][k - 1],
-                   vazio ? std::string() : Fmt1(inferior ? r.pctImedB[k] : r.pctImedT[k]));
-        t.Escrever(kPerdaDiferida[face][k - 1],
-                   vazio ? std::string() : Fmt1(inferior ? r.pctDifB[k] : r.pctDifT[k]));
-    }
+    const auto copia = [](const tMomentos& v) {
+        std::array<Real, 7> a{};
+        for (std::size_t k = 0; k < 7; ++k) a[k] = v[k + 1];
+        return a;
+    };
+    f.sigmaInicial_MPa = inferior ? r.sigmaIb : r.sigmaIt;
+    f.relaxacaoInicial_MPa = inferior ? r.relIniB : r.relIniT;
+    f.encurtamento_MPa = copia(inferior ? r.esB : r.esT);
+    f.totalImediatas_MPa = copia(inferior ? r.totIniB : r.totIniT);
+    f.fluencia_MPa = copia(inferior ? r.fluB : r.fluT);
+    f.relaxacaoFinal_MPa = copia(inferior ? r.relFinB : r.relFinT);
+    f.total_MPa = copia(inferior ? r.totDifB : r.totDifT);
+    f.simultaneas_MPa = copia(inferior ? r.simB : r.simT);
+    f.imediatasPct = copia(inferior ? r.pctImedB : r.pctImedT);
+    f.totalPct = copia(inferior ? r.pctDifB : r.pctDifT);
     const tPerdasIdade& q = inferior ? r.idadeB : r.idadeT;
-    const Real porIdade[7] = {q.prot, q.pp, q.idades[0], q.idades[1], q.idades[2], q.idades[3], q.idades[4]};
-    for (std::size_t j = 0; j < 7; ++j)
-        t.Escrever(kPerdaIdade[face][j], vazio ? std::string() : Fmt1(porIdade[j]));
+    f.porIdadePct = {q.prot, q.pp, q.idades[0], q.idades[1], q.idades[2], q.idades[3], q.idades[4]};
+    return f;
+}
+
+void EscreverGrades(tTela& t, const tRegistroPerdas& p, std::size_t face) {
+    const std::string ini = kGradesPerdas[face][0];
+    const std::string dif = kGradesPerdas[face][1];
+    const bool vazio = p.faces[face].semCordoalhas;  // no top strands: "-" instead of numbers
+    const auto linha = [&](const std::string& g, int r, bool imediatas, std::size_t l) {
+        const std::array<Real, 7> v = LinhaPerdas(p, face, imediatas, l);
+        for (int k = 1; k <= 7; ++k) {
+            if (vazio)
+                t.EscreverCelula(g, k, r, "-");
+            else
+                t.EscreverNumero(g, k, r, v[static_cast<std::size_t>(k - 1)], &FormatarInteiro);
+        }
+    };
+    for (std::size_t l = 0; l < 4; ++l) linha(ini, static_cast<int>(l) + 1, true, l);
+    for (std::size_t l = 0; l < 5; ++l) linha(dif, static_cast<int>(l), false, l);
+}
+
+void EscreverPercentuais(tTela& t, const tPerdasFace& f, std::size_t face) {
+    const bool vazio = f.semCordoalhas;
+    for (std::size_t k = 0; k < 7; ++k) {
+        t.Escrever(kPerdaImediata[face][k], vazio ? std::string() : Fmt1(f.imediatasPct[k]));
+        t.Escrever(kPerdaDiferida[face][k], vazio ? std::string() : Fmt1(f.totalPct[k]));
+        t.Escrever(kPerdaIdade[face][k], vazio ? std::string() : Fmt1(f.porIdadePct[k]));
+    }
 }
 
 tEntradaRigidez LerEntradaRigidez(const tModelo& m, const tResultadoPerdas& r, const tEntradaPerdas& e) {
@@ -198,6 +190,7 @@ bool PassoPerdas(tModelo& m) {
     tTela& t = m.tela;
     ProjectState& st = m.st;
     const tAviso aviso = [&t](const std::string& msg) { t.Mensagem(msg); };
+    m.resultados.perdas = {};
 
     const tEntradaPerdas e = LerEntrada(m);
     if (!ValidarCamadas(t, e.camadas, m.legendas, st, m.tipoSecao)) return false;
@@ -247,19 +240,72 @@ bool PassoPerdas(tModelo& m) {
 
     st.AreaBarra = r.areaBarra;
     GuardarMomentos(st, r.momentos);
-    EscreverGrades(t, r, true);
-    EscreverGrades(t, r, false);
-    EscreverPercentuais(t, r, true);
-    EscreverPercentuais(t, r, false);
-    for (std::size_t i = 0; i < 8; ++i) t.Escrever(kFluencia[i], Fmt3(r.phi[i]));
+    tRegistroPerdas p;
+    p.vao_m = e.Vao;
+    for (int32_t k = 1; k <= 7; ++k)
+        p.abscissa_m[static_cast<std::size_t>(k - 1)] = AbscissaPosicao(k, e.Vao, e.Lpi, e.Lps);
+    p.Lpi_m = e.Lpi;
+    p.Lps_m = e.Lps;
+    p.comprimentoPista_m = e.Lpista;
+    p.acomodacao_mm = e.DeltaL;
+    p.Ep_MPa = e.EpAncoragem;
+    p.alfaPi = e.alfaPi;
+    p.alfaPf = e.alfaPf;
+    p.ancoragem_MPa = r.ancoragem;
+    p.retracao_MPa = r.retracao;
+    p.faces = {Face(r, true), Face(r, false)};
+    p.phi = r.phi;
+    for (std::size_t face = 0; face < 2; ++face) EscreverGrades(t, p, face);
+    for (std::size_t face = 0; face < 2; ++face) EscreverPercentuais(t, p.faces[face], face);
+    for (std::size_t i = 0; i < 8; ++i) t.Escrever(kFluencia[i], Fmt3(p.phi[i]));
 
     const tResultadoRigidez k = CalcularRigidez(LerEntradaRigidez(m, r, e), aviso);
+    static_assert(NumIdadesRigidez == 7, "tRegistroPerdas holds seven stiffness ages");
+    p.inercia_m4 = k.inercia;
+    p.momentoFissuracao_kNm = k.Mr;
+    p.momentoAtuante_kNm = k.Ma;
+    p.fissurada = k.fissurada;
     for (std::size_t a = 0; a < NumIdadesRigidez; ++a) {
-        t.Escrever(kInercia[a], Fmt7(k.inercia[a]));
-        t.Escrever(kMomentoFissuracao[a], Fmt1(k.Mr[a]));
-        t.Escrever("LBL_Fissura" + std::to_string(a + 1), k.fissurada[a] ? "S" : "N");
+        t.Escrever(kInercia[a], Fmt7(p.inercia_m4[a]));
+        t.Escrever(kMomentoFissuracao[a], Fmt1(p.momentoFissuracao_kNm[a]));
+        t.Escrever("LBL_Fissura" + std::to_string(a + 1), p.fissurada[a] ? "S" : "N");
     }
+    p.completo = true;
+    m.resultados.perdas = p;
     return true;
+}
+
+std::array<Real, 7> LinhaPerdas(const tRegistroPerdas& p, std::size_t face, bool imediatas,
+                                std::size_t linha) {
+    const tPerdasFace& f = p.faces[face];
+    std::array<Real, 7> igual{};  // a loss the same at every section
+    if (imediatas) {
+        switch (linha) {
+            case 0:
+                igual.fill(p.ancoragem_MPa);
+                return igual;
+            case 1:
+                igual.fill(f.relaxacaoInicial_MPa);
+                return igual;
+            case 2:
+                return f.encurtamento_MPa;
+            default:
+                return f.totalImediatas_MPa;
+        }
+    }
+    switch (linha) {
+        case 0:
+            igual.fill(p.retracao_MPa);
+            return igual;
+        case 1:
+            return f.fluencia_MPa;
+        case 2:
+            return f.relaxacaoFinal_MPa;
+        case 3:
+            return f.total_MPa;
+        default:
+            return f.simultaneas_MPa;
+    }
 }
 
 }  // namespace vantora

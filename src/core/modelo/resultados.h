@@ -38,8 +38,36 @@ struct tRegistroTransferencia {
 
 // "Perdas": the immediate and deferred losses of each face at the seven sections and at each
 // load age, with the inputs they were computed from.
+// Per-section arrays are indexed 0..6 = S1..S5, SLp,i, SLp,s; ages in the order of the
+// screen: prestress, self-weight, slab, topping, wall, finishes, variable load.
+struct tPerdasFace {
+    bool semCordoalhas = false;  // the top face without strands: nothing computed, "-" shown
+    Real sigmaInicial_MPa = 0;   // σpi, the percentages' base
+    Real relaxacaoInicial_MPa = 0;
+    std::array<Real, 7> encurtamento_MPa{};  // elastic shortening of the concrete
+    std::array<Real, 7> totalImediatas_MPa{};
+    std::array<Real, 7> fluencia_MPa{};
+    std::array<Real, 7> relaxacaoFinal_MPa{};
+    std::array<Real, 7> total_MPa{};                 // immediate and deferred: every loss of the section
+    std::array<Real, 7> simultaneas_MPa{};           // NBR 6118 9.6.3.4.2, for comparison only
+    std::array<Real, 7> imediatasPct{}, totalPct{};  // % of σpi, as computed (the fields may differ)
+    std::array<Real, 7> porIdadePct{};               // at mid-span, % of σpi
+};
 struct tRegistroPerdas {
     bool completo = false;
+    Real vao_m = 0;
+    std::array<Real, 7> abscissa_m{};  // of each position along the span
+    Real Lpi_m = 0, Lps_m = 0;         // transfer lengths the positions SLp,i and SLp,s follow
+    // The anchorage-slip inputs: Δσanc = Δℓ·Ep/ℓpista.
+    Real comprimentoPista_m = 0, acomodacao_mm = 0, Ep_MPa = 0;
+    Real alfaPi = 0, alfaPf = 0;         // Ep/Eci at transfer and final
+    Real ancoragem_MPa = 0;              // the same at every section and for both faces
+    Real retracao_MPa = 0;               // final shrinkage loss, both faces
+    std::array<tPerdasFace, 2> faces{};  // [0] bottom strands, [1] top strands
+    std::array<Real, 8> phi{};           // creep coefficients: prestress, self-weight .. variable, final
+    // Mid-span stiffness at the seven ages of the stiffness phase (self-weight .. final losses).
+    std::array<Real, 7> inercia_m4{}, momentoFissuracao_kNm{}, momentoAtuante_kNm{};
+    std::array<bool, 7> fissurada{};
 };
 
 // "Verificar": the five stress grids (transfer; q max and q min in combinations 1 and 2) at

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "cadeia/manuseio.h"
+#include "cadeia/perdas.h"
 #include "cadeia/projetista.h"
 #include "cadeia/resumo.h"
 #include "cadeia/veredictos.h"
@@ -244,6 +245,100 @@ namespace {
 
 QString num(Real v, int casas) {
     return esc(QString::fromStdString(Formatar(v, casas)));
+}
+
+// 3.5, after its introduction: the numbers of the losses step's last run (its inputs included,
+// so an out-of-date section still prints what it was computed from), and the percentages the
+// stress check used, which are the fields a user may type over.
+void secaoPerdas(Html& h, const tModelo& m) {
+    const tRegistroPerdas& p = m.resultados.perdas;
+    const auto geral = [](Real v) { return esc(q(FormatarGeral(v))); };
+    const auto inteiro = [](Real v) { return esc(q(FormatarInteiro(v))); };
+    if (!p.completo) {
+        h.p(QStringLiteral("Sem resultados calculados para as perdas de protensão."));
+    } else {
+        h.p(QStringLiteral(
+                "Comprimento da pista %1 m, acomodação %2 mm, α<sub>p,i</sub> = %3, α<sub>p,f</sub> = %4.")
+                .arg(geral(p.comprimentoPista_m), geral(p.acomodacao_mm), esc(q(Fmt2(p.alfaPi))),
+                     esc(q(Fmt2(p.alfaPf)))));
+        h.formula(
+            QStringLiteral(
+                "Δσ<sub>anc</sub> = Δℓ·E<sub>p</sub>/ℓ<sub>pista</sub> = %1 mm × %2 MPa / (%3 m × 1000) = "
+                "%4 MPa (linha “Def. Anc.”)")
+                .arg(geral(p.acomodacao_mm), geral(p.Ep_MPa), geral(p.comprimentoPista_m),
+                     inteiro(p.ancoragem_MPa)));
+        QStringList cabecalho;
+        for (std::size_t c = 0; c < 7; ++c)
+            cabecalho << QString::fromUtf8(kSecoes[c]) + QStringLiteral("<br>") +
+                             esc(q(Fmt2(p.abscissa_m[c]))) + QStringLiteral(" m");
+        for (std::size_t face = 0; face < 2; ++face) {
+            const tPerdasFace& f = p.faces[face];
+            QList<QStringList> l{QStringList{face == 0 ? QStringLiteral("Cordoalhas inferiores (MPa)")
+                                                       : QStringLiteral("Cordoalhas superiores (MPa)")} +
+                                 cabecalho};
+            for (const bool imediatas : {true, false})
+                for (std::size_t r = 0; r < (imediatas ? 4u : 5u); ++r) {
+                    QStringList linha{
+                        QString::fromUtf8(imediatas ? kLinhasPerdasImediatas[r] : kLinhasPerdasDiferidas[r])};
+                    const std::array<Real, 7> v = LinhaPerdas(p, face, imediatas, r);
+                    for (std::size_t c = 0; c < 7; ++c)
+                        linha << (f.semCordoalhas ? QStringLiteral("-") : inteiro(v[c]));
+                    l << linha;
+                }
+            // A wide first column: the header's abscissas would squeeze the captions.
+            h.tabela(l, true, {}, {23, 11, 11, 11, 11, 11, 11, 11});
+        }
+    }
+    {
+        // What each total holds: the immediate total alone, then every loss of the section. The
+        // cells are the fields the stress check read; one that is not the computed value is marked.
+        QList<QStringList> l{{QStringLiteral("Perda em % da tensão inicial")}};
+        QList<QStringList> estilos{{}};
+        for (const char* s : kSecoes) l[0] << QString::fromUtf8(s);
+        bool marcou = false;
+        const struct {
+            const Campo (&campos)[7];
+            std::size_t face;
+            bool total;
+            const char* rotulo;
+        } linhas[] = {{kPerdaImediata[0], 0, false, "Imediatas, inferiores"},
+                      {kPerdaDiferida[0], 0, true, "Total (imediatas + diferidas), inferiores"},
+                      {kPerdaImediata[1], 1, false, "Imediatas, superiores"},
+                      {kPerdaDiferida[1], 1, true, "Total (imediatas + diferidas), superiores"}};
+        for (const auto& li : linhas) {
+            QStringList linha{QString::fromUtf8(li.rotulo)};
+            QStringList est{QString()};
+            const tPerdasFace& f = p.faces[li.face];
+            for (std::size_t k = 0; k < 7; ++k) {
+                const QString campo = h.t(NomeCampo(li.campos[k]));
+                const QString calculado =
+                    f.semCordoalhas ? QString() : q(Fmt1((li.total ? f.totalPct : f.imediatasPct)[k]));
+                const bool difere = p.completo && campo != calculado;
+                marcou = marcou || difere;
+                linha << (difere ? esc(campo) + QStringLiteral(" *") : esc(campo));
+                est << (difere ? QStringLiteral("color:%1; font-weight:bold").arg(QLatin1String(kCorAviso))
+                               : QString());
+            }
+            l << linha;
+            estilos << est;
+        }
+        h.tabela(l, true, estilos);
+        if (marcou)
+            h.p(QStringLiteral(
+                "* Valor diferente do calculado pelas perdas: foi digitado sobre o cálculo (“Manual”) ou "
+                "as perdas estão desatualizadas. A verificação de tensões usa os valores desta tabela."));
+    }
+    if (p.completo && !p.faces[0].semCordoalhas) {
+        const tPerdasFace& f = p.faces[0];
+        h.p(QStringLiteral(
+                "<b>Perdas no meio do vão (S5), cordoalhas inferiores:</b> imediatas %1 MPa (%2 %); total, "
+                "imediatas mais diferidas (retração, fluência e relaxação), %3 MPa (%4 %). Linhas \"Total "
+                "Ini.\" e \"Total Dif.\" das tabelas acima: a primeira soma só as perdas imediatas, a "
+                "segunda "
+                "todas as perdas da seção.")
+                .arg(inteiro(f.totalImediatas_MPa[4]), esc(q(Fmt1(f.imediatasPct[4]))),
+                     inteiro(f.total_MPa[4]), esc(q(Fmt1(f.totalPct[4])))));
+    }
 }
 
 // 3.10: strand development at the end, the tie at the support, the splitting steel and the
@@ -756,54 +851,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
                        "Δσ<sub>p,c+s+r</sub> = (ε<sub>cs</sub>·E<sub>p</sub> − "
                        "α<sub>p</sub>·σ<sub>c,p0g</sub>·φ − σ<sub>p0</sub>·χ) / "
                        "(χ<sub>p</sub> + χ<sub>c</sub>·α<sub>p</sub>·η·ρ<sub>p</sub>)"));
-    h.p(QStringLiteral(
-            "Comprimento da pista %1 m, acomodação %2 mm, α<sub>p,i</sub> = %3, α<sub>p,f</sub> = %4.")
-            .arg(esc(h.t("EDB_CPista")), esc(h.t("EDB_DeltaL")), esc(h.t("EDB_AlfaP1")),
-                 esc(h.t("EDB_AlfaP2"))));
-    h.formula(QStringLiteral(
-                  "Δσ<sub>anc</sub> = Δℓ·E<sub>p</sub>/ℓ<sub>pista</sub> = %1 mm × %2 MPa / (%3 m × 1000) = "
-                  "%4 MPa (linha “Def. Anc.”)")
-                  .arg(esc(h.t("EDB_DeltaL")), esc(h.t("FRM_EdDados.EDB_EDEp")), esc(h.t("EDB_CPista")),
-                       esc(h.c("SGR_PerInfIni", 1, 1))));
-    for (const auto& [ini, dif, titulo] :
-         {std::tuple{"SGR_PerInfIni", "SGR_PerInfDif", "Cordoalhas inferiores"},
-          std::tuple{"SGR_PerSupIni", "SGR_PerSupDif", "Cordoalhas superiores"}}) {
-        QList<QStringList> l;
-        QStringList cab{QString::fromUtf8(titulo) + QStringLiteral(" (MPa)")};
-        for (int c = 1; c < 8; ++c) cab << esc(h.c(ini, c, 0));
-        l << cab;
-        for (const char* g : {ini, dif})
-            for (int r = (g == ini ? 1 : 0); r < 5; ++r) {
-                QStringList linha;
-                for (int c = 0; c < 8; ++c) linha << esc(h.c(g, c, r));
-                l << linha;
-            }
-        h.tabela(l);
-    }
-    {
-        // What each total holds: the immediate total alone, then every loss of the section.
-        QList<QStringList> l{{QStringLiteral("Perda em % da tensão inicial")}};
-        for (const char* s : kSecoes) l[0] << QString::fromUtf8(s);
-        for (const auto& [pref, rot] :
-             {std::pair{"EDB_PTImedI", "Imediatas, inferiores"},
-              std::pair{"EDB_PTDifI", "Total (imediatas + diferidas), inferiores"},
-              std::pair{"EDB_PTImedS", "Imediatas, superiores"},
-              std::pair{"EDB_PTDifS", "Total (imediatas + diferidas), superiores"}}) {
-            QStringList linha{QString::fromUtf8(rot)};
-            for (int k = 1; k <= 7; ++k) linha << esc(h.t(std::string(pref) + std::to_string(k)));
-            l << linha;
-        }
-        h.tabela(l);
-    }
-    h.p(QStringLiteral(
-            "<b>Perdas no meio do vão (S5), cordoalhas inferiores:</b> imediatas %1 MPa (%2 %); total, "
-            "imediatas mais diferidas (retração, fluência e relaxação), %3 MPa (%4 %). Linhas \"Total Ini.\" "
-            "e "
-            "\"Total Dif.\" das tabelas acima: a primeira soma só as perdas imediatas, a segunda todas as "
-            "perdas "
-            "da seção.")
-            .arg(esc(h.c("SGR_PerInfIni", 5, 4)), esc(h.t("EDB_PTImedI5")), esc(h.c("SGR_PerInfDif", 5, 3)),
-                 esc(h.t("EDB_PTDifI5"))));
+    secaoPerdas(h, m);
 
     h.h2(QStringLiteral("3.6 Verificação de tensões normais"));
     h.estado(Passo::Tensoes);

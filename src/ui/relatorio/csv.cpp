@@ -6,6 +6,7 @@
 #include <map>
 
 #include "cadeia/grades_resultado.h"
+#include "cadeia/perdas.h"
 #include "cadeia/veredictos.h"
 #include "relatorio/conteudo.h"
 #include "relatorio/relatorio.h"
@@ -58,6 +59,45 @@ QPair<int, int> tamanho(const tTela& t, const std::string& nome) {
         }
     }
     return {C, R};
+}
+
+// The loss grids as tables: the positions with the abscissas of the losses' last run, a first
+// column naming the loss, whole MPa as the screen rounds them (the screen's texts when the step
+// has no result). False for any other grid.
+bool blocoPerdas(QString& s, const tModelo& m, const tGradeResultado& g) {
+    std::size_t face = 2, tipo = 0;  // tipo 0: the immediate losses, 1: the deferred
+    for (std::size_t f = 0; f < 2; ++f)
+        for (std::size_t k = 0; k < 2; ++k)
+            if (std::string(kGradesPerdas[f][k]) == g.nome) {
+                face = f;
+                tipo = k;
+            }
+    if (face == 2) return false;
+    const bool imediatas = tipo == 0;
+    const tRegistroPerdas& p = m.resultados.perdas;
+    s += QLatin1Char('\n');
+    QStringList titulo{QStringLiteral("%1 (%2)").arg(QString::fromUtf8(g.titulo), QLatin1String(g.nome))};
+    if (g.passo) titulo << QStringLiteral("Situação da etapa: ") + q(TextoEstado(EstadoDoPasso(m, *g.passo)));
+    s += linha(titulo);
+    QStringList cab{QStringLiteral("Perda (MPa)")};
+    for (std::size_t c = 0; c < 7; ++c)
+        cab << (p.completo ? QStringLiteral("%1 (x = %2 m)")
+                                 .arg(QString::fromUtf8(kPosicoesTensao[c]), q(Formatar(p.abscissa_m[c], 2)))
+                           : QString::fromUtf8(kPosicoesTensao[c]));
+    s += linha(cab);
+    const bool vazio = p.faces[face].semCordoalhas;
+    const std::size_t linhas = imediatas ? 4 : 5;
+    for (std::size_t r = 0; r < linhas; ++r) {
+        QStringList l{QString::fromUtf8(imediatas ? kLinhasPerdasImediatas[r] : kLinhasPerdasDiferidas[r])};
+        const std::array<Real, 7> v = LinhaPerdas(p, face, imediatas, r);
+        const int linhaGrade = static_cast<int>(r) + (imediatas ? 1 : 0);
+        for (std::size_t c = 0; c < 7; ++c)
+            l << (!p.completo ? textoTela(m, tTela::NomeCelula(g.nome, static_cast<int>(c) + 1, linhaGrade))
+                  : vazio     ? QStringLiteral("-")
+                              : q(FormatarInteiro(v[c])));
+        s += linha(l);
+    }
+    return true;
 }
 
 }  // namespace
@@ -113,7 +153,8 @@ QByteArray textoCsv(const tModelo& m, const InfoRelatorio& info) {
         }
     };
     for (const tGradeCsv& g : kGradesIniciais) bloco(g.nome, g.titulo, std::nullopt, false);
-    for (const tGradeResultado& g : kGradesResultado) bloco(g.nome, g.titulo, g.passo, g.tensoes);
+    for (const tGradeResultado& g : kGradesResultado)
+        if (!blocoPerdas(s, m, g)) bloco(g.nome, g.titulo, g.passo, g.tensoes);
     // Every other result and input field, and the memo lines, by their names.
     s += QLatin1Char('\n');
     s += linha({QStringLiteral("Campos (campo)"), QStringLiteral("Texto exibido")});
