@@ -270,7 +270,7 @@ void secaoPreDimensionamento(Html& h, const tModelo& m) {
     for (const std::string& l : r.exigencias) linhas += texto(l) + QStringLiteral("<br>");
     h.p(linhas);
     const auto limiteTracao = [&](Real v) {
-        return TemLimiteTracao(v) ? num(v, 0) + QStringLiteral(" kN/m²") : QStringLiteral("sem limite");
+        return TemLimiteTracao(v) ? num(v, 0) : QStringLiteral("sem limite");
     };
     h.tabela({{QStringLiteral("Combinação em serviço"), QStringLiteral("ψ da carga acidental"),
                QStringLiteral("Limite de tração (kN/m²)")},
