@@ -15,8 +15,9 @@ int32_t IndiceClasse(const std::string& texto) {
     return -1;
 }
 
-// Memo, combination factors, service tension limits, labels and series titles.
-void AplicarClasse(tTela& t, ProjectState& st) {
+// Memo, combination factors, service tension limits, labels and series titles; the class
+// and what it requires go to the record.
+void AplicarClasse(tTela& t, ProjectState& st, tRegistroPredim& r) {
     const int32_t indice = IndiceClasse(t.Texto(Campo::CBB_CAA));
     // ψ3 is read first, then ψ2 and ψ1: of several bad texts, the last field's is reported.
     const Real psi3 = t.Num(Campo::EDB_psi3);
@@ -24,7 +25,16 @@ void AplicarClasse(tTela& t, ProjectState& st) {
     const Real psi1 = t.Num(Campo::EDB_psi1);
     const tClasseAmbiental c =
         ClasseAmbiental(indice, psi1, psi2, psi3, st.Parametros.EDTFiss, st.Parametros.EDTDesc, st.Fctm);
-    t.EscreverMemo("MMO_RProtensao", c.memo);
+    r.classe = indice;
+    r.exigencias = c.memo;
+    r.psiComb1 = c.psiComb1;
+    r.psiComb2 = c.psiComb2;
+    r.tracaoComb1_kNm2 = c.limiteTracaoComb1;
+    r.tracaoComb2_kNm2 = c.limiteTracaoComb2;
+    r.temLimiteTracao = c.temLimiteTracao;
+    r.combinacao13 = c.combinacao13;
+    r.combinacao24 = c.combinacao24;
+    t.EscreverMemo("MMO_RProtensao", r.exigencias);
     st.PsiComb1 = c.psiComb1;
     st.PsiComb2 = c.psiComb2;
     st.LimiteTracaoComb1 = c.limiteTracaoComb1;
@@ -118,6 +128,8 @@ bool ValidarEntradas(tModelo& m) {
 bool PassoPreDimensionar(tModelo& m) {
     tTela& t = m.tela;
     ProjectState& st = m.st;
+    m.resultados.predim = {};
+    tRegistroPredim r;
 
     // 1. Strengths and span (a text that is no number fails here first, as it always did),
     // then every value this step reads against its domain, before anything is shown.
@@ -181,13 +193,16 @@ bool PassoPreDimensionar(tModelo& m) {
                                          st.MomRevest, st.MomQmax);
 
     // 11-13. Environmental class, ψ labels and the stress limits.
-    AplicarClasse(t, st);
+    AplicarClasse(t, st, r);
     for (const char* n : {"LBL_RGama", "LBL_RGama2"}) t.Escrever(n, FormatarGeral(st.PsiComb1));
     for (const char* n : {"LBL_RGama1", "LBL_RGama3"}) t.Escrever(n, FormatarGeral(st.PsiComb2));
     const tLimitesTensao lim = LimitesTensao(st.Parametros, st.Fckj, st.Fctmj, st.Fck);
     st.LimiteCompVazio = lim.compVazio;
     st.LimiteTracaoVazio = lim.tracaoVazio;
     st.LimiteCompServico = lim.compServico;
+    r.compVazio_kNm2 = lim.compVazio;
+    r.tracaoVazio_kNm2 = lim.tracaoVazio;
+    r.compServico_kNm2 = lim.compServico;
     for (const char* n : {"LBL_LComp1", "LBL_LComp2", "LBL_LComp3", "LBL_LComp4"})
         t.Escrever(n, TextoLimiteCompressao(st.LimiteCompServico));
     t.Escrever("LBL_LComp5", TextoLimiteCompressao(st.LimiteCompVazio));
@@ -209,17 +224,36 @@ bool PassoPreDimensionar(tModelo& m) {
     }
 
     // 18. Column 1 of SGR_Dimens.
+    const tParametros& p = st.Parametros;
+    r.vao_m = st.Vao;
+    r.fck_MPa = st.Fck;
+    r.fckj_MPa = st.Fckj;
+    r.alturaComposta_m = st.AlturaComposta;
+    r.Md_kNm = st.MdMeioVao;
+    r.xdLimite = p.EDxd;
+    r.sigmaPi_MPa = TensaoInicialLimite(p.EDGamaS * p.EDFptd, p.EDGamaS * p.EDFpyd);
+    r.sigmaPinf_MPa = elu.sigmaPinf * 10;  // kN/cm² -> MPa
+    r.sigmaPd_MPa = elu.sigmaPd * 10;
+    r.d_m = elu.d;
+    r.ap_cm2 = elu.ap;
+    r.xd = Div(st.ResultadoLN.y, elu.d);
+    r.linhaNeutra = st.ResultadoLN;
     const std::string g = "SGR_Dimens";
-    t.EscreverNumero(g, 1, 1, elu.ap, &Fmt2);
-    t.EscreverNumero(g, 1, 2, elu.d, &Fmt2);
-    t.EscreverNumero(g, 1, 3, Div(st.ResultadoLN.y, elu.d), &Fmt2);
+    t.EscreverNumero(g, 1, 1, r.ap_cm2, &Fmt2);
+    t.EscreverNumero(g, 1, 2, r.d_m, &Fmt2);
+    t.EscreverNumero(g, 1, 3, r.xd, &Fmt2);
 
     // 19-22. Admissible intervals of the seven conditions.
-    const tGraficoAp intervalos = IntervalosAp(CondicoesPreDim(st), elu.ap);
-    for (int i = 0; i < intervalos.mensagensExcentricidadeInferior; ++i)
+    const std::array<tCondicaoAp, 7> condicoes = CondicoesPreDim(st);
+    r.sigmaVazio_MPa = condicoes[0].sigmaI * 10;
+    r.sigmaServico_MPa = condicoes[3].sigmaI * 10;
+    r.intervalos = IntervalosAp(condicoes, elu.ap);
+    for (int i = 0; i < r.intervalos.mensagensExcentricidadeInferior; ++i)
         t.Mensagem(kMsgExcentricidadeInferior);
-    if (intervalos.excentricidadeAlta) t.Mensagem(kMsgExcentricidadeAlta);
-    EscreverGraficoAp(t, intervalos, elu.ap, nullptr);
+    if (r.intervalos.excentricidadeAlta) t.Mensagem(kMsgExcentricidadeAlta);
+    EscreverGraficoAp(t, r.intervalos, elu.ap, nullptr);
+    r.completo = true;
+    m.resultados.predim = std::move(r);
     return true;
 }
 

@@ -18,7 +18,14 @@ inline const std::string kMsgSemCordoalha =
 // "Calcular Lp": transfer lengths of the bottom strands (EDB_LRegularizacaoI) and, when there
 // are top strands, of the top ones (EDB_LRegularizacaoS), with the diameter of the last
 // active layer. False when no release type is chosen or there is no active layer.
+// Its record (m.resultados.transferencia) holds the lengths with what they came from.
 bool PassoTransferencia(tModelo& m);
+
+// What "Calcular Lp" computes from these inputs, writing nothing: false with the step's
+// message when it cannot. The report compares it with the last run to tell whether the
+// inputs changed since.
+bool CalcularTransferencia(const tTela& t, const ProjectState& st, const tCamadas& camadas,
+                           tRegistroTransferencia& r, std::string& mensagem);
 
 // The debonded-strand counts EDB_S1..EDB_S4 and their ticks CBX_S1..CBX_S4, [k - 1] for k.
 inline constexpr std::array<Campo, 4> kCamposIsoladas = {Campo::EDB_S1, Campo::EDB_S2, Campo::EDB_S3,

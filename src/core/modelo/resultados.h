@@ -18,6 +18,29 @@ namespace vantora {
 // prestress type the class asks for and what they were computed from.
 struct tRegistroPredim {
     bool completo = false;
+    // What it was computed from.
+    Real vao_m = 0, fck_MPa = 0, fckj_MPa = 0;
+    Real alturaComposta_m = 0;  // H; d = H less the strands' assumed 4 cm to the bottom
+    Real Md_kNm = 0;            // design moment at mid-span
+    Real xdLimite = 0;          // the ductility limit on x/d
+    // The environmental class and what it requires (NBR 6118 table 13.4): the lines shown, the
+    // prestress type first, and the combinations with their tension limits.
+    int32_t classe = -1;  // item of CBB_CAA: 0 = "I" .. 3 = "IV"
+    std::vector<std::string> exigencias;
+    Real psiComb1 = 0, psiComb2 = 0;
+    Real tracaoComb1_kNm2 = 0, tracaoComb2_kNm2 = 0;  // −infinity where the class sets none
+    bool temLimiteTracao = true;
+    std::string combinacao13, combinacao24;  // "- ELS-F - Combinação frequente", ...
+    Real compVazio_kNm2 = 0, tracaoVazio_kNm2 = 0, compServico_kNm2 = 0;
+    // The ULS estimate at mid-span: the assumed effective stress (σpi less the estimated
+    // losses), the steel stress at the ULS, the area and the neutral axis.
+    Real sigmaPi_MPa = 0, sigmaPinf_MPa = 0, sigmaPd_MPa = 0;
+    Real d_m = 0, ap_cm2 = 0, xd = 0;
+    tResultadoLN linhaNeutra;
+    // The admissible Ap intervals of the seven stress conditions, with the strand stresses they
+    // assume at transfer and in service (MPa).
+    Real sigmaVazio_MPa = 0, sigmaServico_MPa = 0;
+    tGraficoAp intervalos;
 };
 
 // "Dimensionar": the design with the strands placed — d, d', the forces the section resists and
@@ -34,6 +57,23 @@ struct tRegistroFlexao {
 // computed from (the lengths themselves are inputs of the later steps and may be typed over).
 struct tRegistroTransferencia {
     bool completo = false;
+    // One face of strands.
+    struct tFace {
+        bool calculado = false;  // the top strands only when there are any
+        Real tensaoInicial_MPa = 0, perdaInicial_pct = 0;
+        Real sigmaPi_MPa = 0;     // after the initial loss
+        Real lbp_m = 0;           // basic anchorage length
+        Real lbpt_m = 0;          // transfer length
+        Real lpGeometrico_m = 0;  // √(h² + (0.6·ℓbpt)²)
+        Real lp_m = 0;            // the larger of the two: what the field received
+    };
+    int32_t liberacao = 0;    // LiberacaoGradual or LiberacaoNaoGradual
+    Real fatorLiberacao = 0;  // 1 gradual, 1.25 sudden
+    Real eta1 = 0, eta2 = 0;
+    Real phi_m = 0;  // of the last active layer
+    Real fckj_MPa = 0, gamaC = 0, fctd_MPa = 0, fbpd_MPa = 0, fpyd_MPa = 0;
+    Real h_m = 0;  // of the precast section
+    tFace inferior, superior;
 };
 
 // "Perdas": the immediate and deferred losses of each face at the seven sections and at each

@@ -13,6 +13,7 @@
 #include "cadeia/perdas.h"
 #include "cadeia/projetista.h"
 #include "cadeia/resumo.h"
+#include "cadeia/transferencia.h"
 #include "cadeia/veredictos.h"
 #include "cadeia/verificacoes.h"
 #include "modelo/campos.h"
@@ -338,6 +339,149 @@ void secaoPerdas(Html& h, const tModelo& m) {
                 "todas as perdas da seção.")
                 .arg(inteiro(f.totalImediatas_MPa[4]), esc(q(Fmt1(f.imediatasPct[4]))),
                      inteiro(f.total_MPa[4]), esc(q(Fmt1(f.totalPct[4])))));
+    }
+}
+
+// 3.2: the estimate of the last run and what it was computed from; the areas placed are the
+// bending design's (they are shown beside the estimate on the same grid).
+void secaoPreDimensionamento(Html& h, const tModelo& m) {
+    h.h2(QStringLiteral("3.2 Pré-dimensionamento"));
+    h.estado(Passo::PreDimensionamento);
+    h.p(QStringLiteral(
+        "Estima a área de armadura ativa Ap,pré no estado-limite último no meio do vão, com a altura "
+        "útil d,pré e uma tensão efetiva estimada das cordoalhas, e os intervalos de Ap que atendem às "
+        "tensões limites no meio do vão em vazio e em serviço. Tipo de protensão exigido pela classe "
+        "de agressividade (NBR 6118 tabela 13.4):"));
+    const tRegistroPredim& r = m.resultados.predim;
+    if (!r.completo) {
+        h.p(QStringLiteral("Sem resultado calculado do pré-dimensionamento."));
+        return;
+    }
+    const auto texto = [](const std::string& s) { return esc(q(s)); };
+    QString linhas = QStringLiteral("Classe de agressividade ambiental <b>%1</b>:<br>")
+                         .arg(r.classe >= 0 && r.classe < static_cast<int32_t>(kItensClasseAmbiental.size())
+                                  ? texto(kItensClasseAmbiental[static_cast<std::size_t>(r.classe)])
+                                  : QStringLiteral("—"));
+    for (const std::string& l : r.exigencias) linhas += texto(l) + QStringLiteral("<br>");
+    h.p(linhas);
+    const auto limiteTracao = [&](Real v) {
+        return TemLimiteTracao(v) ? num(v, 0) : QStringLiteral("sem limite");
+    };
+    h.tabela({{QStringLiteral("Combinação em serviço"), QStringLiteral("ψ da carga acidental"),
+               QStringLiteral("Limite de tração (kN/m²)")},
+              {texto(r.combinacao13), texto(FormatarGeral(r.psiComb1)), limiteTracao(r.tracaoComb1_kNm2)},
+              {texto(r.combinacao24), texto(FormatarGeral(r.psiComb2)), limiteTracao(r.tracaoComb2_kNm2)}});
+    h.p(QStringLiteral("Limites de compressão: em vazio %1 kN/m² (f<sub>ck,j</sub> = %2 MPa), em serviço %3 "
+                       "kN/m² (f<sub>ck</sub> = %4 MPa); limite de tração em vazio %5 kN/m².")
+            .arg(num(r.compVazio_kNm2, 0), num(r.fckj_MPa, 1), num(r.compServico_kNm2, 0), num(r.fck_MPa, 1),
+                 num(r.tracaoVazio_kNm2, 0)));
+    h.formula(
+        QStringLiteral("σ = −P/A − P·e<sub>p</sub>/W ± M/W, com P = Ap·σ<sub>p</sub>·(1 − perdas) "
+                       "(tração negativa)"));
+    h.p(QStringLiteral("Intervalos de Ap com as cordoalhas a %1 MPa em vazio e %2 MPa em serviço, no meio "
+                       "do vão de %3 m.")
+            .arg(num(r.sigmaVazio_MPa, 0), num(r.sigmaServico_MPa, 0), esc(q(FormatarGeral(r.vao_m)))));
+    h.formula(QStringLiteral("d,pré = H − 0.04 = %1 − 0.04 = %2 m;&nbsp; σ<sub>p∞</sub> = %3·σ<sub>pi</sub> "
+                             "= %3 × %4 = %5 MPa;&nbsp; M<sub>d</sub> = %6 kN·m ⇒ x/d = %7 (limite %8), "
+                             "σ<sub>pd</sub> = %9 MPa")
+                  .arg(num(r.alturaComposta_m, 2), num(r.d_m, 2), num(r.sigmaPinf_MPa / r.sigmaPi_MPa, 2),
+                       num(r.sigmaPi_MPa, 1), num(r.sigmaPinf_MPa, 1), num(r.Md_kNm, 1), num(r.xd, 2),
+                       esc(q(FormatarGeral(r.xdLimite))), num(r.sigmaPd_MPa, 1)));
+    // The areas placed belong to the bending design of the strands laid out.
+    const tRegistroFlexao& f = m.resultados.flexao;
+    const QString semDim = QStringLiteral("—");
+    h.tabela({{QStringLiteral("Resultado"), QStringLiteral("Valor"), QStringLiteral("Unidade")},
+              {QStringLiteral("Ap,pré"), num(r.ap_cm2, 2), QStringLiteral("cm²")},
+              {QStringLiteral("d,pré"), num(r.d_m, 2), QStringLiteral("m")},
+              {QStringLiteral("x / d"), num(r.xd, 2), QStringLiteral("-")},
+              {QStringLiteral("Ap,util (colocada, item 3.3)"),
+               f.completo ? num(f.dimensionamento.apInf, 2) : semDim, QStringLiteral("cm²")},
+              {QStringLiteral("As,util (colocada, item 3.3)"),
+               f.completo ? num(f.dimensionamento.asInf, 2) : semDim, QStringLiteral("cm²")}});
+}
+
+// 3.4: the lengths of the last "Calcular Lp" with the inputs it used, and whether the fields the
+// later steps read still hold them.
+void secaoTransferencia(Html& h, const tModelo& m) {
+    h.h2(QStringLiteral("3.4 Comprimento de transferência e forças nas cordoalhas"));
+    h.p(QStringLiteral(
+        "Comprimento de regularização da protensão nas extremidades, a partir do comprimento de "
+        "ancoragem básico e da forma de liberação (NBR 6118 item 9.4.5); as tensões nas seções "
+        "intermediárias crescem linearmente nesse trecho."));
+    h.formula(QStringLiteral(
+        "f<sub>bpd</sub> = η<sub>p1</sub>·η<sub>p2</sub>·0,21·f<sub>ck,j</sub><sup>2/3</sup>/γ<sub>c</sub>;"
+        "&nbsp; ℓ<sub>bp</sub> = 7·φ·f<sub>pyd</sub>/(36·f<sub>bpd</sub>);&nbsp; "
+        "ℓ<sub>bpt</sub> = 0,5·ℓ<sub>bp</sub>·σ<sub>pi</sub>/f<sub>pyd</sub> (liberação gradual; 1,25 vez "
+        "isso na não gradual);&nbsp; ℓ<sub>p</sub> = √(h² + (0,6·ℓ<sub>bpt</sub>)²) ≥ ℓ<sub>bpt</sub>"));
+    const tRegistroTransferencia& r = m.resultados.transferencia;
+    const char* const campos[2] = {"EDB_LRegularizacaoI", "EDB_LRegularizacaoS"};
+    const char* const faces[2] = {"inferiores", "superiores"};
+    const auto campo = [&h](const char* nome) {
+        const QString t = h.t(nome).trimmed();
+        return t.isEmpty() ? QStringLiteral("—") : esc(t) + QStringLiteral(" m");
+    };
+    if (!r.completo) {
+        h.p(QStringLiteral("Sem resultado calculado: “Calcular Lp” não foi executado desde a abertura do "
+                           "projeto. As etapas seguintes usam os comprimentos dos campos (digitados ou lidos "
+                           "do projeto): ℓ<sub>p</sub> = %1 nas cordoalhas inferiores e %2 nas superiores.")
+                .arg(campo(campos[0]), campo(campos[1])));
+        return;
+    }
+    const QString liberacao = r.liberacao > 0 && r.liberacao < static_cast<int32_t>(kItensLiberacao.size())
+                                  ? esc(q(kItensLiberacao[static_cast<std::size_t>(r.liberacao)]))
+                                  : QStringLiteral("—");
+    h.p(QStringLiteral(
+            "Calculado por “Calcular Lp” com liberação <b>%1</b>, η<sub>p1</sub> = %2, "
+            "η<sub>p2</sub> = %3, cordoalha φ %4 mm, f<sub>ck,j</sub> = %5 MPa, γ<sub>c</sub> = %6, "
+            "f<sub>pyd</sub> = %7 MPa e h = %8 m (seção pré-moldada):")
+            .arg(liberacao, esc(q(FormatarGeral(r.eta1))), esc(q(FormatarGeral(r.eta2))),
+                 esc(q(FormatarGeral(r.phi_m * 1000))), num(r.fckj_MPa, 1), esc(q(FormatarGeral(r.gamaC))),
+                 num(r.fpyd_MPa, 1), num(r.h_m, 2)));
+    h.formula(QStringLiteral("f<sub>bpd</sub> = %1 × %2 × 0.21 × %3<sup>2/3</sup> / %4 = %5 MPa")
+                  .arg(esc(q(FormatarGeral(r.eta1))), esc(q(FormatarGeral(r.eta2))), num(r.fckj_MPa, 1),
+                       esc(q(FormatarGeral(r.gamaC))), num(r.fbpd_MPa, 3)));
+    // 0.5 of NBR 6118 9.4.5.2, times the sudden release's factor when it applies.
+    const QString fator = r.fatorLiberacao != 1
+                              ? QStringLiteral("%1 × 0.5").arg(esc(q(FormatarGeral(r.fatorLiberacao))))
+                              : QStringLiteral("0.5");
+    // Computed by "Calcular Lp" against what the field holds now and what the current inputs give.
+    tRegistroTransferencia agora;
+    std::string mensagem;
+    bool recalculou = false;
+    try {
+        const tTela copia = m.tela;  // the report leaves the model's read log alone
+        recalculou = CalcularTransferencia(copia, m.st, m.Camadas(), agora, mensagem);
+    } catch (const std::exception&) {
+        recalculou = false;
+    }
+    for (int k = 0; k < 2; ++k) {
+        const tRegistroTransferencia::tFace& f = k == 0 ? r.inferior : r.superior;
+        if (!f.calculado) continue;
+        h.p(QStringLiteral("Cordoalhas %1:").arg(QString::fromLatin1(faces[k])));
+        h.formula(QStringLiteral("σ<sub>pi</sub> = %1 × (1 − %2/100) = %3 MPa;&nbsp; "
+                                 "ℓ<sub>bp</sub> = 7 × %4 mm × %5 / (36 × %6) = %7 m;&nbsp; "
+                                 "ℓ<sub>bpt</sub> = %8 × %7 × %3 / %5 = %9 m;&nbsp; "
+                                 "ℓ<sub>p</sub> = √(%10² + (0.6 × %9)²) = %11 m ⇒ ℓ<sub>p</sub> = %12 m")
+                      .arg(num(f.tensaoInicial_MPa, 1), esc(q(FormatarGeral(f.perdaInicial_pct))),
+                           num(f.sigmaPi_MPa, 1), esc(q(FormatarGeral(r.phi_m * 1000))), num(r.fpyd_MPa, 1),
+                           num(r.fbpd_MPa, 3), num(f.lbp_m, 2), fator, num(f.lbpt_m, 2))
+                      .arg(num(r.h_m, 2), num(f.lpGeometrico_m, 2), num(f.lp_m, 2)));
+        const QString calculado = QString::fromStdString(Fmt2(f.lp_m));
+        const QString noCampo = h.t(campos[k]).trimmed();
+        if (noCampo != calculado)
+            h.p(QStringLiteral("<b>O campo ℓ<sub>p</sub> das cordoalhas %1 mostra %2, não os %3 m "
+                               "calculados</b> (digitado pelo usuário depois do cálculo): as etapas "
+                               "seguintes usam o valor do campo.")
+                    .arg(QString::fromLatin1(faces[k]), campo(campos[k]), esc(calculado)));
+        const tRegistroTransferencia::tFace& g = k == 0 ? agora.inferior : agora.superior;
+        if (!recalculou || !g.calculado)
+            h.p(QStringLiteral("<b>Os dados de ℓ<sub>p</sub> mudaram desde o cálculo</b> e não permitem "
+                               "recalculá-lo agora; as etapas seguintes usam o valor do campo (%1).")
+                    .arg(campo(campos[k])));
+        else if (Fmt2(g.lp_m) != Fmt2(f.lp_m))
+            h.p(QStringLiteral("<b>Os dados de ℓ<sub>p</sub> mudaram desde o cálculo:</b> “Calcular Lp” "
+                               "daria agora %1 m; as etapas seguintes usam o valor do campo (%2).")
+                    .arg(num(g.lp_m, 2), campo(campos[k])));
     }
 }
 
@@ -741,30 +885,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
         h.tabela(l);
     }
 
-    h.h2(QStringLiteral("3.2 Pré-dimensionamento"));
-    h.estado(Passo::PreDimensionamento);
-    h.p(QStringLiteral(
-        "Estima a área de armadura ativa Ap,pré que atende às tensões limites no meio do vão em vazio e "
-        "em serviço, com perdas estimadas, e a altura útil d,pré. Tipo de protensão exigido pela classe "
-        "de agressividade (NBR 6118 tabela 13.4):"));
-    {
-        QString linhas;
-        for (int i = 0;; ++i) {
-            const auto it = m.tela.memos.find("MMO_RProtensao");
-            if (it == m.tela.memos.end() || i >= static_cast<int>(it->second.size())) break;
-            linhas += esc(q(it->second[static_cast<std::size_t>(i)])) + QStringLiteral("<br>");
-        }
-        if (!linhas.isEmpty()) h.p(linhas);
-    }
-    h.formula(
-        QStringLiteral("σ = −P/A − P·e<sub>p</sub>/W ± M/W, com P = Ap·σ<sub>p</sub>·(1 − perdas) "
-                       "(tração negativa)"));
-    h.tabela({{QStringLiteral("Resultado"), QStringLiteral("Valor"), QStringLiteral("Unidade")},
-              {QStringLiteral("Ap,pré"), esc(h.c("SGR_Dimens", 1, 1)), QStringLiteral("cm²")},
-              {QStringLiteral("d,pré"), esc(h.c("SGR_Dimens", 1, 2)), QStringLiteral("m")},
-              {QStringLiteral("x / d"), esc(h.c("SGR_Dimens", 1, 3)), QStringLiteral("-")},
-              {QStringLiteral("Ap,util (colocada)"), esc(h.c("SGR_Dimens", 1, 5)), QStringLiteral("cm²")},
-              {QStringLiteral("As,util (colocada)"), esc(h.c("SGR_Dimens", 1, 6)), QStringLiteral("cm²")}});
+    secaoPreDimensionamento(h, m);
 
     h.h2(QStringLiteral("3.3 Dimensionamento à flexão (ELU)"));
     h.estado(Passo::Dimensionamento);
@@ -825,19 +946,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
     }
     h.veredicto(vs, "Flexão (ELU)");
 
-    h.h2(QStringLiteral("3.4 Comprimento de transferência e forças nas cordoalhas"));
-    h.p(QStringLiteral(
-        "Comprimento de regularização da protensão nas extremidades, a partir do comprimento de "
-        "ancoragem básico e da forma de liberação (NBR 6118 item 9.4.5); as tensões nas seções "
-        "intermediárias crescem linearmente nesse trecho."));
-    h.formula(QStringLiteral(
-        "ℓ<sub>bpt</sub> = 0,5·ℓ<sub>bp</sub>·σ<sub>pi</sub>/f<sub>pyd</sub> (liberação gradual);&nbsp; "
-        "ℓ<sub>p</sub> = √(h² + (0,6·ℓ<sub>bpt</sub>)²) ≥ ℓ<sub>bpt</sub>"));
-    h.campos({{QStringLiteral("Liberação da protensão"), "CBX_TLiberacao1", QString()},
-              {QStringLiteral("η1 (aderência)"), "EDB_Eta1", QString()},
-              {QStringLiteral("η2 (posição)"), "EDB_Eta2", QString()},
-              {QStringLiteral("ℓp, cordoalhas inferiores"), "EDB_LRegularizacaoI", QStringLiteral("m")},
-              {QStringLiteral("ℓp, cordoalhas superiores"), "EDB_LRegularizacaoS", QStringLiteral("m")}});
+    secaoTransferencia(h, m);
 
     h.h2(QStringLiteral("3.5 Perdas de protensão"));
     h.estado(Passo::Perdas);
