@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
@@ -123,6 +124,30 @@ void Relatorio::pintar(QPagedPaintDevice* disp) const {
         d.insertText(QString(QChar::ObjectReplacementCharacter), f);
     }
     doc.setPageSize(corpo);
+    // A paragraph that would break across pages is moved to the top of the next page instead: when one
+    // breaks, Qt's line drawing (QTextLayout::draw) also paints the last line above the clip, so that line
+    // would be written on the next page too, clipped out of sight yet in the PDF's text (found twice by
+    // search and copy). Paragraphs inside table cells still break. One at a time, the document laid out whole
+    // each time (moving one moves all after it).
+    for (int vez = 0; vez < 200; ++vez) {
+        doc.pageCount();
+        bool movido = false;
+        for (QTextBlock b = doc.begin(); b.isValid() && !movido; b = b.next()) {
+            QTextCursor k(b);
+            if (k.currentTable() || !b.layout() || b.layout()->lineCount() < 2) continue;
+            const qreal y0 = b.layout()->position().y();
+            const qreal topo = y0 + b.layout()->lineAt(0).y();
+            const QTextLine ultima = b.layout()->lineAt(b.layout()->lineCount() - 1);
+            const qreal base = y0 + ultima.y() + ultima.height();
+            const int paginaTopo = static_cast<int>(std::floor(topo / corpo.height()));
+            if (base - topo >= corpo.height() || base <= (paginaTopo + 1) * corpo.height()) continue;
+            QTextBlockFormat f;
+            f.setTopMargin(b.blockFormat().topMargin() + (paginaTopo + 1) * corpo.height() - topo + 1);
+            k.mergeBlockFormat(f);
+            movido = true;
+        }
+        if (!movido) break;
+    }
 
     const int paginas = doc.pageCount();
     QPainter p(disp);
