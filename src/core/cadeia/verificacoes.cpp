@@ -49,7 +49,8 @@ tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigma
 }
 
 tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
-                                 const tCamposPerdasFaces& perdas, Real sigmaI, Real sigmaS, Real Lpi, Real Lps) {
+                                 const tCamposPerdasFaces& perdas, Real sigmaI, Real sigmaS, Real Lpi,
+                                 Real Lps) {
     const tMomentos sb = TensoesPosicoes(t, perdas[0], sigmaI);
     const tMomentos ss = TensoesPosicoes(t, perdas[1], sigmaS);
     return ForcasProtensao(grupos, sb, st.AreaBarra, Lpi, Lps, st.Vao, ss);
@@ -121,9 +122,9 @@ void EscreverGrade(tTela& t, const char* nome, const tGradeTensoes& g) {
 constexpr Campo kCamposInerciaFlecha[7] = {Campo::EDB_ImPP,     Campo::EDB_ImLaje,   Campo::EDB_ImCapa,
                                            Campo::EDB_ImParede, Campo::EDB_ImRevest, Campo::EDB_ImAcid,
                                            Campo::EDB_ImPerda};
-constexpr Campo kCamposFluenciaFlecha[8] = {Campo::EDB_FluProt,   Campo::EDB_FluPP,     Campo::EDB_FluLaje,
-                                            Campo::EDB_FluCapa,   Campo::EDB_FluParede, Campo::EDB_FluRevest,
-                                            Campo::EDB_FluAcid,   Campo::EDB_FluPerda};
+constexpr Campo kCamposFluenciaFlecha[8] = {Campo::EDB_FluProt, Campo::EDB_FluPP,     Campo::EDB_FluLaje,
+                                            Campo::EDB_FluCapa, Campo::EDB_FluParede, Campo::EDB_FluRevest,
+                                            Campo::EDB_FluAcid, Campo::EDB_FluPerda};
 
 std::string Abscissa(Real x) {
     return "(" + Fmt1(x) + "m)";
@@ -179,7 +180,8 @@ bool PassoVerificar(tModelo& m) {
 
     const Real sigmaI = t.Num(Campo::EDB_TensaoIniI);
     const Real sigmaS = t.Num(Campo::EDB_TensaoIniS);
-    const tForcasProtensao fv = ForcasComPerdas(t, st, grupos, kCamposPerdaTransferencia, sigmaI, sigmaS, Lpi, Lps);
+    const tForcasProtensao fv =
+        ForcasComPerdas(t, st, grupos, kCamposPerdaTransferencia, sigmaI, sigmaS, Lpi, Lps);
 
     tEntradaTensoes e;
     e.ei = ExcentricidadeAtivaInf(cam, st.YcgSimples()) / 100;
@@ -244,8 +246,8 @@ bool PassoFissuracao(tModelo& m) {
     const Real sigmaS = t.Num(Campo::EDB_TensaoIniS);
     const Real eta1 = t.Num(Campo::EDB_Eta1);
     const Real psi1 = t.Num(Campo::EDB_psi1);
-    const tForcasProtensao f =
-        ForcasComPerdas(t, st, GruposCordoalhas(cam, LerIsoladas(t)), kCamposPerdaTotal, sigmaI, sigmaS, Lpi, Lps);
+    const tForcasProtensao f = ForcasComPerdas(t, st, GruposCordoalhas(cam, LerIsoladas(t)),
+                                               kCamposPerdaTotal, sigmaI, sigmaS, Lpi, Lps);
 
     const auto [apInf, apSup] = AreaAtivaCamadas(cam);
     const auto [asInf, asSup] = AreaPassivaCamadas(cam);
@@ -328,7 +330,8 @@ void ReacaoCorrigirFissura(tModelo& m) {
         RecalcularFissura(barra, st.Parametros.EDEs, st.Parametros.EDEp, st.Parametros.EtaS, eta1);
     // The record follows the list it was made from (a list kept by a failed run has no record).
     tRegistroFissuracao& reg = m.resultados.fissuracao;
-    if (reg.completo && i < reg.barras.size()) reg.barras[i] = BarraFissuracao(st.Fissuras[i], reg.wkLimite_mm);
+    if (reg.completo && i < reg.barras.size())
+        reg.barras[i] = BarraFissuracao(st.Fissuras[i], reg.wkLimite_mm);
     EscreverListaFissuras(m, true);
 }
 

@@ -47,7 +47,8 @@ tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigma
 // `perdas` (kCamposPerdaTransferencia or kCamposPerdaTotal), strand groups `grupos`, transfer
 // lengths Lpi and Lps (m) and initial stresses σi, σs (MPa).
 tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
-                                 const tCamposPerdasFaces& perdas, Real sigmaI, Real sigmaS, Real Lpi, Real Lps);
+                                 const tCamposPerdasFaces& perdas, Real sigmaI, Real sigmaS, Real Lpi,
+                                 Real Lps);
 // The same by the fields' prefix: "EDB_PTImed" at transfer, "EDB_PTDif" all.
 tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
                                  const std::string& perdas, Real sigmaI, Real sigmaS, Real Lpi, Real Lps);
