@@ -352,7 +352,7 @@ void secaoFissuracao(Html& h, const tModelo& m, const std::vector<tVeredicto>& v
         h.p(QStringLiteral("Nenhuma barra verificada."));
     } else {
         QList<QStringList> l{{QStringLiteral("Barra"), QStringLiteral("x (cm)"), QStringLiteral("y (cm)"),
-                              QStringLiteral("Ø (mm)"), QStringLiteral("σs (MPa)"), QStringLiteral("ρr (%)"),
+                              QStringLiteral("Ø (mm)"), QStringLiteral("σs (MPa)"),
                               QStringLiteral("wk1 (mm)"), QStringLiteral("wk2 (mm)"),
                               QStringLiteral("wk (mm)"), QStringLiteral("Situação")}};
         for (std::size_t i = 0; i < r.barras.size(); ++i) {
@@ -362,7 +362,6 @@ void secaoFissuracao(Html& h, const tModelo& m, const std::vector<tVeredicto>& v
                              q(Fmt1(b.y_cm)),
                              q(Fmt1(b.phi_mm)),
                              q(Fmt1(b.sigmaS_MPa)),
-                             q(Fmt2(100 * b.rhoR)),
                              q(Fmt3(b.wk1_mm)),
                              q(Fmt3(b.wk2_mm)),
                              q(Fmt3(b.wk_mm)),
