@@ -24,6 +24,29 @@ const std::string& Celula(const tModelo& m, const char* grade, int c, int r) {
     return m.tela.Celula(grade, c, r);
 }
 
+// The example with q max multiplied by `fator` and the whole chain run again: the examples do not
+// crack under the frequent combination, these do (every bottom bar, wk up to about 0.04 mm in
+// viga_i_composta ×4, 0.1 mm in viga_retangular ×4, 0.6 mm in viga_t_classe3 ×3).
+tModelo ComCargaMaior(const char* nome, int fator) {
+    tModelo m = AbrirExemplo(nome);
+    m.tela.Escrever(Campo::EDB_qmax, FormatarGeral(fator * m.tela.Num(Campo::EDB_qmax)));
+    CalcularTudo(m);
+    return m;
+}
+
+struct Caso {
+    const char* nome;
+    int fator;  // of q max; 1: the example as it opens
+};
+const Caso kCasos[] = {{"viga_aba", 1},       {"viga_i_composta", 1}, {"viga_retangular", 1},
+                       {"viga_t_classe3", 1}, {"viga_i_composta", 4}, {"viga_retangular", 4},
+                       {"viga_t_classe3", 3}};
+const Caso kFissuradas[] = {{"viga_i_composta", 4}, {"viga_retangular", 4}, {"viga_t_classe3", 3}};
+
+tModelo Modelo(const Caso& c) {
+    return c.fator == 1 ? AbrirExemplo(c.nome) : ComCargaMaior(c.nome, c.fator);
+}
+
 }  // namespace
 
 // The design grid SGR_Dimens is the record in the screen's formats, and the parameters the
@@ -56,13 +79,16 @@ TEST(RegistroFlexao, EveryExampleFormatsToTheDesignGridAndItsParameters) {
 
 // Every bar of the record, in the screen's formats, is the bar of the full list ("Completa"),
 // and the inputs the record keeps are those the widths were computed from: they give back each
-// bar's σs (cracked section, αe = E/Ecs) and wk1 (NBR 6118 item 17.3.3.2).
+// bar's σs (cracked section, αe = E/Ecs) and wk1 (NBR 6118 item 17.3.3.2). An opened example
+// lists the bars its file saved, with the project's data at the open.
 TEST(RegistroFissuracao, EveryExampleFormatsToTheCompleteListFromTheInputsItKeeps) {
-    for (const char* nome : kExemplos) {
-        SCOPED_TRACE(nome);
-        tModelo m = AbrirExemplo(nome);
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(std::string(c.nome) + " ×" + std::to_string(c.fator));
+        tModelo m = Modelo(c);
         const tRegistroFissuracao& r = m.resultados.fissuracao;
         ASSERT_TRUE(r.completo);
+        EXPECT_TRUE(r.temDados);
+        EXPECT_EQ(r.barrasDoArquivo, c.fator == 1);
         ASSERT_FALSE(r.barras.empty());
         EXPECT_EQ(static_cast<double>(r.wkLimite_mm), static_cast<double>(m.st.Parametros.Wk));
         EXPECT_EQ(Fmt2(r.d_cm / 100), Celula(m, "SGR_Dimens", 3, 2));
@@ -104,9 +130,9 @@ TEST(RegistroFissuracao, EveryExampleFormatsToTheCompleteListFromTheInputsItKeep
 // run's inputs beside the out-of-date mark); the step run again halves both widths of every strand
 // (φ/(12.5 η1) in both expressions) and leaves the bars' widths (ηs) and the stresses alone.
 TEST(RegistroFissuracao, KeepsTheRunItCameFromUntilTheStepRunsAgain) {
-    for (const char* nome : kExemplos) {
-        SCOPED_TRACE(nome);
-        tModelo m = AbrirExemplo(nome);
+    for (const Caso& c : kFissuradas) {
+        SCOPED_TRACE(c.nome);
+        tModelo m = Modelo(c);
         const tRegistroFissuracao antes = m.resultados.fissuracao;
         ASSERT_TRUE(antes.completo);
         const Real eta = m.tela.Num(Campo::EDB_Eta1);
@@ -120,6 +146,7 @@ TEST(RegistroFissuracao, KeepsTheRunItCameFromUntilTheStepRunsAgain) {
         ASSERT_EQ(depois.barras.size(), antes.barras.size());
         for (std::size_t i = 0; i < antes.barras.size(); ++i) {
             const tBarraFissuracao &a = antes.barras[i], &d = depois.barras[i];
+            EXPECT_GT(a.wk1_mm, 0);
             const Real fator = a.ativa ? 0.5L : 1;
             EXPECT_EQ(static_cast<double>(d.sigmaS_MPa), static_cast<double>(a.sigmaS_MPa));
             EXPECT_NEAR(static_cast<double>(d.wk1_mm), static_cast<double>(fator * a.wk1_mm), 1e-15);
@@ -128,21 +155,20 @@ TEST(RegistroFissuracao, KeepsTheRunItCameFromUntilTheStepRunsAgain) {
     }
 }
 
-// γs raised on the dialog and not recalculated: the design's record keeps γs and F resis/te of its
-// run; the design run again lowers the resisting force (the strands' σpd and the bars' fyd are both
-// divided by γs).
+// fpyd lowered on the dialog and not recalculated: the design's record keeps fpyd and F resis/te of
+// its run; the design run again lowers the strands' design stress and with it the resisting force.
 TEST(RegistroFlexao, KeepsTheRunItCameFromUntilTheStepRunsAgain) {
     tModelo m = AbrirExemplo("viga_retangular");
     const tRegistroFlexao antes = m.resultados.flexao;
     ASSERT_TRUE(antes.completo);
-    m.tela.Escrever(Campo::FRM_EdDados_EDB_EDGamaS, "1.3");
-    m.st.Parametros.EDGamaS = 1.3L;  // as the dialog's OK commits it
-    EXPECT_EQ(static_cast<double>(m.resultados.flexao.gamaS), static_cast<double>(antes.gamaS));
+    m.tela.Escrever(Campo::FRM_EdDados_EDB_EDFpyd, "1300");
+    m.st.Parametros.EDFpyd = 1300;  // as the dialog's OK commits it
+    EXPECT_EQ(static_cast<double>(m.resultados.flexao.fpyd_MPa), static_cast<double>(antes.fpyd_MPa));
     EXPECT_EQ(static_cast<double>(m.resultados.flexao.dimensionamento.fres),
               static_cast<double>(antes.dimensionamento.fres));
 
     ASSERT_TRUE(ExecutarPasso(m, Passo::Dimensionamento));
-    EXPECT_EQ(static_cast<double>(m.resultados.flexao.gamaS), 1.3);
+    EXPECT_EQ(static_cast<double>(m.resultados.flexao.fpyd_MPa), 1300.0);
     EXPECT_LT(m.resultados.flexao.dimensionamento.fres, antes.dimensionamento.fres);
     EXPECT_EQ(FormatarInteiro(m.resultados.flexao.dimensionamento.fres), Celula(m, "SGR_Dimens", 3, 5));
 }
@@ -150,9 +176,7 @@ TEST(RegistroFlexao, KeepsTheRunItCameFromUntilTheStepRunsAgain) {
 // "Corrigir" with a 5 cm rectangle on every side: the bar of the record is the corrected bar of
 // the list (ρr = area / 100 cm², wk2 recomputed), the other bars stay as they were.
 TEST(RegistroFissuracao, CorrectionReachesTheRecord) {
-    tModelo m = AbrirExemplo("viga_retangular");
-    m.st.Parametros.Wk = 1e-6L;  // every cracked bar fails, so it may be corrected
-    ASSERT_TRUE(ExecutarPasso(m, Passo::Fissuracao));
+    tModelo m = ComCargaMaior("viga_t_classe3", 3);
     const tRegistroFissuracao antes = m.resultados.fissuracao;
     std::size_t i = 0;
     while (i < antes.barras.size() && antes.barras[i].passa) ++i;
@@ -175,6 +199,31 @@ TEST(RegistroFissuracao, CorrectionReachesTheRecord) {
     for (std::size_t k = 0; k < r.barras.size(); ++k)
         if (k != i)
             EXPECT_EQ(static_cast<double>(r.barras[k].wk2_mm), static_cast<double>(antes.barras[k].wk2_mm));
+}
+
+// A saved list whose data do not read at the open (no design in the grid: d is an empty cell)
+// is still the record's list, without data, and the open shows no message for it.
+TEST(RegistroFissuracao, SavedListWithoutDataIsRecordedSilently) {
+    tModelo m;
+    m.st.AplicarValoresIniciais();
+    tFissura falha;
+    falha.tipoArmadura = 1;
+    falha.diametro = 1.27L;
+    falha.sigmaS = 40;
+    falha.wk1 = 0.5L;
+    falha.wk2 = 0.3L;
+    m.st.Fissuras = {tFissura{}, falha};
+    RegistrarFissurasDoArquivo(m);
+    const tRegistroFissuracao& r = m.resultados.fissuracao;
+    EXPECT_TRUE(r.completo);
+    EXPECT_TRUE(r.barrasDoArquivo);
+    EXPECT_FALSE(r.temDados);
+    EXPECT_TRUE(m.tela.mensagens.empty());
+    ASSERT_EQ(r.barras.size(), 2u);
+    EXPECT_TRUE(r.barras[0].passa);
+    EXPECT_FALSE(r.barras[1].passa);  // both widths above the start-up limit of 0.2 mm
+    EXPECT_EQ(static_cast<double>(r.barras[1].wk_mm), 0.3);
+    EXPECT_EQ(static_cast<double>(r.barras[1].phi_mm), 12.7);
 }
 
 // The other steps still name the loss fields by prefix: each prefix reads the fields of its

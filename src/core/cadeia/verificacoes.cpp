@@ -232,14 +232,22 @@ bool PassoVerificar(tModelo& m) {
     return true;
 }
 
-bool PassoFissuracao(tModelo& m) {
-    tTela& t = m.tela;
-    ProjectState& st = m.st;
-    m.resultados.fissuracao = {};
-    CordoalhasAtualizandoArea(m);
-    const tCamadas& cam = m.Camadas();
-    const Real d = ProfundidadeDimens(m, 2) * 100;   // cm
-    const Real dl = ProfundidadeDimens(m, 3) * 100;  // cm
+namespace {
+
+// What the crack widths are computed from: the cracked section at mid-span and its loads.
+struct tDadosFissuracao {
+    Real d_cm = 0, dLinha_cm = 0;  // of the bending design, as displayed
+    tEstadioII ii;
+    tEntradaFissuras e;
+};
+
+// Reads and computes the crack step's data on the layers `cam`; false when the cracked
+// section has no neutral axis (no cracked inertia, no crack width).
+bool DadosFissuracao(const tModelo& m, const tCamadas& cam, tDadosFissuracao& x) {
+    const tTela& t = m.tela;
+    const ProjectState& st = m.st;
+    x.d_cm = ProfundidadeDimens(m, 2) * 100;
+    x.dLinha_cm = ProfundidadeDimens(m, 3) * 100;
     const Real Lpi = t.Num(Campo::EDB_LRegularizacaoI);
     const Real Lps = t.Num(Campo::EDB_LRegularizacaoS);
     const Real sigmaI = t.Num(Campo::EDB_TensaoIniI);
@@ -251,22 +259,18 @@ bool PassoFissuracao(tModelo& m) {
 
     const auto [apInf, apSup] = AreaAtivaCamadas(cam);
     const auto [asInf, asSup] = AreaPassivaCamadas(cam);
-    const tEstadioII ii = LinhaNeutraEstadioII(st.Concretos, d, dl, apInf, apSup, asInf, asSup,
-                                               st.Parametros.EDEp, st.Parametros.EDEs);
-    if (!ii.encontrada) {
-        // Without a cracked inertia there is no crack width: the previous list stays.
-        t.Mensagem(MsgSemLinhaNeutra);
-        return false;
-    }
+    x.ii = LinhaNeutraEstadioII(st.Concretos, x.d_cm, x.dLinha_cm, apInf, apSup, asInf, asSup,
+                                st.Parametros.EDEp, st.Parametros.EDEs);
+    if (!x.ii.encontrada) return false;
 
-    tEntradaFissuras e;
+    tEntradaFissuras& e = x.e;
     e.Pinf = f.Nb[5];
     e.Psup = f.Nt[5];
     e.AreaSimples = st.AreaSimples;
     e.e = ExcentricidadeAtivaInf(cam, st.YcgSimples()) / 100;
     e.InerciaSimples = st.InerciaSimples;
-    e.InerciaII = ii.III;
-    e.XII = ii.x;
+    e.InerciaII = x.ii.III;
+    e.XII = x.ii.x;
     e.AlturaComposta = st.AlturaComposta;
     e.EtaAtiva = eta1;
     e.EtaPassiva = st.Parametros.EtaS;
@@ -276,10 +280,12 @@ bool PassoFissuracao(tModelo& m) {
     e.LarguraInfCm = st.LarguraInfCm;
     e.Fck = st.Fck;
     e.Mfreq = MomentoFrequenteMeioVao(st, psi1);
-    st.Fissuras = CalcularFissuras(cam, e);
+    return true;
+}
 
-    tRegistroFissuracao& reg = m.resultados.fissuracao;
-    reg.wkLimite_mm = st.Parametros.Wk;
+void RegistrarDados(tRegistroFissuracao& reg, const tDadosFissuracao& x) {
+    const tEntradaFissuras& e = x.e;
+    reg.temDados = true;
     reg.eta1Ativa = e.EtaAtiva;
     reg.eta1Passiva = e.EtaPassiva;
     reg.Es_MPa = e.Es;
@@ -290,15 +296,55 @@ bool PassoFissuracao(tModelo& m) {
     reg.Psup_kN = e.Psup;
     reg.Mfreq_kNm = e.Mfreq;
     reg.Mdescompressao_kNm = MomentoDescompressao(e);
-    reg.xII_cm = ii.x;
-    reg.III_m4 = ii.III;
-    reg.d_cm = d;
-    reg.dLinha_cm = dl;
-    for (const tFissura& b : st.Fissuras) reg.barras.push_back(BarraFissuracao(b, reg.wkLimite_mm));
-    reg.completo = true;
+    reg.xII_cm = x.ii.x;
+    reg.III_m4 = x.ii.III;
+    reg.d_cm = x.d_cm;
+    reg.dLinha_cm = x.dLinha_cm;
+}
 
+void RegistrarBarras(tRegistroFissuracao& reg, const tFissuracao& lista) {
+    for (const tFissura& b : lista) reg.barras.push_back(BarraFissuracao(b, reg.wkLimite_mm));
+    reg.completo = true;
+}
+
+}  // namespace
+
+bool PassoFissuracao(tModelo& m) {
+    m.resultados.fissuracao = {};
+    CordoalhasAtualizandoArea(m);
+    const tCamadas& cam = m.Camadas();
+    tDadosFissuracao x;
+    if (!DadosFissuracao(m, cam, x)) {
+        // Without a cracked inertia there is no crack width: the previous list stays.
+        m.tela.Mensagem(MsgSemLinhaNeutra);
+        return false;
+    }
+    m.st.Fissuras = CalcularFissuras(cam, x.e);
+
+    tRegistroFissuracao& reg = m.resultados.fissuracao;
+    reg.wkLimite_mm = m.st.Parametros.Wk;
+    RegistrarDados(reg, x);
+    RegistrarBarras(reg, m.st.Fissuras);
     EscreverListaFissuras(m, true);
     return true;
+}
+
+void RegistrarFissurasDoArquivo(tModelo& m) {
+    // The data as the project stands at the open, silently: the saved list is the result either
+    // way, so a value that does not read or compute only leaves the data out.
+    tRegistroFissuracao reg;
+    try {
+        tDadosFissuracao x;
+        if (DadosFissuracao(m, m.Camadas(), x)) RegistrarDados(reg, x);
+    } catch (const ConversionError&) {
+        reg = {};
+    } catch (const ArithmeticError&) {
+        reg = {};
+    }
+    reg.barrasDoArquivo = true;
+    reg.wkLimite_mm = m.st.Parametros.Wk;
+    RegistrarBarras(reg, m.st.Fissuras);
+    m.resultados.fissuracao = std::move(reg);
 }
 
 void ReacaoFissCompleta(tModelo& m) {

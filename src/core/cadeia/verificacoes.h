@@ -91,6 +91,11 @@ bool PassoVerificar(tModelo& m);
 // section has no neutral axis.
 bool PassoFissuracao(tModelo& m);
 
+// The record of the crack list a project file holds, as the open lists it: the bars as saved
+// (corrections by hand kept) with the data of the project at the open; without that data when
+// it does not read or compute (no message, no fault: the saved list stands).
+void RegistrarFissurasDoArquivo(tModelo& m);
+
 // "Completa" / "Erros": MMO_Fissura from the crack list, every bar or the failing ones.
 void ReacaoFissCompleta(tModelo& m);
 void ReacaoFissErros(tModelo& m);

@@ -90,6 +90,10 @@ struct tBarraFissuracao {
 };
 struct tRegistroFissuracao {
     bool completo = false;
+    // The bars as the project file saved them (listed by the open, corrections by hand kept),
+    // not computed by the step; the data below are then the project's at the open.
+    bool barrasDoArquivo = false;
+    bool temDados = false;  // the data below were read and computed
     Real wkLimite_mm = 0;
     Real eta1Ativa = 0, eta1Passiva = 0;  // bond coefficients of the strands and of the bars
     Real Es_MPa = 0, Ep_MPa = 0;

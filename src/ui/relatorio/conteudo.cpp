@@ -334,20 +334,25 @@ void secaoFissuracao(Html& h, const tModelo& m, const std::vector<tVeredicto>& v
         h.veredicto(vs, "Abertura de fissuras");
         return;
     }
-    const auto geral = [](Real v) { return esc(q(FormatarGeral(v))); };
-    h.p(QStringLiteral(
-            "No meio do vão, na combinação frequente: M<sub>freq</sub> = %1 kN·m; momento de descompressão "
-            "na altura das cordoalhas inferiores M<sub>desc</sub> = %2 kN·m, com as forças após todas as "
-            "perdas P<sub>inf</sub> = %3 kN e P<sub>sup</sub> = %4 kN. Estádio II com d = %5 m e "
-            "d' = %6 m: x<sub>II</sub> = %7 cm (abaixo do topo), I<sub>II</sub> = %8 cm⁴. "
-            "η<sub>1</sub> = %9 (cordoalhas) e %10 (barras); E<sub>p</sub> = %11 MPa, E<sub>s</sub> = %12 "
-            "MPa, "
-            "E<sub>cs</sub> = %13 MPa, f<sub>ct,m</sub> = %14 MPa.")
-            .arg(num(r.Mfreq_kNm, 1), num(r.Mdescompressao_kNm, 1), num(r.Pinf_kN, 1), num(r.Psup_kN, 1),
-                 num(r.d_cm / 100, 2), num(r.dLinha_cm / 100, 2), num(r.xII_cm, 2), num(r.III_m4 * 1e8, 0),
-                 geral(r.eta1Ativa))
-            .arg(geral(r.eta1Passiva), num(r.Ep_MPa, 0), num(r.Es_MPa, 0), num(r.Ecs_MPa, 0),
-                 num(r.fctm_MPa, 2)));
+    if (r.barrasDoArquivo)
+        h.p(QStringLiteral(
+            "Barras como gravadas no arquivo do projeto (com as correções feitas à mão), listadas na "
+            "abertura; os dados abaixo são os do projeto na abertura."));
+    if (r.temDados) {
+        const auto geral = [](Real v) { return esc(q(FormatarGeral(v))); };
+        h.p(QStringLiteral(
+                "No meio do vão, na combinação frequente: M<sub>freq</sub> = %1 kN·m; momento de "
+                "descompressão na altura das cordoalhas inferiores M<sub>desc</sub> = %2 kN·m, com as "
+                "forças após todas as perdas P<sub>inf</sub> = %3 kN e P<sub>sup</sub> = %4 kN. Estádio II "
+                "com d = %5 m e d' = %6 m: x<sub>II</sub> = %7 cm (abaixo do topo), I<sub>II</sub> = %8 "
+                "cm⁴. η<sub>1</sub> = %9 (cordoalhas) e %10 (barras); E<sub>p</sub> = %11 MPa, "
+                "E<sub>s</sub> = %12 MPa, E<sub>cs</sub> = %13 MPa, f<sub>ct,m</sub> = %14 MPa.")
+                .arg(num(r.Mfreq_kNm, 1), num(r.Mdescompressao_kNm, 1), num(r.Pinf_kN, 1), num(r.Psup_kN, 1),
+                     num(r.d_cm / 100, 2), num(r.dLinha_cm / 100, 2), num(r.xII_cm, 2),
+                     num(r.III_m4 * 1e8, 0), geral(r.eta1Ativa))
+                .arg(geral(r.eta1Passiva), num(r.Ep_MPa, 0), num(r.Es_MPa, 0), num(r.Ecs_MPa, 0),
+                     num(r.fctm_MPa, 2)));
+    }
     if (r.barras.empty()) {
         h.p(QStringLiteral("Nenhuma barra verificada."));
     } else {
