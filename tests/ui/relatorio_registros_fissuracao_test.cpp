@@ -57,7 +57,8 @@ class RelatorioRegistrosFissuracaoTest : public QObject {
 
 void RelatorioRegistrosFissuracaoTest::secoesImprimemOQueAEtapaUsou() {
     vantora::tModelo m = AbrirExemplo(QStringLiteral("viga_i_composta"));
-    QVERIFY(m.resultados.flexao.completo && m.resultados.fissuracao.completo);
+    QVERIFY(m.resultados.flexao.completo);
+    QVERIFY(m.resultados.fissuracao.completo);
     const QString antes = htmlRelatorio(m, InfoRelatorio{});
     const QString flexaoAntes =
         secao(antes, QString::fromUtf8(kFlexao.titulo), QString::fromUtf8(kFlexao.proximo));
