@@ -336,8 +336,8 @@ void secaoFissuracao(Html& h, const tModelo& m, const std::vector<tVeredicto>& v
     }
     if (r.barrasDoArquivo)
         h.p(QStringLiteral(
-            "Barras como gravadas no arquivo do projeto (com as correções feitas à mão), listadas na "
-            "abertura; os dados abaixo são os do projeto na abertura."));
+            "Lista de barras como gravada no arquivo do projeto (incluídas as correções feitas à mão, se "
+            "houver), não recalculada na abertura; os dados abaixo são os do projeto na abertura."));
     if (r.temDados) {
         const auto geral = [](Real v) { return esc(q(FormatarGeral(v))); };
         h.p(QStringLiteral(
