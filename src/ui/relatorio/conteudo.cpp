@@ -246,6 +246,131 @@ QString num(Real v, int casas) {
     return esc(QString::fromStdString(Formatar(v, casas)));
 }
 
+// 3.10: strand development at the end, the tie at the support, the splitting steel and the
+// debonding rules, with the numbers of the last run.
+void secaoRegiaoApoios(Html& h, const tModelo& m, const std::vector<tVeredicto>& vs) {
+    h.h2(QStringLiteral("3.10 Região dos apoios"));
+    h.estado(Passo::Apoio);
+    const tRegistroApoio& r = m.resultados.apoio;
+    if (!r.completo) {
+        h.p(QStringLiteral("Sem resultado calculado da região dos apoios."));
+        return;
+    }
+    const tDesenvolvimento& dv = r.desenvolvimento;
+    const tAncoragemApoio& a = r.ancoragem;
+    h.p(QStringLiteral(
+            "Abscissas x medidas a partir da extremidade da viga; eixo do apoio a %1 m da extremidade, "
+            "largura do apoio %2 m. Cada cordoalha inferior desenvolve tensão nula no início da aderência "
+            "(na extremidade, ou no fim do isolamento), σ<sub>p∞</sub> ao fim do comprimento de "
+            "transferência e f<sub>pyd</sub> ao fim do comprimento de ancoragem, variando linearmente "
+            "(NBR 6118 itens 9.3.2.2 e 9.4.5). O comprimento de transferência adotado é o comprimento "
+            "de regularização ℓ<sub>p</sub> das verificações de tensões, de modo que a força das "
+            "cordoalhas em ℓ<sub>p</sub> é a mesma das tensões normais.")
+            .arg(num(r.distanciaApoio_m, 2), num(r.larguraApoio_m, 2)));
+    h.formula(
+        QStringLiteral(
+            "f<sub>bpd</sub> = η<sub>p1</sub>·η<sub>p2</sub>·0,21·f<sub>ck</sub><sup>2/3</sup>/γ<sub>c</sub>"
+            " = %1 MPa;&nbsp; ℓ<sub>bpt</sub> = ℓ<sub>p</sub> = %2 m;&nbsp; σ<sub>p∞</sub> = %3 MPa;"
+            "&nbsp; f<sub>pyd</sub> = %4 MPa")
+            .arg(num(r.fbpd_MPa, 3), num(dv.lbpt, 2), num(dv.sigmaPinf, 0), num(dv.fpyd, 0)));
+    h.formula(
+        QStringLiteral(
+            "ℓ<sub>bpd</sub> = ℓ<sub>bpt</sub> + 7·φ·(f<sub>pyd</sub> − σ<sub>p∞</sub>)/(36·f<sub>bpd</sub>)"
+            " = %1 + 7·%2·(%3 − %4)/(36·%5) = %6 m (item 9.4.5.2)")
+            .arg(num(dv.lbpt, 2), num(r.phi_m, 4), num(dv.fpyd, 0), num(dv.sigmaPinf, 0), num(r.fbpd_MPa, 3),
+                 num(dv.lbpd, 2)));
+    const QString modelo = r.modeloI ? QStringLiteral("I") : QStringLiteral("II");
+    if (r.modeloI)
+        h.formula(
+            QStringLiteral("a<sub>ℓ</sub> = d·[V<sub>Sd</sub>/(2·(V<sub>Sd</sub> − V<sub>c</sub>))·(1 + cotg "
+                           "α) − cotg α]"
+                           " = %1 m, com d = %2 m, V<sub>Sd</sub> = %3 kN, V<sub>c</sub> = %4 kN, α = %5° "
+                           "(modelo I, item 17.4.2.2 c; entre 0,5·d e d)")
+                .arg(num(r.al_m, 3), num(r.d_m, 2), num(r.vsd_kN, 0), num(r.vc_kN, 0), num(r.alfa_graus, 0)));
+    else
+        h.formula(
+            QStringLiteral("a<sub>ℓ</sub> = 0,5·d·(cotg θ − cotg α) = %1 m, com d = %2 m, θ = %3°, α = %4° "
+                           "(modelo II, item 17.4.2.3 c; no mínimo 0,5·d)")
+                .arg(num(r.al_m, 3), num(r.d_m, 2), num(r.teta_graus, 0), num(r.alfa_graus, 0)));
+    h.formula(QStringLiteral(
+                  "R<sub>st</sub> = (a<sub>ℓ</sub>/d)·V<sub>d</sub> + N<sub>d</sub> = (%1/%2)·%3 + 0 = %4 kN "
+                  "(item 18.3.2.4 b, ancorada além da face do apoio conforme 18.3.2.4.1)")
+                  .arg(num(r.al_m, 3), num(r.d_m, 2), num(r.vsd_kN, 0), num(a.forcaNecessaria, 0)));
+    h.formula(
+        QStringLiteral("x<sub>face</sub> = %1 + %2/2 = %3 m;&nbsp; F<sub>anc</sub> = Σ "
+                       "A<sub>p</sub>·σ<sub>p</sub>(x<sub>face</sub>) + A<sub>s,apoio</sub>·f<sub>yd</sub>"
+                       " = %4 kN (barras ancoradas: %5 cm² × %6 MPa)")
+            .arg(num(r.distanciaApoio_m, 2), num(r.larguraApoio_m, 2), num(a.xFace, 2),
+                 num(a.forcaAncorada, 0), num(r.asApoio_cm2, 2), num(r.fydApoio_MPa, 0)));
+    {
+        QList<QStringList> l{{QStringLiteral("x (m)"), QStringLiteral("Força desenvolvida (kN)"),
+                              QStringLiteral("Força necessária R<sub>st</sub> (kN)")}};
+        bool face = false;
+        const auto linha = [&](Real x, Real f) {
+            l << QStringList{num(x, 2), num(f, 0),
+                             x + 1e-9L >= a.xFace ? num(a.forcaNecessaria, 0) : QStringLiteral("—")};
+        };
+        for (const tPoints& p : r.curva) {
+            if (!face && p.x > a.xFace + 1e-9L) {
+                linha(a.xFace, a.forcaAncorada);  // the face itself, between two kinks
+                face = true;
+            }
+            if (std::fabs(p.x - a.xFace) <= 1e-9L) face = true;
+            linha(p.x, p.y);
+        }
+        h.tabela(l);
+    }
+    h.veredicto(vs, "Ancoragem no apoio");
+
+    const tFendilhamento& f = r.fendilhamento;
+    h.p(QStringLiteral(
+        "Armadura de fendilhamento na extremidade: a armadura vertical numa distância h/4 da extremidade, "
+        "com tensão de no máximo 140 MPa, deve resistir a 4 % da força de protensão na transferência "
+        "(AASHTO LRFD Bridge Design Specifications, 8ª ed., 2017, artigo 5.9.4.4.1; a NBR 6118 não tem "
+        "regra própria para extremidades pré-tracionadas). Contam as cordoalhas aderentes antes de h/4, "
+        "com a tensão após as perdas imediatas em SLp,i; a armadura existente são os estribos do apoio "
+        "(dois ramos)."));
+    h.formula(
+        QStringLiteral("P<sub>i</sub> = %1 kN (σ = %2 MPa);&nbsp; h/4 = %3/4 = %4 m;&nbsp; f<sub>s</sub> = "
+                       "mín(140 MPa; f<sub>yd</sub>) = %5 MPa")
+            .arg(num(r.forcaTransferencia_kN, 0), num(r.sigmaTransferencia_MPa, 0), num(r.h_m, 2),
+                 num(f.comprimento, 3), num(r.fs_MPa, 0)));
+    h.formula(
+        QStringLiteral("A<sub>s,nec</sub> = 0,04·P<sub>i</sub>/f<sub>s</sub> = 0,04·%1/%2 = %3 cm²;&nbsp; "
+                       "A<sub>s,ef</sub> = %4 cm²/m × %5 m + %8 cm² = %6 cm² (estribos a cada %7 cm e "
+                       "armadura vertical adicional)")
+            .arg(num(r.forcaTransferencia_kN, 0), num(r.fs_MPa, 0), num(f.areaNecessaria, 2),
+                 num(r.aswEstribos_cm2m, 2), num(f.comprimento, 3), num(f.areaExistente, 2),
+                 num(r.espacamentoEstribos_cm, 1), num(r.aswAdicional_cm2, 2)));
+    h.veredicto(vs, "Fendilhamento");
+
+    h.p(QStringLiteral(
+            "Regras de isolamento (AASHTO LRFD, 8ª ed., 2017, artigo 5.9.4.3.3): no máximo %1 % do total "
+            "das cordoalhas inferiores e %2 % de cada fila isoladas, isolamento simétrico em relação ao eixo "
+            "vertical (x = %3 cm), cordoalhas das extremidades de cada fila aderentes; seções de fim de "
+            "isolamento distantes entre si ao menos ℓ<sub>bpt</sub> e a última antes do meio do vão menos "
+            "ℓ<sub>bpd</sub> (%4 m). As cordoalhas isoladas em S1..S4 são as do centro das filas, da fila "
+            "mais baixa para cima.")
+            .arg(num(r.limites.totalPct, 0), num(r.limites.filaPct, 0), num(r.eixo_cm, 1),
+                 num(r.xMeioVao_m - dv.lbpd, 2)));
+    {
+        QList<QStringList> l{{QStringLiteral("Fila (nº, de baixo)"), QStringLiteral("x (cm)"),
+                              QStringLiteral("Isolada até (m da extremidade)")}};
+        for (const tCordoalhaApoio& c : r.cordoalhas)
+            if (c.comprimentoIsolado > 0)
+                l << QStringList{QString::number(c.fila + 1), num(c.x, 1), num(c.comprimentoIsolado, 2)};
+        if (l.size() > 1)
+            h.tabela(l);
+        else
+            h.p(QStringLiteral("Nenhuma cordoalha isolada."));
+    }
+    h.veredicto(vs, "Isolamento");
+}
+
+}  // namespace
+
+namespace {
+
 // 3.3: the bending design with the parameters it ran with and its results, from the step's
 // record (an out-of-date design prints what it was computed from, not the current inputs).
 void secaoFlexao(Html& h, const tModelo& m, const std::vector<tVeredicto>& vs) {
@@ -375,127 +500,6 @@ void secaoFissuracao(Html& h, const tModelo& m, const std::vector<tVeredicto>& v
         h.tabela(l);
     }
     h.veredicto(vs, "Abertura de fissuras");
-}
-
-// 3.10: strand development at the end, the tie at the support, the splitting steel and the
-// debonding rules, with the numbers of the last run.
-void secaoRegiaoApoios(Html& h, const tModelo& m, const std::vector<tVeredicto>& vs) {
-    h.h2(QStringLiteral("3.10 Região dos apoios"));
-    h.estado(Passo::Apoio);
-    const tRegistroApoio& r = m.resultados.apoio;
-    if (!r.completo) {
-        h.p(QStringLiteral("Sem resultado calculado da região dos apoios."));
-        return;
-    }
-    const tDesenvolvimento& dv = r.desenvolvimento;
-    const tAncoragemApoio& a = r.ancoragem;
-    h.p(QStringLiteral(
-            "Abscissas x medidas a partir da extremidade da viga; eixo do apoio a %1 m da extremidade, "
-            "largura do apoio %2 m. Cada cordoalha inferior desenvolve tensão nula no início da aderência "
-            "(na extremidade, ou no fim do isolamento), σ<sub>p∞</sub> ao fim do comprimento de "
-            "transferência e f<sub>pyd</sub> ao fim do comprimento de ancoragem, variando linearmente "
-            "(NBR 6118 itens 9.3.2.2 e 9.4.5). O comprimento de transferência adotado é o comprimento "
-            "de regularização ℓ<sub>p</sub> das verificações de tensões, de modo que a força das "
-            "cordoalhas em ℓ<sub>p</sub> é a mesma das tensões normais.")
-            .arg(num(r.distanciaApoio_m, 2), num(r.larguraApoio_m, 2)));
-    h.formula(
-        QStringLiteral(
-            "f<sub>bpd</sub> = η<sub>p1</sub>·η<sub>p2</sub>·0,21·f<sub>ck</sub><sup>2/3</sup>/γ<sub>c</sub>"
-            " = %1 MPa;&nbsp; ℓ<sub>bpt</sub> = ℓ<sub>p</sub> = %2 m;&nbsp; σ<sub>p∞</sub> = %3 MPa;"
-            "&nbsp; f<sub>pyd</sub> = %4 MPa")
-            .arg(num(r.fbpd_MPa, 3), num(dv.lbpt, 2), num(dv.sigmaPinf, 0), num(dv.fpyd, 0)));
-    h.formula(
-        QStringLiteral(
-            "ℓ<sub>bpd</sub> = ℓ<sub>bpt</sub> + 7·φ·(f<sub>pyd</sub> − σ<sub>p∞</sub>)/(36·f<sub>bpd</sub>)"
-            " = %1 + 7·%2·(%3 − %4)/(36·%5) = %6 m (item 9.4.5.2)")
-            .arg(num(dv.lbpt, 2), num(r.phi_m, 4), num(dv.fpyd, 0), num(dv.sigmaPinf, 0), num(r.fbpd_MPa, 3),
-                 num(dv.lbpd, 2)));
-    const QString modelo = r.modeloI ? QStringLiteral("I") : QStringLiteral("II");
-    if (r.modeloI)
-        h.formula(
-            QStringLiteral("a<sub>ℓ</sub> = d·[V<sub>Sd</sub>/(2·(V<sub>Sd</sub> − V<sub>c</sub>))·(1 + cotg "
-                           "α) − cotg α]"
-                           " = %1 m, com d = %2 m, V<sub>Sd</sub> = %3 kN, V<sub>c</sub> = %4 kN, α = %5° "
-                           "(modelo I, item 17.4.2.2 c; entre 0,5·d e d)")
-                .arg(num(r.al_m, 3), num(r.d_m, 2), num(r.vsd_kN, 0), num(r.vc_kN, 0), num(r.alfa_graus, 0)));
-    else
-        h.formula(
-            QStringLiteral("a<sub>ℓ</sub> = 0,5·d·(cotg θ − cotg α) = %1 m, com d = %2 m, θ = %3°, α = %4° "
-                           "(modelo II, item 17.4.2.3 c; no mínimo 0,5·d)")
-                .arg(num(r.al_m, 3), num(r.d_m, 2), num(r.teta_graus, 0), num(r.alfa_graus, 0)));
-    h.formula(QStringLiteral(
-                  "R<sub>st</sub> = (a<sub>ℓ</sub>/d)·V<sub>d</sub> + N<sub>d</sub> = (%1/%2)·%3 + 0 = %4 kN "
-                  "(item 18.3.2.4 b, ancorada além da face do apoio conforme 18.3.2.4.1)")
-                  .arg(num(r.al_m, 3), num(r.d_m, 2), num(r.vsd_kN, 0), num(a.forcaNecessaria, 0)));
-    h.formula(
-        QStringLiteral("x<sub>face</sub> = %1 + %2/2 = %3 m;&nbsp; F<sub>anc</sub> = Σ "
-                       "A<sub>p</sub>·σ<sub>p</sub>(x<sub>face</sub>) + A<sub>s,apoio</sub>·f<sub>yd</sub>"
-                       " = %4 kN (barras ancoradas: %5 cm² × %6 MPa)")
-            .arg(num(r.distanciaApoio_m, 2), num(r.larguraApoio_m, 2), num(a.xFace, 2),
-                 num(a.forcaAncorada, 0), num(r.asApoio_cm2, 2), num(r.fydApoio_MPa, 0)));
-    {
-        QList<QStringList> l{{QStringLiteral("x (m)"), QStringLiteral("Força desenvolvida (kN)"),
-                              QStringLiteral("Força necessária R<sub>st</sub> (kN)")}};
-        bool face = false;
-        const auto linha = [&](Real x, Real f) {
-            l << QStringList{num(x, 2), num(f, 0),
-                             x + 1e-9L >= a.xFace ? num(a.forcaNecessaria, 0) : QStringLiteral("—")};
-        };
-        for (const tPoints& p : r.curva) {
-            if (!face && p.x > a.xFace + 1e-9L) {
-                linha(a.xFace, a.forcaAncorada);  // the face itself, between two kinks
-                face = true;
-            }
-            if (std::fabs(p.x - a.xFace) <= 1e-9L) face = true;
-            linha(p.x, p.y);
-        }
-        h.tabela(l);
-    }
-    h.veredicto(vs, "Ancoragem no apoio");
-
-    const tFendilhamento& f = r.fendilhamento;
-    h.p(QStringLiteral(
-        "Armadura de fendilhamento na extremidade: a armadura vertical numa distância h/4 da extremidade, "
-        "com tensão de no máximo 140 MPa, deve resistir a 4 % da força de protensão na transferência "
-        "(AASHTO LRFD Bridge Design Specifications, 8ª ed., 2017, artigo 5.9.4.4.1; a NBR 6118 não tem "
-        "regra própria para extremidades pré-tracionadas). Contam as cordoalhas aderentes antes de h/4, "
-        "com a tensão após as perdas imediatas em SLp,i; a armadura existente são os estribos do apoio "
-        "(dois ramos)."));
-    h.formula(
-        QStringLiteral("P<sub>i</sub> = %1 kN (σ = %2 MPa);&nbsp; h/4 = %3/4 = %4 m;&nbsp; f<sub>s</sub> = "
-                       "mín(140 MPa; f<sub>yd</sub>) = %5 MPa")
-            .arg(num(r.forcaTransferencia_kN, 0), num(r.sigmaTransferencia_MPa, 0), num(r.h_m, 2),
-                 num(f.comprimento, 3), num(r.fs_MPa, 0)));
-    h.formula(
-        QStringLiteral("A<sub>s,nec</sub> = 0,04·P<sub>i</sub>/f<sub>s</sub> = 0,04·%1/%2 = %3 cm²;&nbsp; "
-                       "A<sub>s,ef</sub> = %4 cm²/m × %5 m + %8 cm² = %6 cm² (estribos a cada %7 cm e "
-                       "armadura vertical adicional)")
-            .arg(num(r.forcaTransferencia_kN, 0), num(r.fs_MPa, 0), num(f.areaNecessaria, 2),
-                 num(r.aswEstribos_cm2m, 2), num(f.comprimento, 3), num(f.areaExistente, 2),
-                 num(r.espacamentoEstribos_cm, 1), num(r.aswAdicional_cm2, 2)));
-    h.veredicto(vs, "Fendilhamento");
-
-    h.p(QStringLiteral(
-            "Regras de isolamento (AASHTO LRFD, 8ª ed., 2017, artigo 5.9.4.3.3): no máximo %1 % do total "
-            "das cordoalhas inferiores e %2 % de cada fila isoladas, isolamento simétrico em relação ao eixo "
-            "vertical (x = %3 cm), cordoalhas das extremidades de cada fila aderentes; seções de fim de "
-            "isolamento distantes entre si ao menos ℓ<sub>bpt</sub> e a última antes do meio do vão menos "
-            "ℓ<sub>bpd</sub> (%4 m). As cordoalhas isoladas em S1..S4 são as do centro das filas, da fila "
-            "mais baixa para cima.")
-            .arg(num(r.limites.totalPct, 0), num(r.limites.filaPct, 0), num(r.eixo_cm, 1),
-                 num(r.xMeioVao_m - dv.lbpd, 2)));
-    {
-        QList<QStringList> l{{QStringLiteral("Fila (nº, de baixo)"), QStringLiteral("x (cm)"),
-                              QStringLiteral("Isolada até (m da extremidade)")}};
-        for (const tCordoalhaApoio& c : r.cordoalhas)
-            if (c.comprimentoIsolado > 0)
-                l << QStringList{QString::number(c.fila + 1), num(c.x, 1), num(c.comprimentoIsolado, 2)};
-        if (l.size() > 1)
-            h.tabela(l);
-        else
-            h.p(QStringLiteral("Nenhuma cordoalha isolada."));
-    }
-    h.veredicto(vs, "Isolamento");
 }
 
 }  // namespace
