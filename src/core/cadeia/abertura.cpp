@@ -90,6 +90,7 @@ tClique forma(int32_t tipo) {
 }  // namespace
 
 bool ListarFissurasDoArquivo(tModelo& m) {
+    RegistrarFissurasDoArquivo(m);
     ReacaoFissErros(m);
     return true;
 }

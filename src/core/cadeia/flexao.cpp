@@ -63,6 +63,17 @@ bool PassoDimensionar(tModelo& m) {
     reg.Md_kNm = st.MdMeioVao;
     reg.xdLimite = st.Parametros.EDxd;
     reg.linhaNeutra = st.ResultadoLN;
+    // The block of the precast concrete as the pre-dimensioning set it (the design reads it from
+    // there), the steel as the dialog holds it now.
+    const tConcreto& preMoldado = st.Concretos[2];
+    reg.alfaC = preMoldado.alfaC;
+    reg.lambda = preMoldado.lambda;
+    reg.gamaC = preMoldado.gamaC;
+    reg.fck_MPa = preMoldado.fck;
+    // The pre-dimensioning refuses γc ≤ 0; a model that skipped it shows no fcd rather than fail here.
+    reg.fcd_MPa = preMoldado.gamaC != 0 ? preMoldado.fck / preMoldado.gamaC : 0;
+    reg.gamaS = st.Parametros.EDGamaS;
+    reg.fpyd_MPa = st.Parametros.EDFpyd;
     reg.completo = true;
 
     // Interval chart with the placed strands.

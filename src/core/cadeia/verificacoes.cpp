@@ -1,5 +1,9 @@
 #include "cadeia/verificacoes.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "cadeia/transferencia.h"
 #include "cadeia/validacao.h"
 #include "checks/fissuracao.h"
 #include "checks/flecha.h"
@@ -16,20 +20,48 @@ tCordoalhas CordoalhasAtualizandoArea(tModelo& m) {
 }
 
 std::array<int32_t, 4> LerIsoladas(const tTela& t) {
-    return {t.Int("EDB_S1"), t.Int("EDB_S2"), t.Int("EDB_S3"), t.Int("EDB_S4")};
+    return {t.Int(kCamposIsoladas[0]), t.Int(kCamposIsoladas[1]), t.Int(kCamposIsoladas[2]),
+            t.Int(kCamposIsoladas[3])};
+}
+
+namespace {
+
+// True when `nome` is `prefixo` followed by one more character (the position or the face).
+bool NomeComPrefixo(const std::string& nome, const std::string& prefixo) {
+    return nome.size() == prefixo.size() + 1 && nome.compare(0, prefixo.size(), prefixo) == 0;
+}
+
+constexpr const tCamposPerdasFaces* kTabelasPerdas[2] = {&kCamposPerdaTransferencia, &kCamposPerdaTotal};
+
+}  // namespace
+
+tMomentos TensoesPosicoes(const tTela& t, const tCamposPosicoes& perdas, Real sigmaInicial) {
+    tMomentos s{};
+    for (std::size_t k = 1; k <= 7; ++k) s[k] = (1 - t.Num(perdas[k - 1]) / 100) * sigmaInicial;
+    return s;
 }
 
 tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigmaInicial) {
-    tMomentos s{};
-    for (int k = 1; k <= 7; ++k) s[k] = (1 - t.Num(prefixo + std::to_string(k)) / 100) * sigmaInicial;
-    return s;
+    for (const tCamposPerdasFaces* tabela : kTabelasPerdas)
+        for (const tCamposPosicoes& face : *tabela)
+            if (NomeComPrefixo(tTela::Nome(face[0]), prefixo)) return TensoesPosicoes(t, face, sigmaInicial);
+    throw std::logic_error("sem campos de perdas com o prefixo " + prefixo);
+}
+
+tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
+                                 const tCamposPerdasFaces& perdas, Real sigmaI, Real sigmaS, Real Lpi,
+                                 Real Lps) {
+    const tMomentos sb = TensoesPosicoes(t, perdas[0], sigmaI);
+    const tMomentos ss = TensoesPosicoes(t, perdas[1], sigmaS);
+    return ForcasProtensao(grupos, sb, st.AreaBarra, Lpi, Lps, st.Vao, ss);
 }
 
 tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
                                  const std::string& perdas, Real sigmaI, Real sigmaS, Real Lpi, Real Lps) {
-    const tMomentos sb = TensoesPosicoes(t, perdas + "I", sigmaI);
-    const tMomentos ss = TensoesPosicoes(t, perdas + "S", sigmaS);
-    return ForcasProtensao(grupos, sb, st.AreaBarra, Lpi, Lps, st.Vao, ss);
+    for (const tCamposPerdasFaces* tabela : kTabelasPerdas)
+        if (NomeComPrefixo(tTela::Nome((*tabela)[0][0]), perdas + "I"))
+            return ForcasComPerdas(t, st, grupos, *tabela, sigmaI, sigmaS, Lpi, Lps);
+    throw std::logic_error("sem campos de perdas com o prefixo " + perdas);
 }
 
 Real ProfundidadeDimens(const tModelo& m, int linha) {
@@ -85,8 +117,37 @@ void EscreverGrade(tTela& t, const char* nome, const tGradeTensoes& g) {
         t.EscreverNumero(nome, c, 1, g.inf[static_cast<std::size_t>(c)], &FormatarInteiro);
 }
 
+// The stiffness of the deflection at each load age (self-weight .. loss reference age) and the
+// creep coefficients (prestress, then the same ages), in the order of tEntradaFlecha.
+constexpr Campo kCamposInerciaFlecha[7] = {Campo::EDB_ImPP,     Campo::EDB_ImLaje,   Campo::EDB_ImCapa,
+                                           Campo::EDB_ImParede, Campo::EDB_ImRevest, Campo::EDB_ImAcid,
+                                           Campo::EDB_ImPerda};
+constexpr Campo kCamposFluenciaFlecha[8] = {Campo::EDB_FluProt, Campo::EDB_FluPP,     Campo::EDB_FluLaje,
+                                            Campo::EDB_FluCapa, Campo::EDB_FluParede, Campo::EDB_FluRevest,
+                                            Campo::EDB_FluAcid, Campo::EDB_FluPerda};
+
 std::string Abscissa(Real x) {
     return "(" + Fmt1(x) + "m)";
+}
+
+// A bar of the crack list as the step's record keeps it, judged against the limit wk (mm).
+tBarraFissuracao BarraFissuracao(const tFissura& f, Real wk) {
+    tBarraFissuracao b;
+    b.ativa = f.tipoArmadura == 1;
+    b.x_cm = f.x;
+    b.y_cm = f.y;
+    b.phi_mm = 10 * f.diametro;
+    b.sigmaS_MPa = f.sigmaS;
+    b.rhoR = f.taxaR;
+    b.a_cm = f.a;
+    b.b_cm = f.b;
+    b.c_cm = f.c;
+    b.d_cm = f.d;
+    b.wk1_mm = f.wk1;
+    b.wk2_mm = f.wk2;
+    b.wk_mm = std::min(f.wk1, f.wk2);
+    b.passa = !FissuraFalha(f, wk);
+    return b;
 }
 
 void EscreverListaFissuras(tModelo& m, bool somenteErros) {
@@ -105,8 +166,8 @@ bool PassoVerificar(tModelo& m) {
     const tGruposCordoalhas grupos = GruposCordoalhas(cam, LerIsoladas(t));
 
     // Moments of the uniform loads at the ends of the two transfer lengths.
-    const Real Lpi = t.Num("EDB_LRegularizacaoI");
-    const Real Lps = t.Num("EDB_LRegularizacaoS");
+    const Real Lpi = t.Num(Campo::EDB_LRegularizacaoI);
+    const Real Lps = t.Num(Campo::EDB_LRegularizacaoS);
     const std::pair<tMomentos*, Real> cargas[] = {{&st.MomPP, st.CargaPP},
                                                   {&st.MomQmax, st.CargaQmax},
                                                   {&st.MomQmin, st.CargaQmin},
@@ -117,9 +178,10 @@ bool PassoVerificar(tModelo& m) {
         (*mom)[PosicaoLps] = MomentoCargaUniforme(q, st.Vao, Lps);
     }
 
-    const Real sigmaI = t.Num("EDB_TensaoIniI");
-    const Real sigmaS = t.Num("EDB_TensaoIniS");
-    const tForcasProtensao fv = ForcasComPerdas(t, st, grupos, "EDB_PTImed", sigmaI, sigmaS, Lpi, Lps);
+    const Real sigmaI = t.Num(Campo::EDB_TensaoIniI);
+    const Real sigmaS = t.Num(Campo::EDB_TensaoIniS);
+    const tForcasProtensao fv =
+        ForcasComPerdas(t, st, grupos, kCamposPerdaTransferencia, sigmaI, sigmaS, Lpi, Lps);
 
     tEntradaTensoes e;
     e.ei = ExcentricidadeAtivaInf(cam, st.YcgSimples()) / 100;
@@ -142,7 +204,7 @@ bool PassoVerificar(tModelo& m) {
     reg.grades[0] = GradeTensoesVazio(e);
     EscreverGrade(t, kGradesTensao[0], reg.grades[0]);
 
-    const tForcasProtensao fs = ForcasComPerdas(t, st, grupos, "EDB_PTDif", sigmaI, sigmaS, Lpi, Lps);
+    const tForcasProtensao fs = ForcasComPerdas(t, st, grupos, kCamposPerdaTotal, sigmaI, sigmaS, Lpi, Lps);
     e.servico.Nb = fs.Nb;
     e.servico.Nt = fs.Nt;
     // Each grid shown as soon as it is computed (a fault keeps the grids before it).
@@ -170,40 +232,45 @@ bool PassoVerificar(tModelo& m) {
     return true;
 }
 
-bool PassoFissuracao(tModelo& m) {
-    tTela& t = m.tela;
-    ProjectState& st = m.st;
-    CordoalhasAtualizandoArea(m);
-    const tCamadas& cam = m.Camadas();
-    const Real d = ProfundidadeDimens(m, 2) * 100;   // cm
-    const Real dl = ProfundidadeDimens(m, 3) * 100;  // cm
-    const Real Lpi = t.Num("EDB_LRegularizacaoI");
-    const Real Lps = t.Num("EDB_LRegularizacaoS");
-    const Real sigmaI = t.Num("EDB_TensaoIniI");
-    const Real sigmaS = t.Num("EDB_TensaoIniS");
-    const Real eta1 = t.Num("EDB_Eta1");
-    const Real psi1 = t.Num("EDB_psi1");
-    const tForcasProtensao f =
-        ForcasComPerdas(t, st, GruposCordoalhas(cam, LerIsoladas(t)), "EDB_PTDif", sigmaI, sigmaS, Lpi, Lps);
+namespace {
+
+// What the crack widths are computed from: the cracked section at mid-span and its loads.
+struct tDadosFissuracao {
+    Real d_cm = 0, dLinha_cm = 0;  // of the bending design, as displayed
+    tEstadioII ii;
+    tEntradaFissuras e;
+};
+
+// Reads and computes the crack step's data on the layers `cam`; false when the cracked
+// section has no neutral axis (no cracked inertia, no crack width).
+bool DadosFissuracao(const tModelo& m, const tCamadas& cam, tDadosFissuracao& x) {
+    const tTela& t = m.tela;
+    const ProjectState& st = m.st;
+    x.d_cm = ProfundidadeDimens(m, 2) * 100;
+    x.dLinha_cm = ProfundidadeDimens(m, 3) * 100;
+    const Real Lpi = t.Num(Campo::EDB_LRegularizacaoI);
+    const Real Lps = t.Num(Campo::EDB_LRegularizacaoS);
+    const Real sigmaI = t.Num(Campo::EDB_TensaoIniI);
+    const Real sigmaS = t.Num(Campo::EDB_TensaoIniS);
+    const Real eta1 = t.Num(Campo::EDB_Eta1);
+    const Real psi1 = t.Num(Campo::EDB_psi1);
+    const tForcasProtensao f = ForcasComPerdas(t, st, GruposCordoalhas(cam, LerIsoladas(t)),
+                                               kCamposPerdaTotal, sigmaI, sigmaS, Lpi, Lps);
 
     const auto [apInf, apSup] = AreaAtivaCamadas(cam);
     const auto [asInf, asSup] = AreaPassivaCamadas(cam);
-    const tEstadioII ii = LinhaNeutraEstadioII(st.Concretos, d, dl, apInf, apSup, asInf, asSup,
-                                               st.Parametros.EDEp, st.Parametros.EDEs);
-    if (!ii.encontrada) {
-        // Without a cracked inertia there is no crack width: the previous list stays.
-        t.Mensagem(MsgSemLinhaNeutra);
-        return false;
-    }
+    x.ii = LinhaNeutraEstadioII(st.Concretos, x.d_cm, x.dLinha_cm, apInf, apSup, asInf, asSup,
+                                st.Parametros.EDEp, st.Parametros.EDEs);
+    if (!x.ii.encontrada) return false;
 
-    tEntradaFissuras e;
+    tEntradaFissuras& e = x.e;
     e.Pinf = f.Nb[5];
     e.Psup = f.Nt[5];
     e.AreaSimples = st.AreaSimples;
     e.e = ExcentricidadeAtivaInf(cam, st.YcgSimples()) / 100;
     e.InerciaSimples = st.InerciaSimples;
-    e.InerciaII = ii.III;
-    e.XII = ii.x;
+    e.InerciaII = x.ii.III;
+    e.XII = x.ii.x;
     e.AlturaComposta = st.AlturaComposta;
     e.EtaAtiva = eta1;
     e.EtaPassiva = st.Parametros.EtaS;
@@ -213,10 +280,71 @@ bool PassoFissuracao(tModelo& m) {
     e.LarguraInfCm = st.LarguraInfCm;
     e.Fck = st.Fck;
     e.Mfreq = MomentoFrequenteMeioVao(st, psi1);
-    st.Fissuras = CalcularFissuras(cam, e);
+    return true;
+}
 
+void RegistrarDados(tRegistroFissuracao& reg, const tDadosFissuracao& x) {
+    const tEntradaFissuras& e = x.e;
+    reg.temDados = true;
+    reg.eta1Ativa = e.EtaAtiva;
+    reg.eta1Passiva = e.EtaPassiva;
+    reg.Es_MPa = e.Es;
+    reg.Ep_MPa = e.Ep;
+    reg.Ecs_MPa = e.Ecs;
+    reg.fctm_MPa = FctmFissuracao(e.Fck);
+    reg.Pinf_kN = e.Pinf;
+    reg.Psup_kN = e.Psup;
+    reg.Mfreq_kNm = e.Mfreq;
+    reg.Mdescompressao_kNm = MomentoDescompressao(e);
+    reg.xII_cm = x.ii.x;
+    reg.III_m4 = x.ii.III;
+    reg.d_cm = x.d_cm;
+    reg.dLinha_cm = x.dLinha_cm;
+}
+
+void RegistrarBarras(tRegistroFissuracao& reg, const tFissuracao& lista) {
+    for (const tFissura& b : lista) reg.barras.push_back(BarraFissuracao(b, reg.wkLimite_mm));
+    reg.completo = true;
+}
+
+}  // namespace
+
+bool PassoFissuracao(tModelo& m) {
+    m.resultados.fissuracao = {};
+    CordoalhasAtualizandoArea(m);
+    const tCamadas& cam = m.Camadas();
+    tDadosFissuracao x;
+    if (!DadosFissuracao(m, cam, x)) {
+        // Without a cracked inertia there is no crack width: the previous list stays.
+        m.tela.Mensagem(MsgSemLinhaNeutra);
+        return false;
+    }
+    m.st.Fissuras = CalcularFissuras(cam, x.e);
+
+    tRegistroFissuracao& reg = m.resultados.fissuracao;
+    reg.wkLimite_mm = m.st.Parametros.Wk;
+    RegistrarDados(reg, x);
+    RegistrarBarras(reg, m.st.Fissuras);
     EscreverListaFissuras(m, true);
     return true;
+}
+
+void RegistrarFissurasDoArquivo(tModelo& m) {
+    // The data as the project stands at the open, silently: the saved list is the result either
+    // way, so a value that does not read or compute only leaves the data out.
+    tRegistroFissuracao reg;
+    try {
+        tDadosFissuracao x;
+        if (DadosFissuracao(m, m.Camadas(), x)) RegistrarDados(reg, x);
+    } catch (const ConversionError&) {
+        reg = {};
+    } catch (const ArithmeticError&) {
+        reg = {};
+    }
+    reg.barrasDoArquivo = true;
+    reg.wkLimite_mm = m.st.Parametros.Wk;
+    RegistrarBarras(reg, m.st.Fissuras);
+    m.resultados.fissuracao = std::move(reg);
 }
 
 void ReacaoFissCompleta(tModelo& m) {
@@ -242,10 +370,14 @@ void ReacaoCorrigirFissura(tModelo& m) {
     barra.b = t.Num("EDB_b");
     barra.c = t.Num("EDB_c");
     barra.d = t.Num("EDB_d");
-    const Real eta1 = t.Num("EDB_Eta1");
+    const Real eta1 = t.Num(Campo::EDB_Eta1);
     // Stored only when the recomputation succeeds: a failed one leaves the bar whole.
     st.Fissuras[i] =
         RecalcularFissura(barra, st.Parametros.EDEs, st.Parametros.EDEp, st.Parametros.EtaS, eta1);
+    // The record follows the list it was made from (a list kept by a failed run has no record).
+    tRegistroFissuracao& reg = m.resultados.fissuracao;
+    if (reg.completo && i < reg.barras.size())
+        reg.barras[i] = BarraFissuracao(st.Fissuras[i], reg.wkLimite_mm);
     EscreverListaFissuras(m, true);
 }
 
@@ -259,14 +391,15 @@ bool PassoFlecha(tModelo& m) {
         for (int c = 1; c <= 3; ++c) t.EscreverCelula(g, c, r, std::string());
     t.EscreverCelula(g, 3, 9, std::string());
     // Values out of their domain stop the step by name, the table left empty likewise.
-    if (!ValidarParametrosPositivos(t, m.st.Parametros, {"EDB_EDLimFle"}) ||
+    if (!ValidarParametrosPositivos(t, m.st.Parametros, {Campo::FRM_EdDados_EDB_EDLimFle}) ||
         !ValidarDatasPositivas(t, m.st.Datas,
-                               {"EDB_DEcsPP", "EDB_DEcsLaje", "EDB_DEcsCapa", "EDB_DEcsParede",
-                                "EDB_DEcsRevest", "EDB_DEcsAcid", "EDB_DEcsPerda"}))
+                               {Campo::FRM_DatasCoef_EDB_DEcsPP, Campo::FRM_DatasCoef_EDB_DEcsLaje,
+                                Campo::FRM_DatasCoef_EDB_DEcsCapa, Campo::FRM_DatasCoef_EDB_DEcsParede,
+                                Campo::FRM_DatasCoef_EDB_DEcsRevest, Campo::FRM_DatasCoef_EDB_DEcsAcid,
+                                Campo::FRM_DatasCoef_EDB_DEcsPerda}))
         return false;
-    for (const char* n : {"EDB_ImPP", "EDB_ImLaje", "EDB_ImCapa", "EDB_ImParede", "EDB_ImRevest",
-                          "EDB_ImAcid", "EDB_ImPerda"})
-        if (!ExigirPositivo(t, n)) return false;
+    for (const Campo c : kCamposInerciaFlecha)
+        if (!ExigirPositivo(t, c)) return false;
 
     const tCamadas& cam = m.Camadas();
     const tCordoalhas cord = ContarCordoalhas(cam);
@@ -274,23 +407,20 @@ bool PassoFlecha(tModelo& m) {
     e.nb = cord.nb;
     e.nt = cord.nt;
     e.AreaBarra = cord.areaBarra;
-    for (int k = 1; k <= 4; ++k) e.S[static_cast<std::size_t>(k)] = t.Num("EDB_S" + std::to_string(k));
-    e.Psi2 = t.Num("EDB_psi2");
-    e.SigmaIniInf = t.Num("EDB_TensaoIniI");
-    e.SigmaIniSup = t.Num("EDB_TensaoIniS");
+    for (std::size_t k = 1; k <= 4; ++k) e.S[k] = t.Num(kCamposIsoladas[k - 1]);
+    e.Psi2 = t.Num(Campo::EDB_psi2);
+    e.SigmaIniInf = t.Num(Campo::EDB_TensaoIniI);
+    e.SigmaIniSup = t.Num(Campo::EDB_TensaoIniS);
     e.eb = ExcentricidadeAtivaInf(cam, st.YcgSimples()) / 100;
     e.et = ExcentricidadeAtivaSup(cam, st.YcgSimples()) / 100;
-    e.Lpi = t.Num("EDB_LRegularizacaoI");
-    e.Lps = t.Num("EDB_LRegularizacaoS");
-    const char* idades[7] = {"PP", "Laje", "Capa", "Parede", "Revest", "Acid", "Perda"};
-    for (std::size_t i = 0; i < 7; ++i) e.Inercia[i] = t.Num(std::string("EDB_Im") + idades[i]);
-    e.Fluencia[0] = t.Num("EDB_FluProt");
-    for (std::size_t i = 0; i < 7; ++i) e.Fluencia[i + 1] = t.Num(std::string("EDB_Flu") + idades[i]);
-    e.PerdaProtInf = t.Num("EDB_DPprotI");
-    e.PerdaProtSup = t.Num("EDB_DPprotS");
-    for (int k = 1; k <= 5; ++k)
-        e.PerdaTotalInf[static_cast<std::size_t>(k)] = t.Num("EDB_PTDifI" + std::to_string(k));
-    e.PerdaTotalSup1 = t.Num("EDB_PTDifS1");
+    e.Lpi = t.Num(Campo::EDB_LRegularizacaoI);
+    e.Lps = t.Num(Campo::EDB_LRegularizacaoS);
+    for (std::size_t i = 0; i < 7; ++i) e.Inercia[i] = t.Num(kCamposInerciaFlecha[i]);
+    for (std::size_t i = 0; i < 8; ++i) e.Fluencia[i] = t.Num(kCamposFluenciaFlecha[i]);
+    e.PerdaProtInf = t.Num(Campo::EDB_DPprotI);
+    e.PerdaProtSup = t.Num(Campo::EDB_DPprotS);
+    for (std::size_t k = 1; k <= 5; ++k) e.PerdaTotalInf[k] = t.Num(kCamposPerdaTotal[0][k - 1]);
+    e.PerdaTotalSup1 = t.Num(Campo::EDB_PTDifS1);
     e.Vao = st.Vao;
     e.CargaPP = st.CargaPP;
     e.CargaLaje = st.CargaLaje;
@@ -300,7 +430,7 @@ bool PassoFlecha(tModelo& m) {
     e.CargaQmax = st.CargaQmax;
     const tDatasCoef& dt = st.Datas;
     e.Ecs = {dt.DEcsPP, dt.DEcsLaje, dt.DEcsCapa, dt.DEcsParede, dt.DEcsRevest, dt.DEcsAcid, dt.DEcsPerda};
-    e.Ajuste = t.Marcado("FRM_EdDados.CBX_AjusteFlecha");
+    e.Ajuste = t.Marcado(Campo::FRM_EdDados_CBX_AjusteFlecha);
     e.LimFlecha = st.Parametros.EDLimFle;
 
     const tResultadoFlecha r = CalcularFlechas(e);

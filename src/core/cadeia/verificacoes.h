@@ -22,13 +22,34 @@ tCordoalhas CordoalhasAtualizandoArea(tModelo& m);
 // EDB_S1..EDB_S4 as whole numbers (reading rule: empty reads 0).
 std::array<int32_t, 4> LerIsoladas(const tTela& t);
 
-// Strand stress per position k = 1..7: (1 − number of `prefixo`k / 100)·σ, MPa. The
-// percentages are typed-over inputs ("EDB_PTDifI", "EDB_PTImedS", ...).
+// The loss percentages (typed-over inputs of the losses tab) at the seven positions S1..S5,
+// SLp,i and SLp,s, of the bottom [0] and the top [1] strands: up to the transfer and in all.
+using tCamposPosicoes = std::array<Campo, 7>;
+using tCamposPerdasFaces = std::array<tCamposPosicoes, 2>;
+inline constexpr tCamposPerdasFaces kCamposPerdaTransferencia = {
+    {{Campo::EDB_PTImedI1, Campo::EDB_PTImedI2, Campo::EDB_PTImedI3, Campo::EDB_PTImedI4, Campo::EDB_PTImedI5,
+      Campo::EDB_PTImedI6, Campo::EDB_PTImedI7},
+     {Campo::EDB_PTImedS1, Campo::EDB_PTImedS2, Campo::EDB_PTImedS3, Campo::EDB_PTImedS4, Campo::EDB_PTImedS5,
+      Campo::EDB_PTImedS6, Campo::EDB_PTImedS7}}};
+inline constexpr tCamposPerdasFaces kCamposPerdaTotal = {
+    {{Campo::EDB_PTDifI1, Campo::EDB_PTDifI2, Campo::EDB_PTDifI3, Campo::EDB_PTDifI4, Campo::EDB_PTDifI5,
+      Campo::EDB_PTDifI6, Campo::EDB_PTDifI7},
+     {Campo::EDB_PTDifS1, Campo::EDB_PTDifS2, Campo::EDB_PTDifS3, Campo::EDB_PTDifS4, Campo::EDB_PTDifS5,
+      Campo::EDB_PTDifS6, Campo::EDB_PTDifS7}}};
+
+// Strand stress per position k = 1..7: (1 − perdas[k−1] / 100)·σ, MPa.
+tMomentos TensoesPosicoes(const tTela& t, const tCamposPosicoes& perdas, Real sigmaInicial);
+// The same by the fields' common prefix ("EDB_PTDifI", "EDB_PTImedS"); any other prefix is a
+// programming error (std::logic_error).
 tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigmaInicial);
 
-// The bottom and top strand forces along the span with the stresses left by the losses whose
-// fields start with `perdas` ("EDB_PTImed": at transfer, "EDB_PTDif": all), strand groups
-// `grupos`, transfer lengths Lpi and Lps (m) and initial stresses σi, σs (MPa).
+// The bottom and top strand forces along the span with the stresses left by the losses
+// `perdas` (kCamposPerdaTransferencia or kCamposPerdaTotal), strand groups `grupos`, transfer
+// lengths Lpi and Lps (m) and initial stresses σi, σs (MPa).
+tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
+                                 const tCamposPerdasFaces& perdas, Real sigmaI, Real sigmaS, Real Lpi,
+                                 Real Lps);
+// The same by the fields' prefix: "EDB_PTImed" at transfer, "EDB_PTDif" all.
 tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
                                  const std::string& perdas, Real sigmaI, Real sigmaS, Real Lpi, Real Lps);
 
@@ -65,17 +86,23 @@ inline constexpr const char* kGradesTensao[5] = {"SGR_TenVazio", "SGR_TenQmax1",
 // abscissa labels. Always completes (faults are thrown).
 bool PassoVerificar(tModelo& m);
 
-// "Fissuração": the crack list of the bottom bars (st.Fissuras), then the failing ones in
-// MMO_Fissura. False, with the list kept, when the cracked section has no neutral axis.
+// "Fissuração": the crack list of the bottom bars (st.Fissuras) and the step's record, then the
+// failing ones in MMO_Fissura. False, with the list kept (the record empty), when the cracked
+// section has no neutral axis.
 bool PassoFissuracao(tModelo& m);
+
+// The record of the crack list a project file holds, as the open lists it: the bars as saved
+// (corrections by hand kept) with the data of the project at the open; without that data when
+// it does not read or compute (no message, no fault: the saved list stands).
+void RegistrarFissurasDoArquivo(tModelo& m);
 
 // "Completa" / "Erros": MMO_Fissura from the crack list, every bar or the failing ones.
 void ReacaoFissCompleta(tModelo& m);
 void ReacaoFissErros(tModelo& m);
 
-// "Corrigir": the bar EDB_indice recomputed with the rectangle EDB_a..EDB_d, then the
-// failing bars in the memo. A refused request shows its message; a failed recomputation
-// leaves the bar whole.
+// "Corrigir": the bar EDB_indice recomputed with the rectangle EDB_a..EDB_d, in the list and
+// in the step's record, then the failing bars in the memo. A refused request shows its
+// message; a failed recomputation leaves the bar whole.
 void ReacaoCorrigirFissura(tModelo& m);
 
 // "Flecha": the deflection table SGR_Flecha, emptied first so that a failed run shows no

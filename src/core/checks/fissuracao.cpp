@@ -18,12 +18,19 @@ Real AberturaWk2(Real diametroCm, Real eta, Real sigmaS, Real E, Real taxaR) {
 
 }  // namespace
 
-tFissuracao CalcularFissuras(const tCamadas& camadas, const tEntradaFissuras& e) {
-    const Real fctm = 0.3L * Pot(e.Fck, 2.0L / 3.0L);  // MPa
+Real FctmFissuracao(Real fck) {
+    return 0.3L * Pot(fck, 2.0L / 3.0L);
+}
+
+Real MomentoDescompressao(const tEntradaFissuras& e) {
     const Real P = e.Pinf + e.Psup;
+    return Div(e.InerciaSimples * (Div(e.e * e.e * P, e.InerciaSimples) + Div(P, e.AreaSimples)), e.e);
+}
+
+tFissuracao CalcularFissuras(const tCamadas& camadas, const tEntradaFissuras& e) {
+    const Real fctm = FctmFissuracao(e.Fck);  // MPa
     // Decompression moment: zero concrete stress at the level of the bottom strands.
-    const Real Mdec =
-        Div(e.InerciaSimples * (Div(e.e * e.e * P, e.InerciaSimples) + Div(P, e.AreaSimples)), e.e);
+    const Real Mdec = MomentoDescompressao(e);
 
     // Highest bottom layer that holds bars (a layer without bars has no bar to be highest).
     Real ymax = 0;

@@ -25,6 +25,13 @@ struct tEntradaFissuras {
     Real Mfreq = 0;           // frequent-combination moment at mid-span, kN.m
 };
 
+// fct,m of the precast concrete, MPa (NBR 6118 item 8.2.5: 0.3·fck^(2/3), fck in MPa).
+Real FctmFissuracao(Real fck);
+
+// The moment at mid-span that brings the concrete at the bottom strands to zero stress, kN·m,
+// under the strand forces Pinf + Psup at eccentricity e.
+Real MomentoDescompressao(const tEntradaFissuras& e);
+
 // One record per bar of the bottom layers (position 1), in list order. The concrete
 // rectangle around each bar is limited to 7.5 φ on every side. The steel stress is that of
 // the cracked section (NBR 6118 item 17.3.3.2): the moment beyond decompression over the

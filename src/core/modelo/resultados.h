@@ -51,6 +51,11 @@ struct tRegistroFlexao {
     Real Md_kNm = 0;
     Real xdLimite = 0;         // the ductility limit on x/d the design was run with
     tResultadoLN linhaNeutra;  // y m, relY = y/d, strains ‰
+    // The precast concrete and the steel the design ran with (the stress block's concrete is
+    // the one the pre-dimensioning set, the steel the dialog's at the design).
+    Real alfaC = 0, lambda = 0, gamaC = 0, gamaS = 0;
+    Real fck_MPa = 0, fcd_MPa = 0;  // fcd = fck / γc
+    Real fpyd_MPa = 0;
 };
 
 // "Calcular Lp": the transfer and regularization lengths of the strands with what they were
@@ -140,8 +145,35 @@ struct tRegistroTransversal {
 };
 
 // "Fissuração": the crack width of each bar of the tensioned face with what it was computed from.
+struct tBarraFissuracao {
+    bool ativa = false;                           // a strand (η1, Ep) or a reinforcing bar (ηs, Es)
+    Real x_cm = 0, y_cm = 0;                      // position in the section
+    Real phi_mm = 0;                              // diameter
+    Real sigmaS_MPa = 0;                          // steel stress in the cracked section
+    Real rhoR = 0;                                // ρr of the concrete rectangle around the bar
+    Real a_cm = 0, b_cm = 0, c_cm = 0, d_cm = 0;  // that rectangle's sides
+    Real wk1_mm = 0, wk2_mm = 0;
+    Real wk_mm = 0;     // the smaller of the two
+    bool passa = true;  // wk within the limit
+};
 struct tRegistroFissuracao {
     bool completo = false;
+    // The bars as the project file saved them (listed by the open, corrections by hand kept),
+    // not computed by the step; the data below are then the project's at the open.
+    bool barrasDoArquivo = false;
+    bool temDados = false;  // the data below were read and computed
+    Real wkLimite_mm = 0;
+    Real eta1Ativa = 0, eta1Passiva = 0;  // bond coefficients of the strands and of the bars
+    Real Es_MPa = 0, Ep_MPa = 0;
+    Real Ecs_MPa = 0;  // secant modulus of the precast concrete
+    Real fctm_MPa = 0;
+    Real Pinf_kN = 0, Psup_kN = 0;         // bottom / top strand forces at mid-span after all losses
+    Real Mfreq_kNm = 0;                    // frequent combination at mid-span
+    Real Mdescompressao_kNm = 0;           // zero stress at the bottom strands
+    Real xII_cm = 0;                       // stage-II neutral axis below the top
+    Real III_m4 = 0;                       // stage-II inertia
+    Real d_cm = 0, dLinha_cm = 0;          // d and d' of the bending design as the step used them
+    std::vector<tBarraFissuracao> barras;  // in the order of the list the memo numbers
 };
 
 // "Região dos apoios": strand development at the end, the tie at the support, the splitting

@@ -608,6 +608,141 @@ void secaoRegiaoApoios(Html& h, const tModelo& m, const std::vector<tVeredicto>&
 
 }  // namespace
 
+namespace {
+
+// 3.3: the bending design with the parameters it ran with and its results, from the step's
+// record (an out-of-date design prints what it was computed from, not the current inputs).
+void secaoFlexao(Html& h, const tModelo& m, const std::vector<tVeredicto>& vs) {
+    h.h2(QStringLiteral("3.3 Dimensionamento à flexão (ELU)"));
+    h.estado(Passo::Dimensionamento);
+    h.p(QStringLiteral(
+        "Área de armadura ativa necessária no estado-limite último de flexão no meio do vão, pelo "
+        "diagrama retangular de tensões no concreto, e comparação da força resistente da armadura "
+        "colocada com a força solicitante (NBR 6118 itens 17.2.2 e 17.2.4)."));
+    const tRegistroFlexao& f = m.resultados.flexao;
+    if (!f.completo) {
+        h.p(QStringLiteral("Sem resultado calculado do dimensionamento à flexão."));
+        h.veredicto(vs, "Flexão (ELU)");
+        return;
+    }
+    const auto geral = [](Real v) { return esc(q(FormatarGeral(v))); };
+    h.formula(QStringLiteral("M<sub>d</sub> = Σ γ<sub>f</sub>·M<sub>k</sub>;&nbsp; R<sub>cc</sub> = "
+                             "α<sub>c</sub>·f<sub>cd</sub>·b·λ·x;&nbsp; "
+                             "M<sub>d</sub> = R<sub>cc</sub>·(d − λ·x/2);&nbsp; x/d ≤ %1;&nbsp; "
+                             "F<sub>solic</sub> = R<sub>cc</sub>;&nbsp; F<sub>resis</sub> = "
+                             "Ap,util·σ<sub>pd</sub> + As,util·f<sub>yd</sub>")
+                  .arg(geral(f.xdLimite)));
+    h.p(QStringLiteral("Com α<sub>c</sub> = %1, λ = %2, γ<sub>c</sub> = %3, γ<sub>s</sub> = %4, "
+                       "f<sub>ck</sub> = %5 MPa, f<sub>cd</sub> = f<sub>ck</sub>/γ<sub>c</sub> = %6 MPa, "
+                       "f<sub>pyd</sub> = %7 MPa:")
+            .arg(geral(f.alfaC), geral(f.lambda), geral(f.gamaC), geral(f.gamaS), geral(f.fck_MPa),
+                 num(f.fcd_MPa, 2), geral(f.fpyd_MPa)));
+    const tDimensionamento& dm = f.dimensionamento;
+    // The screen's formats (SGR_Dimens).
+    h.tabela({{QStringLiteral("Resultado"), QStringLiteral("Valor"), QStringLiteral("Unidade")},
+              {QStringLiteral("Ap,sol (área necessária)"), esc(q(Fmt2(dm.apSol))), QStringLiteral("cm²")},
+              {QStringLiteral("d,real"), esc(q(Fmt2(dm.d))), QStringLiteral("m")},
+              {QStringLiteral("d',real"), esc(q(Fmt2(dm.dLinha))), QStringLiteral("m")},
+              {QStringLiteral("F resis/te"), esc(q(FormatarInteiro(dm.fres))), QStringLiteral("kN")},
+              {QStringLiteral("F solici/te"), esc(q(FormatarInteiro(dm.fsol))), QStringLiteral("kN")}});
+    // The placed strands' own resisting moment.
+    const tMomentoResistente& rd = dm.resistente;
+    h.p(QStringLiteral(
+        "Momento resistente da armadura colocada por compatibilidade de deformações, com o mesmo "
+        "diagrama retangular e o mesmo diagrama da armadura ativa: a profundidade do bloco em que "
+        "R<sub>cc</sub> iguala a força das camadas colocadas (cordoalhas inferiores a "
+        "σ<sub>p</sub>(ε<sub>p</sub>), "
+        "ε<sub>p</sub> = pré-alongamento + descompressão + flexão; armadura passiva a f<sub>yd</sub>)."));
+    if (rd.equilibrio) {
+        h.tabela(
+            {{QStringLiteral("Grandeza"), QStringLiteral("Valor"), QStringLiteral("Unidade")},
+             {QStringLiteral("M<sub>d</sub> (solicitante)"), num(f.Md_kNm, 0), QStringLiteral("kN·m")},
+             {QStringLiteral("M<sub>Rd</sub> (resistente)"), num(rd.MRd, 0), QStringLiteral("kN·m")},
+             {QStringLiteral("x (linha neutra)"), num(rd.x * 100, 1), QStringLiteral("cm")},
+             {QStringLiteral("x/d (limite %1)").arg(num(f.xdLimite, 3)), num(rd.xd, 3), QString()},
+             {QStringLiteral("ε<sub>c</sub> no topo"), num(rd.epsC, 2), QStringLiteral("‰")},
+             {QStringLiteral("ε<sub>p</sub> total das cordoalhas"), num(dm.epsTotalRd, 2),
+              QStringLiteral("‰")},
+             {QStringLiteral("σ<sub>p</sub> das cordoalhas"), num(dm.sigmaPRd * 10, 0),
+              QStringLiteral("MPa")},
+             {QStringLiteral("R<sub>cc</sub> = R<sub>t</sub>"), num(rd.forca, 0), QStringLiteral("kN")}});
+    } else {
+        h.p(
+            QStringLiteral("<b>A armadura colocada não encontra equilíbrio</b> com o concreto comprimido "
+                           "acima de d: a seção é superarmada."));
+    }
+    h.p(QStringLiteral("Comparação de forças: F<sub>solic</sub> = %1 kN; F<sub>resis</sub> = %2 kN.")
+            .arg(num(dm.fsol, 0), num(dm.fres, 0)));
+    h.veredicto(vs, "Flexão (ELU)");
+}
+
+// 3.7: the crack width of each bar with what the step computed it from, from the step's record.
+void secaoFissuracao(Html& h, const tModelo& m, const std::vector<tVeredicto>& vs) {
+    h.h2(QStringLiteral("3.7 Abertura de fissuras"));
+    h.estado(Passo::Fissuracao);
+    const tRegistroFissuracao& r = m.resultados.fissuracao;
+    h.p(QStringLiteral(
+            "Abertura característica de fissuras de cada barra da face tracionada, no estádio II, pela "
+            "menor das duas expressões (NBR 6118 item 17.3.3.2), com o limite w<sub>k</sub>%1 "
+            "(tabela 13.4).")
+            .arg(r.completo ? QStringLiteral(" = %1 mm").arg(esc(q(FormatarGeral(r.wkLimite_mm))))
+                            : QString()));
+    h.formula(QStringLiteral(
+        "σ<sub>s</sub> = (E/E<sub>cs</sub>)·(M<sub>freq</sub> − M<sub>desc</sub>)·(h − y − x<sub>II</sub>)/"
+        "I<sub>II</sub>;&nbsp; "
+        "w<sub>k1</sub> = φ/(12,5·η<sub>1</sub>) · σ<sub>s</sub>/E<sub>s</sub> · "
+        "3σ<sub>s</sub>/f<sub>ctm</sub>;&nbsp; "
+        "w<sub>k2</sub> = φ/(12,5·η<sub>1</sub>) · σ<sub>s</sub>/E<sub>s</sub> · (4/ρ<sub>r</sub> + 45)"));
+    if (!r.completo) {
+        h.p(QStringLiteral("Sem resultado calculado da abertura de fissuras."));
+        h.veredicto(vs, "Abertura de fissuras");
+        return;
+    }
+    if (r.barrasDoArquivo)
+        h.p(QStringLiteral(
+            "Lista de barras como gravada no arquivo do projeto (incluídas as correções feitas à mão, se "
+            "houver), não recalculada na abertura; os dados abaixo são os do projeto na abertura."));
+    if (r.temDados) {
+        const auto geral = [](Real v) { return esc(q(FormatarGeral(v))); };
+        h.p(QStringLiteral(
+                "No meio do vão, na combinação frequente: M<sub>freq</sub> = %1 kN·m; momento de "
+                "descompressão na altura das cordoalhas inferiores M<sub>desc</sub> = %2 kN·m, com as "
+                "forças após todas as perdas P<sub>inf</sub> = %3 kN e P<sub>sup</sub> = %4 kN. Estádio II "
+                "com d = %5 m e d' = %6 m: x<sub>II</sub> = %7 cm (abaixo do topo), I<sub>II</sub> = %8 "
+                "cm⁴. η<sub>1</sub> = %9 (cordoalhas) e %10 (barras); E<sub>p</sub> = %11 MPa, "
+                "E<sub>s</sub> = %12 MPa, E<sub>cs</sub> = %13 MPa, f<sub>ct,m</sub> = %14 MPa.")
+                .arg(num(r.Mfreq_kNm, 1), num(r.Mdescompressao_kNm, 1), num(r.Pinf_kN, 1), num(r.Psup_kN, 1),
+                     num(r.d_cm / 100, 2), num(r.dLinha_cm / 100, 2), num(r.xII_cm, 2),
+                     num(r.III_m4 * 1e8, 0), geral(r.eta1Ativa))
+                .arg(geral(r.eta1Passiva), num(r.Ep_MPa, 0), num(r.Es_MPa, 0), num(r.Ecs_MPa, 0),
+                     num(r.fctm_MPa, 2)));
+    }
+    if (r.barras.empty()) {
+        h.p(QStringLiteral("Nenhuma barra verificada."));
+    } else {
+        QList<QStringList> l{{QStringLiteral("Barra"), QStringLiteral("x (cm)"), QStringLiteral("y (cm)"),
+                              QStringLiteral("Ø (mm)"), QStringLiteral("σs (MPa)"),
+                              QStringLiteral("wk1 (mm)"), QStringLiteral("wk2 (mm)"),
+                              QStringLiteral("wk (mm)"), QStringLiteral("Situação")}};
+        for (std::size_t i = 0; i < r.barras.size(); ++i) {
+            const tBarraFissuracao& b = r.barras[i];
+            l << QStringList{QString::number(i + 1),
+                             q(Fmt1(b.x_cm)),
+                             q(Fmt1(b.y_cm)),
+                             q(Fmt1(b.phi_mm)),
+                             q(Fmt1(b.sigmaS_MPa)),
+                             q(Fmt3(b.wk1_mm)),
+                             q(Fmt3(b.wk2_mm)),
+                             q(Fmt3(b.wk_mm)),
+                             situacaoHtml(b.passa ? QStringLiteral("OK") : QStringLiteral("NÃO OK"))};
+        }
+        h.tabela(l);
+    }
+    h.veredicto(vs, "Abertura de fissuras");
+}
+
+}  // namespace
+
 QString identificacaoProjeto(const tModelo& m) {
     QStringList partes;
     const QString obra = textoTela(m, NomeCampo(Campo::FRM_DadosProjeto_EDB_Obra)).trimmed();
@@ -887,64 +1022,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
 
     secaoPreDimensionamento(h, m);
 
-    h.h2(QStringLiteral("3.3 Dimensionamento à flexão (ELU)"));
-    h.estado(Passo::Dimensionamento);
-    h.p(QStringLiteral(
-        "Área de armadura ativa necessária no estado-limite último de flexão no meio do vão, pelo "
-        "diagrama retangular de tensões no concreto, e comparação da força resistente da armadura "
-        "colocada com a força solicitante (NBR 6118 itens 17.2.2 e 17.2.4)."));
-    h.formula(QStringLiteral("M<sub>d</sub> = Σ γ<sub>f</sub>·M<sub>k</sub>;&nbsp; R<sub>cc</sub> = "
-                             "α<sub>c</sub>·f<sub>cd</sub>·b·λ·x;&nbsp; "
-                             "M<sub>d</sub> = R<sub>cc</sub>·(d − λ·x/2);&nbsp; x/d ≤ %1;&nbsp; "
-                             "F<sub>solic</sub> = R<sub>cc</sub>;&nbsp; F<sub>resis</sub> = "
-                             "Ap,util·σ<sub>pd</sub> + As,util·f<sub>yd</sub>")
-                  .arg(esc(h.t("FRM_EdDados.EDB_EDxd"))));
-    h.p(QStringLiteral("Com α<sub>c</sub> = %1, λ = %2, γ<sub>c</sub> = %3, γ<sub>s</sub> = %4, "
-                       "f<sub>ck</sub> = %5 MPa, "
-                       "f<sub>pyd</sub> = %6 MPa:")
-            .arg(esc(h.t("FRM_EdDados.EDB_EDAlfaC")), esc(h.t("FRM_EdDados.EDB_EDLambida")),
-                 esc(h.t("FRM_EdDados.EDB_EDGamaC")), esc(h.t("FRM_EdDados.EDB_EDGamaS")),
-                 esc(h.t("EDB_fck")), esc(h.t("FRM_EdDados.EDB_EDFpyd"))));
-    h.tabela(
-        {{QStringLiteral("Resultado"), QStringLiteral("Valor"), QStringLiteral("Unidade")},
-         {QStringLiteral("Ap,sol (área necessária)"), esc(h.c("SGR_Dimens", 3, 1)), QStringLiteral("cm²")},
-         {QStringLiteral("d,real"), esc(h.c("SGR_Dimens", 3, 2)), QStringLiteral("m")},
-         {QStringLiteral("d',real"), esc(h.c("SGR_Dimens", 3, 3)), QStringLiteral("m")},
-         {QStringLiteral("F resis/te"), esc(h.c("SGR_Dimens", 3, 5)), QStringLiteral("kN")},
-         {QStringLiteral("F solici/te"), esc(h.c("SGR_Dimens", 3, 6)), QStringLiteral("kN")}});
-    // The placed strands' own resisting moment, from the step's record (full precision).
-    if (const tRegistroFlexao& f = m.resultados.flexao; f.completo) {
-        const tDimensionamento& dm = f.dimensionamento;
-        const tMomentoResistente& rd = dm.resistente;
-        const auto n = [](Real v, int casas) { return QString::fromStdString(Formatar(v, casas)); };
-        h.p(QStringLiteral(
-            "Momento resistente da armadura colocada por compatibilidade de deformações, com o mesmo "
-            "diagrama retangular e o mesmo diagrama da armadura ativa: a profundidade do bloco em que "
-            "R<sub>cc</sub> iguala a força das camadas colocadas (cordoalhas inferiores a "
-            "σ<sub>p</sub>(ε<sub>p</sub>), "
-            "ε<sub>p</sub> = pré-alongamento + descompressão + flexão; armadura passiva a f<sub>yd</sub>)."));
-        if (rd.equilibrio) {
-            h.tabela(
-                {{QStringLiteral("Grandeza"), QStringLiteral("Valor"), QStringLiteral("Unidade")},
-                 {QStringLiteral("M<sub>d</sub> (solicitante)"), n(f.Md_kNm, 0), QStringLiteral("kN·m")},
-                 {QStringLiteral("M<sub>Rd</sub> (resistente)"), n(rd.MRd, 0), QStringLiteral("kN·m")},
-                 {QStringLiteral("x (linha neutra)"), n(rd.x * 100, 1), QStringLiteral("cm")},
-                 {QStringLiteral("x/d (limite %1)").arg(n(f.xdLimite, 3)), n(rd.xd, 3), QString()},
-                 {QStringLiteral("ε<sub>c</sub> no topo"), n(rd.epsC, 2), QStringLiteral("‰")},
-                 {QStringLiteral("ε<sub>p</sub> total das cordoalhas"), n(dm.epsTotalRd, 2),
-                  QStringLiteral("‰")},
-                 {QStringLiteral("σ<sub>p</sub> das cordoalhas"), n(dm.sigmaPRd * 10, 0),
-                  QStringLiteral("MPa")},
-                 {QStringLiteral("R<sub>cc</sub> = R<sub>t</sub>"), n(rd.forca, 0), QStringLiteral("kN")}});
-        } else {
-            h.p(
-                QStringLiteral("<b>A armadura colocada não encontra equilíbrio</b> com o concreto comprimido "
-                               "acima de d: a seção é superarmada."));
-        }
-        h.p(QStringLiteral("Comparação de forças: F<sub>solic</sub> = %1 kN; F<sub>resis</sub> = %2 kN.")
-                .arg(n(dm.fsol, 0), n(dm.fres, 0)));
-    }
-    h.veredicto(vs, "Flexão (ELU)");
+    secaoFlexao(h, m, vs);
 
     secaoTransferencia(h, m);
 
@@ -1082,44 +1160,7 @@ QString htmlRelatorio(const tModelo& m, const InfoRelatorio& info) {
     h.veredicto(vs, "Tensões em vazio");
     h.veredicto(vs, "Tensões em serviço");
 
-    h.h2(QStringLiteral("3.7 Abertura de fissuras"));
-    h.estado(Passo::Fissuracao);
-    h.p(QStringLiteral(
-            "Abertura característica de fissuras de cada barra da face tracionada, no estádio II, pela "
-            "menor das duas expressões (NBR 6118 item 17.3.3.2), com o limite w<sub>k</sub> = %1 mm "
-            "(tabela 13.4).")
-            .arg(esc(h.t("FRM_EdDados.EDB_Wk"))));
-    h.formula(QStringLiteral(
-        "w<sub>k1</sub> = φ/(12,5·η<sub>1</sub>) · σ<sub>s</sub>/E<sub>s</sub> · "
-        "3σ<sub>s</sub>/f<sub>ctm</sub>;&nbsp; "
-        "w<sub>k2</sub> = φ/(12,5·η<sub>1</sub>) · σ<sub>s</sub>/E<sub>s</sub> · (4/ρ<sub>r</sub> + 45)"));
-    if (m.st.Fissuras.empty()) {
-        h.p(QStringLiteral("Nenhuma barra verificada."));
-    } else {
-        QList<QStringList> l{{QStringLiteral("Barra"), QStringLiteral("x (cm)"), QStringLiteral("y (cm)"),
-                              QStringLiteral("Ø (mm)"), QStringLiteral("σs (MPa)"),
-                              QStringLiteral("wk1 (mm)"), QStringLiteral("wk2 (mm)"),
-                              QStringLiteral("wk (mm)"), QStringLiteral("Situação")}};
-        QList<QStringList> estilos{{}};
-        const Real wk = m.st.Parametros.Wk;
-        for (std::size_t i = 0; i < m.st.Fissuras.size(); ++i) {
-            const tFissura& f = m.st.Fissuras[i];
-            const Real w = std::min(f.wk1, f.wk2);
-            const bool falha = w > wk;
-            l << QStringList{QString::number(i + 1),
-                             q(Fmt1(f.x)),
-                             q(Fmt1(f.y)),
-                             q(Fmt1(10 * f.diametro)),
-                             q(Fmt1(f.sigmaS)),
-                             q(Fmt3(f.wk1)),
-                             q(Fmt3(f.wk2)),
-                             q(Fmt3(w)),
-                             situacaoHtml(falha ? QStringLiteral("NÃO OK") : QStringLiteral("OK"))};
-            estilos << QStringList{};
-        }
-        h.tabela(l, true, estilos);
-    }
-    h.veredicto(vs, "Abertura de fissuras");
+    secaoFissuracao(h, m, vs);
 
     h.h2(QStringLiteral("3.8 Flechas"));
     h.estado(Passo::Flecha);
