@@ -105,12 +105,27 @@ void RelatorioPredimTest::transferenciaImprimeADeducaoEAvisaDoCampo() {
 }
 
 void RelatorioPredimTest::transferenciaSemCalculoDizQueNaoHaResultado() {
+    // An opened project brings its lengths in the fields and has not run "Calcular Lp": the
+    // section says so and derives ℓp from the current inputs, which on the example give the field.
     vantora::tModelo m = abrir("viga_retangular");
     QVERIFY(!m.resultados.transferencia.completo);
-    const QString s = secao(m, QStringLiteral("3.4 Comprimento"), QStringLiteral("3.5 Perdas"));
+    const QString lp = QString::fromStdString(m.tela.Texto("EDB_LRegularizacaoI"));
+    QString s = secao(m, QStringLiteral("3.4 Comprimento"), QStringLiteral("3.5 Perdas"));
+    QVERIFY2(s.contains(QStringLiteral("não foi executado desde a abertura")), qPrintable(s));
+    QVERIFY2(s.contains(QStringLiteral("⇒ ℓ<sub>p</sub> = %1 m").arg(lp)), qPrintable(s));
+    QVERIFY(!s.contains(QStringLiteral("mostra")));
+
+    // A length typed over the field is named against what the current inputs give.
+    m.tela.Escrever("EDB_LRegularizacaoI", "0.75");
+    s = secao(m, QStringLiteral("3.4 Comprimento"), QStringLiteral("3.5 Perdas"));
+    QVERIFY2(s.contains(QStringLiteral("mostra 0.75 m, não os %1 m que os dados atuais dão").arg(lp)),
+             qPrintable(s));
+
+    // Inputs that give no length: no derivation, the fields the later steps use.
+    m.tela.Escrever("CBX_TLiberacao1", "");
+    s = secao(m, QStringLiteral("3.4 Comprimento"), QStringLiteral("3.5 Perdas"));
     QVERIFY2(s.contains(QStringLiteral("Sem resultado calculado")), qPrintable(s));
-    QVERIFY(s.contains(QStringLiteral("ℓ<sub>p</sub> = %1 m")
-                           .arg(QString::fromStdString(m.tela.Texto("EDB_LRegularizacaoI")))));
+    QVERIFY(s.contains(QStringLiteral("ℓ<sub>p</sub> = 0.75 m")));
 }
 
 QTEST_MAIN(RelatorioPredimTest)

@@ -413,37 +413,6 @@ void secaoTransferencia(Html& h, const tModelo& m) {
         "&nbsp; ℓ<sub>bp</sub> = 7·φ·f<sub>pyd</sub>/(36·f<sub>bpd</sub>);&nbsp; "
         "ℓ<sub>bpt</sub> = 0,5·ℓ<sub>bp</sub>·σ<sub>pi</sub>/f<sub>pyd</sub> (liberação gradual; 1,25 vez "
         "isso na não gradual);&nbsp; ℓ<sub>p</sub> = √(h² + (0,6·ℓ<sub>bpt</sub>)²) ≥ ℓ<sub>bpt</sub>"));
-    const tRegistroTransferencia& r = m.resultados.transferencia;
-    const char* const campos[2] = {"EDB_LRegularizacaoI", "EDB_LRegularizacaoS"};
-    const char* const faces[2] = {"inferiores", "superiores"};
-    const auto campo = [&h](const char* nome) {
-        const QString t = h.t(nome).trimmed();
-        return t.isEmpty() ? QStringLiteral("—") : esc(t) + QStringLiteral(" m");
-    };
-    if (!r.completo) {
-        h.p(QStringLiteral("Sem resultado calculado: “Calcular Lp” não foi executado desde a abertura do "
-                           "projeto. As etapas seguintes usam os comprimentos dos campos (digitados ou lidos "
-                           "do projeto): ℓ<sub>p</sub> = %1 nas cordoalhas inferiores e %2 nas superiores.")
-                .arg(campo(campos[0]), campo(campos[1])));
-        return;
-    }
-    const QString liberacao = r.liberacao > 0 && r.liberacao < static_cast<int32_t>(kItensLiberacao.size())
-                                  ? esc(q(kItensLiberacao[static_cast<std::size_t>(r.liberacao)]))
-                                  : QStringLiteral("—");
-    h.p(QStringLiteral(
-            "Calculado por “Calcular Lp” com liberação <b>%1</b>, η<sub>p1</sub> = %2, "
-            "η<sub>p2</sub> = %3, cordoalha φ %4 mm, f<sub>ck,j</sub> = %5 MPa, γ<sub>c</sub> = %6, "
-            "f<sub>pyd</sub> = %7 MPa e h = %8 m (seção pré-moldada):")
-            .arg(liberacao, esc(q(FormatarGeral(r.eta1))), esc(q(FormatarGeral(r.eta2))),
-                 esc(q(FormatarGeral(r.phi_m * 1000))), num(r.fckj_MPa, 1), esc(q(FormatarGeral(r.gamaC))),
-                 num(r.fpyd_MPa, 1), num(r.h_m, 2)));
-    h.formula(QStringLiteral("f<sub>bpd</sub> = %1 × %2 × 0.21 × %3<sup>2/3</sup> / %4 = %5 MPa")
-                  .arg(esc(q(FormatarGeral(r.eta1))), esc(q(FormatarGeral(r.eta2))), num(r.fckj_MPa, 1),
-                       esc(q(FormatarGeral(r.gamaC))), num(r.fbpd_MPa, 3)));
-    // 0.5 of NBR 6118 9.4.5.2, times the sudden release's factor when it applies.
-    const QString fator = r.fatorLiberacao != 1
-                              ? QStringLiteral("%1 × 0.5").arg(esc(q(FormatarGeral(r.fatorLiberacao))))
-                              : QStringLiteral("0.5");
     // Computed by "Calcular Lp" against what the field holds now and what the current inputs give.
     tRegistroTransferencia agora;
     std::string mensagem;
@@ -454,6 +423,46 @@ void secaoTransferencia(Html& h, const tModelo& m) {
     } catch (const std::exception&) {
         recalculou = false;
     }
+    // Without a run since the open (the lengths came with the project), the derivation is the
+    // one the current inputs give, said as such, against the fields the later steps use.
+    const bool doRegistro = m.resultados.transferencia.completo;
+    const tRegistroTransferencia& r = doRegistro ? m.resultados.transferencia : agora;
+    const char* const campos[2] = {"EDB_LRegularizacaoI", "EDB_LRegularizacaoS"};
+    const char* const faces[2] = {"inferiores", "superiores"};
+    const auto campo = [&h](const char* nome) {
+        const QString t = h.t(nome).trimmed();
+        return t.isEmpty() ? QStringLiteral("—") : esc(t) + QStringLiteral(" m");
+    };
+    if (!doRegistro && !recalculou) {
+        h.p(QStringLiteral("Sem resultado calculado: “Calcular Lp” não foi executado desde a abertura do "
+                           "projeto. As etapas seguintes usam os comprimentos dos campos (digitados ou lidos "
+                           "do projeto): ℓ<sub>p</sub> = %1 nas cordoalhas inferiores e %2 nas superiores.")
+                .arg(campo(campos[0]), campo(campos[1])));
+        return;
+    }
+    if (!doRegistro)
+        h.p(
+            QStringLiteral("“Calcular Lp” não foi executado desde a abertura do projeto: as etapas "
+                           "seguintes usam os comprimentos dos campos (lidos do projeto ou digitados). O "
+                           "cálculo com os dados atuais dá:"));
+    const QString liberacao = r.liberacao > 0 && r.liberacao < static_cast<int32_t>(kItensLiberacao.size())
+                                  ? esc(q(kItensLiberacao[static_cast<std::size_t>(r.liberacao)]))
+                                  : QStringLiteral("—");
+    h.p(QStringLiteral(
+            "%9 com liberação <b>%1</b>, η<sub>p1</sub> = %2, "
+            "η<sub>p2</sub> = %3, cordoalha φ %4 mm, f<sub>ck,j</sub> = %5 MPa, γ<sub>c</sub> = %6, "
+            "f<sub>pyd</sub> = %7 MPa e h = %8 m (seção pré-moldada):")
+            .arg(liberacao, esc(q(FormatarGeral(r.eta1))), esc(q(FormatarGeral(r.eta2))),
+                 esc(q(FormatarGeral(r.phi_m * 1000))), num(r.fckj_MPa, 1), esc(q(FormatarGeral(r.gamaC))),
+                 num(r.fpyd_MPa, 1), num(r.h_m, 2),
+                 doRegistro ? QStringLiteral("Calculado por “Calcular Lp”") : QStringLiteral("Calculado")));
+    h.formula(QStringLiteral("f<sub>bpd</sub> = %1 × %2 × 0.21 × %3<sup>2/3</sup> / %4 = %5 MPa")
+                  .arg(esc(q(FormatarGeral(r.eta1))), esc(q(FormatarGeral(r.eta2))), num(r.fckj_MPa, 1),
+                       esc(q(FormatarGeral(r.gamaC))), num(r.fbpd_MPa, 3)));
+    // 0.5 of NBR 6118 9.4.5.2, times the sudden release's factor when it applies.
+    const QString fator = r.fatorLiberacao != 1
+                              ? QStringLiteral("%1 × 0.5").arg(esc(q(FormatarGeral(r.fatorLiberacao))))
+                              : QStringLiteral("0.5");
     for (int k = 0; k < 2; ++k) {
         const tRegistroTransferencia::tFace& f = k == 0 ? r.inferior : r.superior;
         if (!f.calculado) continue;
@@ -469,10 +478,16 @@ void secaoTransferencia(Html& h, const tModelo& m) {
         const QString calculado = QString::fromStdString(Fmt2(f.lp_m));
         const QString noCampo = h.t(campos[k]).trimmed();
         if (noCampo != calculado)
-            h.p(QStringLiteral("<b>O campo ℓ<sub>p</sub> das cordoalhas %1 mostra %2, não os %3 m "
-                               "calculados</b> (digitado pelo usuário depois do cálculo): as etapas "
-                               "seguintes usam o valor do campo.")
-                    .arg(QString::fromLatin1(faces[k]), campo(campos[k]), esc(calculado)));
+            h.p(doRegistro
+                    ? QStringLiteral("<b>O campo ℓ<sub>p</sub> das cordoalhas %1 mostra %2, não os %3 m "
+                                     "calculados</b> (digitado pelo usuário depois do cálculo): as etapas "
+                                     "seguintes usam o valor do campo.")
+                          .arg(QString::fromLatin1(faces[k]), campo(campos[k]), esc(calculado))
+                    : QStringLiteral("<b>O campo ℓ<sub>p</sub> das cordoalhas %1 mostra %2, não os %3 m "
+                                     "que os dados atuais dão:</b> as etapas seguintes usam o valor do "
+                                     "campo.")
+                          .arg(QString::fromLatin1(faces[k]), campo(campos[k]), esc(calculado)));
+        if (!doRegistro) continue;
         const tRegistroTransferencia::tFace& g = k == 0 ? agora.inferior : agora.superior;
         if (!recalculou || !g.calculado)
             h.p(QStringLiteral("<b>Os dados de ℓ<sub>p</sub> mudaram desde o cálculo</b> e não permitem "

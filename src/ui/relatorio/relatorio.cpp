@@ -134,16 +134,59 @@ void Relatorio::pintar(QPagedPaintDevice* disp) const {
         bool movido = false;
         for (QTextBlock b = doc.begin(); b.isValid() && !movido; b = b.next()) {
             QTextCursor k(b);
-            if (k.currentTable() || !b.layout() || b.layout()->lineCount() < 2) continue;
+            if (k.currentTable() || !b.layout() || b.layout()->lineCount() < 1) continue;
+            const auto topoDe = [](const QTextBlock& x) {
+                return x.layout()->position().y() + x.layout()->lineAt(0).y();
+            };
+            const auto pagina = [&corpo](qreal y) {
+                return static_cast<int>(std::floor(y / corpo.height()));
+            };
+            const auto texto = [](const QTextBlock& x) {
+                return x.isValid() && !QTextCursor(x).currentTable() && x.layout() &&
+                       x.layout()->lineCount() > 0;
+            };
+            // A heading left at the foot of a page (with the line under it) while its text starts
+            // the next: the heading goes there too.
+            if (b.blockFormat().headingLevel() > 0) {
+                QTextBlock c = b.next();
+                if (texto(c) && c.layout()->lineCount() == 1 && texto(c.next())) c = c.next();
+                if (texto(c) && pagina(topoDe(c)) > pagina(topoDe(b))) {
+                    QTextBlockFormat f;
+                    f.setTopMargin(b.blockFormat().topMargin() + (pagina(topoDe(b)) + 1) * corpo.height() -
+                                   topoDe(b) + 1);
+                    k.mergeBlockFormat(f);
+                    movido = true;
+                }
+                continue;
+            }
+            if (b.layout()->lineCount() < 2) continue;
             const qreal y0 = b.layout()->position().y();
             const qreal topo = y0 + b.layout()->lineAt(0).y();
             const QTextLine ultima = b.layout()->lineAt(b.layout()->lineCount() - 1);
             const qreal base = y0 + ultima.y() + ultima.height();
             const int paginaTopo = static_cast<int>(std::floor(topo / corpo.height()));
             if (base - topo >= corpo.height() || base <= (paginaTopo + 1) * corpo.height()) continue;
+            // Its heading, and the line under a heading, go with it.
+            QTextBlock alvo = b;
+            for (int i = 0; i < 2; ++i) {
+                const QTextBlock ant = alvo.previous();
+                if (!ant.isValid() || QTextCursor(ant).currentTable() || !ant.layout() ||
+                    ant.layout()->lineCount() < 1)
+                    break;
+                const bool titulo = ant.blockFormat().headingLevel() > 0;
+                const bool sobTitulo = ant.previous().isValid() &&
+                                       ant.previous().blockFormat().headingLevel() > 0 &&
+                                       ant.layout()->lineCount() == 1;
+                const qreal topoAnt = ant.layout()->position().y() + ant.layout()->lineAt(0).y();
+                if (!(titulo || sobTitulo) ||
+                    static_cast<int>(std::floor(topoAnt / corpo.height())) != paginaTopo)
+                    break;
+                alvo = ant;
+            }
+            const qreal topoAlvo = alvo.layout()->position().y() + alvo.layout()->lineAt(0).y();
             QTextBlockFormat f;
-            f.setTopMargin(b.blockFormat().topMargin() + (paginaTopo + 1) * corpo.height() - topo + 1);
-            k.mergeBlockFormat(f);
+            f.setTopMargin(alvo.blockFormat().topMargin() + (paginaTopo + 1) * corpo.height() - topoAlvo + 1);
+            QTextCursor(alvo).mergeBlockFormat(f);
             movido = true;
         }
         if (!movido) break;
