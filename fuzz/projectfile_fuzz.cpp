@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho)
         for (const char* ruim : {"nan", "-nan", "inf", "-inf"})
             if (t == ruim) Falhou("texto não finito");
     for (const auto& [nome, s] : m.tela.series)
-        for (const auto& [x, y] : s.pontos)
+        for (const auto& [x, y] : s.Pontos())
             if (!std::isfinite(x) || !std::isfinite(y)) Falhou("ponto de gráfico não finito");
     return 0;
 }
