@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cadeia/abertura.h"
+#include "cadeia/materiais.h"
 #include "cadeia/veredictos.h"
 #include "checks/tensoes.h"
 #include "exemplos.h"
@@ -87,6 +88,36 @@ TEST(VeredictoTensoes, NamesTheGoverningPointNotTheFirstFailure) {
             EXPECT_TRUE(std::isfinite(static_cast<double>(v.utilizacao))) << ex << " " << v.verificacao;
             EXPECT_EQ(v.ok, v.utilizacao <= 1) << ex << " " << v.verificacao;
         }
+}
+
+TEST(VeredictoFissuras, JudgesTheWidthsAgainstTheLimitTheyWereComputedWith) {
+    // viga_retangular with q max ×4 cracks every bottom bar (wk about 0.1 mm against 0.2).
+    tModelo m = teste::AbrirExemplo("viga_retangular");
+    m.tela.Escrever(Campo::EDB_qmax, FormatarGeral(4 * m.tela.Num(Campo::EDB_qmax)));
+    CalcularTudo(m);
+    const tRegistroFissuracao& f = m.resultados.fissuracao;
+    ASSERT_TRUE(f.completo);
+    const tVeredicto antes = Linha(Veredictos(m), "Abertura de fissuras");
+    ASSERT_TRUE(antes.avaliado);
+    EXPECT_TRUE(antes.ok);
+    EXPECT_EQ(antes.limite, f.wkLimite_mm);
+    Real pior = 0;
+    for (const tBarraFissuracao& b : f.barras) pior = std::max(pior, b.wk_mm);
+    EXPECT_GT(pior, 0);
+    EXPECT_EQ(antes.valor, pior);
+
+    // A limit below those widths, confirmed in "Edição de dados" but not calculated: the row
+    // still judges the shown widths against the limit they were computed with.
+    m.tela.Escrever(Campo::FRM_EdDados_EDB_Wk, "0.01");
+    ReacaoConfirmarEdDados(m);
+    const tVeredicto depois = Linha(Veredictos(m), "Abertura de fissuras");
+    EXPECT_EQ(depois.limite, antes.limite);
+    EXPECT_EQ(depois.ok, antes.ok);
+    // After the calculation the new limit judges them.
+    CalcularTudo(m);
+    const tVeredicto novo = Linha(Veredictos(m), "Abertura de fissuras");
+    EXPECT_NEAR(static_cast<double>(novo.limite), 0.01, 1e-12);
+    EXPECT_FALSE(novo.ok);
 }
 
 }  // namespace

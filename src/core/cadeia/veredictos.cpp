@@ -125,7 +125,6 @@ std::vector<tVeredicto> Veredictos(const tModelo& m) {
 
 std::vector<tVeredicto> Veredictos(const tModelo& m, Passo so) {
     std::vector<tVeredicto> v;
-    const ProjectState& st = m.st;
     const auto quer = [so](Passo p) { return so == Passo::Quantidade || so == p; };
     const auto linha = [&](const char* nome, Passo p) -> tVeredicto& {
         tVeredicto r;
@@ -178,14 +177,17 @@ std::vector<tVeredicto> Veredictos(const tModelo& m, Passo so) {
     }
     if (quer(Passo::Fissuracao)) {  // Crack widths: a bar passes when one of its two widths is within the
                                     // limit.
+        // The bars and the limit of the step's last run (its record), not today's limit field:
+        // a changed limit makes the step out of date, it does not re-judge the old widths.
         tVeredicto& r = linha("Abertura de fissuras", Passo::Fissuracao);
-        Real wk;
-        if (!st.Fissuras.empty() && Numero(m, "FRM_EdDados.EDB_Wk", wk)) {
+        const tRegistroFissuracao& f = m.resultados.fissuracao;
+        if (f.completo && !f.barras.empty()) {
+            const Real wk = f.wkLimite_mm;
             Real pior = -1;
             std::size_t barra = 0;
-            for (std::size_t i = 0; i < st.Fissuras.size(); ++i) {
+            for (std::size_t i = 0; i < f.barras.size(); ++i) {
                 // A negative width (a list saved before bars without tension got zero) is no crack.
-                const Real w = std::max<Real>(0, std::min(st.Fissuras[i].wk1, st.Fissuras[i].wk2));
+                const Real w = std::max<Real>(0, std::min(f.barras[i].wk1_mm, f.barras[i].wk2_mm));
                 if (w > pior) {
                     pior = w;
                     barra = i + 1;
