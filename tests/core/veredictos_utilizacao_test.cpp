@@ -113,6 +113,7 @@ TEST(VeredictoFissuras, JudgesTheWidthsAgainstTheLimitTheyWereComputedWith) {
     const tVeredicto depois = Linha(Veredictos(m), "Abertura de fissuras");
     EXPECT_EQ(depois.limite, antes.limite);
     EXPECT_EQ(depois.ok, antes.ok);
+    EXPECT_NE(depois.estado, EstadoExibido::Atualizado);
     // After the calculation the new limit judges them.
     CalcularTudo(m);
     const tVeredicto novo = Linha(Veredictos(m), "Abertura de fissuras");
