@@ -99,10 +99,12 @@ static void novasJanelas() {
     a.creditos = new FRM_Creditos;
     a.dadosProjeto = new FRM_DadosProjeto;
     for (QWidget* j : a.janelas()) instalarSalvarGraficos(j);
+    indexarControles();
     --a.pausaAcompanhamento;
     acompanharAlteracoes();
     marcarModificado(false);
     recomecarHistorico();
+    a.janelasIntactas = true;
 }
 
 void criarJanelas(bool headless) {

@@ -86,6 +86,10 @@ struct App {
     QString arquivoAtual;
     int pausaAcompanhamento = 0;
     int profundidadeHandler = 0;  // handlers running (they may run one another)
+    // The windows are as built: no project shown on them, no handler run, no control changed.
+    // Opening a project then uses them as they are instead of building new ones (the program
+    // started with a file; the headless runs).
+    bool janelasIntactas = false;
 
     // The six windows in creation order.
     QList<QWidget*> janelas() const;

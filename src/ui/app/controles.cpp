@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app.h"
+#include "janela_principal.h"
 #include "stringgrid.h"
 
 namespace vantora::ui {
@@ -16,6 +17,30 @@ static QHash<QString, QPointer<QObject>>& cache() {
 
 void esquecerControles() {
     cache().clear();
+}
+
+namespace {
+
+// Each name under `pai` mapped to the object findChild would return for it: a direct child
+// before any descendant, then each child's subtree in order. The first entry of a name wins.
+void indexar(const QObject* pai, const QString& prefixo, QHash<QString, QPointer<QObject>>& achados) {
+    const QObjectList& filhos = pai->children();
+    for (QObject* f : filhos) {
+        const QString n = f->objectName();
+        if (!n.isEmpty() && !achados.contains(prefixo + n)) achados.insert(prefixo + n, f);
+    }
+    for (const QObject* f : filhos) indexar(f, prefixo, achados);
+}
+
+}  // namespace
+
+void indexarControles() {
+    App& a = app();
+    for (QWidget* j : a.janelas()) {
+        if (!j) continue;
+        indexar(j, j == static_cast<QWidget*>(a.principal) ? QString() : j->objectName() + QLatin1Char('.'),
+                cache());
+    }
 }
 
 QWidget* janela(const QString& nome) {

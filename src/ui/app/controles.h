@@ -23,6 +23,9 @@ class StringGrid;
 QWidget* janela(const QString& nome);             // "FRM_PTracao", "FRM_EdDados", ...
 QObject* objeto(const QString& nomeQualificado);  // throws std::logic_error when absent
 void esquecerControles();                         // drop the lookup cache
+// Fills the lookup cache with every named object of the windows, in one walk each: a lookup
+// by name costs a walk of the window otherwise, and opening a project looks up hundreds.
+void indexarControles();
 
 template <class T>
 T* controle(const QString& nome) {

@@ -126,9 +126,11 @@ void reavaliarModificado() {
 }
 
 static void alterado() {
+    if (app().principal) app().janelasIntactas = false;
     if (app().pausaAcompanhamento > 0 || !app().principal) return;
-    // Inside a handler the texts pass through intermediate values: judge once at its end.
-    if (app().profundidadeHandler > 0)
+    // Inside a handler, or while the model's texts are put on the controls, the texts pass
+    // through intermediate values: judge once at its end (each judgement reads every control).
+    if (app().profundidadeHandler > 0 || ponteAplicando())
         pendente = true;
     else
         reavaliarModificado();

@@ -22,7 +22,7 @@ QString nomeDocumento();
 void acompanharAlteracoes();
 
 // Judges a change noted inside a handler once the outermost handler has ended (the
-// handler wrapper calls it).
+// handler wrapper calls it), or once the model's texts are all on the controls.
 void fimDeHandler();
 
 // While one exists, changes do not mark the project modified (opening a project).

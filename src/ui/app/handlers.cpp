@@ -16,6 +16,7 @@ void executar(const std::function<void()>& handler) {
             if (--app().profundidadeHandler == 0) fimDeHandler();
         }
     } profundidade;
+    app().janelasIntactas = false;
     try {
         handler();
     } catch (const ConversionError& e) {

@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/controles.h"
+#include "app/documento.h"
 #include "app/handlers.h"
 #include "app/janela_principal.h"
 #include "app/resumo.h"
@@ -120,10 +121,13 @@ bool ponteAplicando() {
 void aplicarTela(tTela& t) {
     struct Aplicando {
         Aplicando() { ++g_aplicando; }
-        ~Aplicando() { --g_aplicando; }
+        ~Aplicando() {
+            if (--g_aplicando == 0 && app().profundidadeHandler == 0) fimDeHandler();
+        }
     } aplicando;
     std::set<std::string> nomes;
     nomes.swap(t.alterados);
+    if (!nomes.empty()) app().janelasIntactas = false;
     for (const std::string& nome : nomes) {
         if (auto it = t.memos.find(nome); it != t.memos.end()) {
             QStringList linhas;

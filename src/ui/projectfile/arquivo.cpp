@@ -180,9 +180,11 @@ bool abrirProjeto(const QString& caminho) {
     if (!r.ok)
         return recusar(QStringLiteral("o arquivo não é um projeto válido. ") +
                        QString::fromStdString(r.erro.Mensagem()));
-    // The file is whole: it loads into a new project, so nothing of the previous one stays.
-    recriarJanelas();
+    // The file is whole: it loads into a new project, so nothing of the previous one stays
+    // (windows just built hold nothing yet: building them again would only cost time).
+    if (!app().janelasIntactas) recriarJanelas();
     aplicarProjeto(r.projeto);
+    app().janelasIntactas = false;
     return true;
 }
 
