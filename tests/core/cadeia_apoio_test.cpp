@@ -54,7 +54,7 @@ TEST(PassoApoio, WithoutDebondingTheForceAtTheTransferLengthIsTheStressChecksFor
         ASSERT_TRUE(r.completo) << (m.tela.mensagens.empty() ? "" : m.tela.mensagens.back());
         const tTela& t = m.tela;
         const tForcasProtensao f =
-            ForcasComPerdas(t, m.st, GruposCordoalhas(m.camadas, {0, 0, 0, 0}), "EDB_PTDif",
+            ForcasComPerdas(t, m.st, GruposCordoalhas(m.camadas, {0, 0, 0, 0}), kCamposPerdaTotal,
                             t.Num(Campo::EDB_TensaoIniI), t.Num(Campo::EDB_TensaoIniS),
                             t.Num(Campo::EDB_LRegularizacaoI), t.Num(Campo::EDB_LRegularizacaoS));
         const Real lp = t.Num(Campo::EDB_LRegularizacaoI);

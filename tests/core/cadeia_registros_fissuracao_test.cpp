@@ -226,9 +226,10 @@ TEST(RegistroFissuracao, SavedListWithoutDataIsRecordedSilently) {
     EXPECT_EQ(static_cast<double>(r.barras[1].phi_mm), 12.7);
 }
 
-// The other steps still name the loss fields by prefix: each prefix reads the fields of its
-// table, and a prefix of no table is refused rather than read as empty fields.
-TEST(CamposPerdas, EachPrefixReadsTheFieldsOfItsTable) {
+// The loss tables name the fields of their face and moment in position order (S1..S5, SLp,i,
+// SLp,s): a stress at position k reads the k-th field of its own face, as the file and the
+// screen name it.
+TEST(CamposPerdas, EachTableReadsTheFieldsOfItsFaceInPositionOrder) {
     tModelo m = AbrirExemplo("viga_i_composta");
     const tTela& t = m.tela;
     const std::pair<const char*, const tCamposPosicoes*> faces[] = {
@@ -238,19 +239,18 @@ TEST(CamposPerdas, EachPrefixReadsTheFieldsOfItsTable) {
         {"EDB_PTDifS", &kCamposPerdaTotal[1]}};
     for (const auto& [prefixo, campos] : faces) {
         SCOPED_TRACE(prefixo);
-        for (std::size_t k = 0; k < 7; ++k)
-            EXPECT_EQ(tTela::Nome((*campos)[k]), prefixo + std::to_string(k + 1));
-        EXPECT_EQ(TensoesPosicoes(t, prefixo, 1400), TensoesPosicoes(t, *campos, 1400));
+        const tMomentos s = TensoesPosicoes(t, *campos, 1400);
+        for (std::size_t k = 0; k < 7; ++k) {
+            const std::string nome = prefixo + std::to_string(k + 1);
+            EXPECT_EQ(tTela::Nome((*campos)[k]), nome);
+            EXPECT_EQ(s[k + 1], (1 - t.Num(nome) / 100) * 1400) << nome;
+        }
     }
+    // The two moments differ on this example, so a table read in place of the other shows.
     const tGruposCordoalhas grupos = GruposCordoalhas(m.Camadas(), LerIsoladas(t));
-    const std::pair<const char*, const tCamposPerdasFaces*> perdas[] = {
-        {"EDB_PTImed", &kCamposPerdaTransferencia}, {"EDB_PTDif", &kCamposPerdaTotal}};
-    for (const auto& [prefixo, tabela] : perdas) {
-        const tForcasProtensao a = ForcasComPerdas(t, m.st, grupos, prefixo, 1400, 1300, 0.7L, 0.6L);
-        const tForcasProtensao b = ForcasComPerdas(t, m.st, grupos, *tabela, 1400, 1300, 0.7L, 0.6L);
-        EXPECT_EQ(a.Nb, b.Nb) << prefixo;
-        EXPECT_EQ(a.Nt, b.Nt) << prefixo;
-    }
-    EXPECT_THROW(TensoesPosicoes(t, "EDB_PTDif", 1400), std::logic_error);
-    EXPECT_THROW(ForcasComPerdas(t, m.st, grupos, "EDB_PT", 1400, 1300, 0.7L, 0.6L), std::logic_error);
+    const tForcasProtensao transferencia =
+        ForcasComPerdas(t, m.st, grupos, kCamposPerdaTransferencia, 1400, 1300, 0.7L, 0.6L);
+    const tForcasProtensao total =
+        ForcasComPerdas(t, m.st, grupos, kCamposPerdaTotal, 1400, 1300, 0.7L, 0.6L);
+    EXPECT_GT(transferencia.Nb[5], total.Nb[5]);
 }

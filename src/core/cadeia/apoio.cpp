@@ -115,9 +115,9 @@ bool PassoApoio(tModelo& m) {
     const Real lp = t.Num(Campo::EDB_LRegularizacaoI);
     tDesenvolvimento& dv = r.desenvolvimento;
     dv.lbpt = lp;
-    dv.sigmaPinf = TensoesPosicoes(t, "EDB_PTDifI", sigmaI)[PosicaoLpi];
+    dv.sigmaPinf = TensoesPosicoes(t, kCamposPerdaTotal[0], sigmaI)[PosicaoLpi];
     dv.fpyd = st.Parametros.EDFpyd;
-    r.sigmaTransferencia_MPa = TensoesPosicoes(t, "EDB_PTImedI", sigmaI)[PosicaoLpi];
+    r.sigmaTransferencia_MPa = TensoesPosicoes(t, kCamposPerdaTransferencia[0], sigmaI)[PosicaoLpi];
     if (!(lp > 0)) {
         t.Mensagem(MsgPositivo(Campo::EDB_LRegularizacaoI));
         return false;

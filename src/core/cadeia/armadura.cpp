@@ -7,6 +7,18 @@ namespace vantora {
 
 namespace {
 
+// The controls of the layer editor. They are no fields of the registry: the project keeps the
+// layer list, not these editors, and no message names them by a caption.
+const std::string kEdNumero = "EDB_NBarra";
+const std::string kEdPosicao = "CBB_PBarra";
+const std::string kEdTipo = "CBB_TBarra";
+const std::string kEdAco = "CBB_TAco";
+const std::string kEdDiametro = "CBB_DBarra";
+const std::string kEdXa = "EDB_Xa";
+const std::string kEdYa = "EDB_Ya";
+const std::string kEdXb = "EDB_Xb";
+const std::string kEdYb = "EDB_Yb";
+
 template <std::size_t N>
 int32_t Indice(const std::array<const char*, N>& itens, const std::string& texto) {
     for (std::size_t i = 0; i < N; ++i)
@@ -25,23 +37,23 @@ struct tEscolhas {
 
 tEscolhas Escolhas(const tTela& t) {
     tEscolhas e;
-    e.posicao = IndicePosicaoBarra(t.Texto("CBB_PBarra"));
-    e.tipo = IndiceTipoBarra(t.Texto("CBB_TBarra"));
-    e.aco = IndiceClasseAco(e.tipo, t.Texto("CBB_TAco"));
-    e.diametro = IndiceDiametroAco(e.tipo, t.Texto("CBB_TAco"), t.Texto("CBB_DBarra"));
+    e.posicao = IndicePosicaoBarra(t.Texto(kEdPosicao));
+    e.tipo = IndiceTipoBarra(t.Texto(kEdTipo));
+    e.aco = IndiceClasseAco(e.tipo, t.Texto(kEdAco));
+    e.diametro = IndiceDiametroAco(e.tipo, t.Texto(kEdAco), t.Texto(kEdDiametro));
     return e;
 }
 
 // The required-input test of adding and editing.
 bool CamposPreenchidos(const tTela& t) {
-    for (const char* n : {"EDB_NBarra", "EDB_Xa", "EDB_Ya", "EDB_Xb", "EDB_Yb"})
-        if (t.Texto(n).empty()) return false;
+    for (const std::string* n : {&kEdNumero, &kEdXa, &kEdYa, &kEdXb, &kEdYb})
+        if (t.Texto(*n).empty()) return false;
     const tEscolhas e = Escolhas(t);
     return e.posicao >= 0 && e.tipo >= 0 && e.aco >= 0 && e.diametro >= 0;
 }
 
 std::string DiametroEscolhido(const tTela& t) {
-    return DiametroSemSufixo(t.Texto("CBB_DBarra"));
+    return DiametroSemSufixo(t.Texto(kEdDiametro));
 }
 
 // A layer from the inputs; every conversion happens before anything changes.
@@ -49,18 +61,18 @@ tDados CamadaDasEntradas(const tModelo& m) {
     const tTela& t = m.tela;
     const tEscolhas e = Escolhas(t);
     tDados d;
-    d.nBarras = t.Int("EDB_NBarra");
+    d.nBarras = t.Int(kEdNumero);
     d.posicao = e.posicao;
     d.tipo = e.tipo;
     d.indiceAco = e.aco;
     d.indiceDiametro = e.diametro;
-    d.aco = t.Texto("CBB_TAco");
+    d.aco = t.Texto(kEdAco);
     d.diametro = DiametroEscolhido(t);
     d.areaBarra = m.st.AreaBarra;
-    d.xa = t.Num("EDB_Xa");
-    d.ya = t.Num("EDB_Ya");
-    d.xb = t.Num("EDB_Xb");
-    d.yb = t.Num("EDB_Yb");
+    d.xa = t.Num(kEdXa);
+    d.ya = t.Num(kEdYa);
+    d.xb = t.Num(kEdXb);
+    d.yb = t.Num(kEdYb);
     return d;
 }
 
@@ -115,21 +127,21 @@ void IncluirCamada(tModelo& m, const tDados& camada, std::string legenda) {
 }
 
 void ReacaoTipoBarra(tModelo& m) {
-    m.tela.Escrever("CBB_DBarra", "");
-    m.tela.Escrever("CBB_TAco", "");
+    m.tela.Escrever(kEdDiametro, "");
+    m.tela.Escrever(kEdAco, "");
 }
 
 void ReacaoClasseAco(tModelo& m) {
     const tTela& t = m.tela;
-    if (!DiametrosAco(IndiceTipoBarra(t.Texto("CBB_TBarra")), t.Texto("CBB_TAco"))) return;
-    m.tela.Escrever("CBB_DBarra", "");
+    if (!DiametrosAco(IndiceTipoBarra(t.Texto(kEdTipo)), t.Texto(kEdAco))) return;
+    m.tela.Escrever(kEdDiametro, "");
 }
 
 void ReacaoDiametroBarra(tModelo& m) {
     const tTela& t = m.tela;
-    const int32_t tipo = IndiceTipoBarra(t.Texto("CBB_TBarra"));
-    const std::vector<tItemDiametro>* lista = DiametrosAco(tipo, t.Texto("CBB_TAco"));
-    const int32_t i = IndiceDiametroAco(tipo, t.Texto("CBB_TAco"), t.Texto("CBB_DBarra"));
+    const int32_t tipo = IndiceTipoBarra(t.Texto(kEdTipo));
+    const std::vector<tItemDiametro>* lista = DiametrosAco(tipo, t.Texto(kEdAco));
+    const int32_t i = IndiceDiametroAco(tipo, t.Texto(kEdAco), t.Texto(kEdDiametro));
     if (!lista || i < 0) return;
     m.st.AreaBarra = (*lista)[static_cast<std::size_t>(i)].area;
 }
@@ -141,7 +153,7 @@ bool ReacaoAdicionarCamada(tModelo& m) {
         return false;
     }
     ReacaoDiametroBarra(m);
-    const int32_t tipo = IndiceTipoBarra(t.Texto("CBB_TBarra"));
+    const int32_t tipo = IndiceTipoBarra(t.Texto(kEdTipo));
     if (tipo == 1 && ConflitoArmaduraAtiva(m.camadas, DiametroEscolhido(t))) {
         t.Mensagem(kMsgOutraAtiva);
         return false;
@@ -169,7 +181,7 @@ bool ReacaoEditarCamada(tModelo& m, int linha) {
     ReacaoDiametroBarra(m);
     // The edited layer itself may change its diameter; every other prestressing layer must
     // already use the chosen one.
-    if (IndiceTipoBarra(t.Texto("CBB_TBarra")) == 1 &&
+    if (IndiceTipoBarra(t.Texto(kEdTipo)) == 1 &&
         ConflitoEdicaoArmaduraAtiva(m.camadas, DiametroEscolhido(t), linha)) {
         t.Mensagem(kMsgOutraAtiva);
         return false;
@@ -198,22 +210,22 @@ void ReacaoSelecionarCamada(tModelo& m, int linha) {
     if (!LinhaValida(m, linha)) return;
     const tDados d = m.camadas[static_cast<std::size_t>(linha)];
     tTela& t = m.tela;
-    t.Escrever("EDB_NBarra", std::to_string(d.nBarras));
-    t.Escrever("CBB_PBarra", Item(kItensPosicaoBarra, d.posicao));
-    t.Escrever("CBB_TBarra", Item(kItensTipoBarra, d.tipo));
+    t.Escrever(kEdNumero, std::to_string(d.nBarras));
+    t.Escrever(kEdPosicao, Item(kItensPosicaoBarra, d.posicao));
+    t.Escrever(kEdTipo, Item(kItensTipoBarra, d.tipo));
     ReacaoTipoBarra(m);
     const std::vector<std::string>& classes = ClassesAco(d.tipo);
-    t.Escrever("CBB_TAco", d.indiceAco >= 0 && static_cast<std::size_t>(d.indiceAco) < classes.size()
-                               ? classes[static_cast<std::size_t>(d.indiceAco)]
-                               : std::string());
+    t.Escrever(kEdAco, d.indiceAco >= 0 && static_cast<std::size_t>(d.indiceAco) < classes.size()
+                           ? classes[static_cast<std::size_t>(d.indiceAco)]
+                           : std::string());
     ReacaoClasseAco(m);
-    const std::vector<tItemDiametro>* lista = DiametrosAco(d.tipo, t.Texto("CBB_TAco"));
+    const std::vector<tItemDiametro>* lista = DiametrosAco(d.tipo, t.Texto(kEdAco));
     if (lista && d.indiceDiametro >= 0 && static_cast<std::size_t>(d.indiceDiametro) < lista->size())
-        t.Escrever("CBB_DBarra", (*lista)[static_cast<std::size_t>(d.indiceDiametro)].texto);
-    t.Escrever("EDB_Xa", FormatarGeral(d.xa));
-    t.Escrever("EDB_Ya", FormatarGeral(d.ya));
-    t.Escrever("EDB_Xb", FormatarGeral(d.xb));
-    t.Escrever("EDB_Yb", FormatarGeral(d.yb));
+        t.Escrever(kEdDiametro, (*lista)[static_cast<std::size_t>(d.indiceDiametro)].texto);
+    t.Escrever(kEdXa, FormatarGeral(d.xa));
+    t.Escrever(kEdYa, FormatarGeral(d.ya));
+    t.Escrever(kEdXb, FormatarGeral(d.xb));
+    t.Escrever(kEdYb, FormatarGeral(d.yb));
 }
 
 }  // namespace vantora

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "cadeia/perdas.h"
+#include "cadeia/transferencia.h"
 #include "cadeia/verificacoes.h"
 #include "checks/manuseio.h"
 #include "flexure/forcas.h"
@@ -15,10 +16,10 @@ namespace vantora {
 
 namespace {
 
-// A text of the model read by the reading rule, without entering a step's read log; false
+// A field of the model read by the reading rule, without entering a step's read log; false
 // when absent or not a number.
-bool Ler(const tModelo& m, const std::string& nome, Real& v) {
-    const auto it = m.tela.textos.find(nome);
+bool Ler(const tModelo& m, Campo c, Real& v) {
+    const auto it = m.tela.textos.find(tTela::Nome(c));
     if (it == m.tela.textos.end() || it->second.empty()) return false;
     try {
         v = LerNumero(it->second);
@@ -175,20 +176,20 @@ std::optional<tDiagramaVao> DiagramaIcamento(const tModelo& m) {
 
 std::vector<tCurvaVao> ForcaProtensaoAoLongoDoVao(const tModelo& m) {
     Real L = 0, Lpi = 0, Lps = 0, sigI = 0, sigS = 0;
-    if (!Ler(m, "EDB_vao", L) || L <= 0 || !Ler(m, "EDB_LRegularizacaoI", Lpi) || Lpi < 0 ||
-        !Ler(m, "EDB_TensaoIniI", sigI))
+    if (!Ler(m, Campo::EDB_vao, L) || L <= 0 || !Ler(m, Campo::EDB_LRegularizacaoI, Lpi) || Lpi < 0 ||
+        !Ler(m, Campo::EDB_TensaoIniI, sigI))
         return {};
     const tCordoalhas cord = ContarCordoalhas(m.camadas);
     if (!cord.haAtiva || cord.nb + cord.nt <= 0) return {};
     // Without top strands their transfer length and stress may stay empty.
     const bool superiores = cord.nt > 0;
-    if (superiores && (!Ler(m, "EDB_LRegularizacaoS", Lps) || Lps < 0 || !Ler(m, "EDB_TensaoIniS", sigS)))
+    if (superiores &&
+        (!Ler(m, Campo::EDB_LRegularizacaoS, Lps) || Lps < 0 || !Ler(m, Campo::EDB_TensaoIniS, sigS)))
         return {};
     std::array<int32_t, 4> isoladas{};
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < 4; ++k) {
         Real s = 0;
-        if (Ler(m, "EDB_S" + std::to_string(k + 1), s))
-            isoladas[static_cast<std::size_t>(k)] = static_cast<int32_t>(s);
+        if (Ler(m, kCamposIsoladas[k], s)) isoladas[k] = static_cast<int32_t>(s);
     }
     const tGruposCordoalhas grupos = GruposCordoalhas(m.camadas, isoladas);
 
@@ -196,7 +197,7 @@ std::vector<tCurvaVao> ForcaProtensaoAoLongoDoVao(const tModelo& m) {
     const auto perdas = [&](const Campo(&campos)[7], std::vector<std::pair<Real, Real>>& p) {
         for (int k = 1; k <= 7; ++k) {
             Real v = 0;
-            if (!Ler(m, NomeCampo(campos[k - 1]), v)) return false;
+            if (!Ler(m, campos[k - 1], v)) return false;
             const Real x = AbscissaPosicao(k, L, Lpi, Lps);
             p.emplace_back(x, v);
             p.emplace_back(L - x, v);

@@ -143,10 +143,10 @@ std::string Percentual(Real x) {
 
 // The debonding ticks and counts of a design.
 void EscreverIsolamento(tModelo& m, const tProjetoArmadura& p) {
-    for (int k = 1; k <= 4; ++k) {
-        const int32_t n = p.isoladas[static_cast<std::size_t>(k - 1)];
-        m.tela.Marcar("CBX_S" + std::to_string(k), n > 0);
-        m.tela.Escrever("EDB_S" + std::to_string(k), n > 0 ? std::to_string(n) : std::string());
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int32_t n = p.isoladas[k];
+        m.tela.Marcar(kCaixasIsoladas[k], n > 0);
+        m.tela.Escrever(kCamposIsoladas[k], n > 0 ? std::to_string(n) : std::string());
     }
 }
 
@@ -176,12 +176,11 @@ void EscreverProjeto(tModelo& m, const tOpcoesProjeto& o, const tProjetoArmadura
     // Top strands are stressed like the bottom ones, and lose as much, when the project gives
     // them nothing (a project without top strands leaves these fields empty).
     if (p.nSuperiores > 0) {
-        for (const auto& [sup, inf] :
-             {std::pair<const char*, const char*>{"EDB_TensaoIniS", "EDB_TensaoIniI"},
-              {"EDB_PerdaIniS", "EDB_PerdaIniI"},
-              {"EDB_PerdaFinS", "EDB_PerdaFinI"}}) {
-            const std::string& s = t.textos[sup];
-            if (!EhNumero(s) || !(ConverterNumero(s) > 0)) t.Escrever(sup, t.textos[inf]);
+        for (const auto& [sup, inf] : {std::pair<Campo, Campo>{Campo::EDB_TensaoIniS, Campo::EDB_TensaoIniI},
+                                       {Campo::EDB_PerdaIniS, Campo::EDB_PerdaIniI},
+                                       {Campo::EDB_PerdaFinS, Campo::EDB_PerdaFinI}}) {
+            const std::string& s = t.textos[tTela::Nome(sup)];
+            if (!EhNumero(s) || !(ConverterNumero(s) > 0)) t.Escrever(sup, t.textos[tTela::Nome(inf)]);
         }
     }
 }
@@ -279,8 +278,8 @@ tAvaliacao Avaliar(tModelo& m, bool pararNaFalha = true, int desde = -1) {
 bool LeuIsolamento(const tModelo& m, int ate) {
     for (int i = 0; i <= ate; ++i) {
         const auto& lidas = m.estados[static_cast<std::size_t>(kCadeia[i])].entradas;
-        for (int k = 1; k <= 4; ++k)
-            if (lidas.count("EDB_S" + std::to_string(k)) || lidas.count("CBX_S" + std::to_string(k)))
+        for (std::size_t k = 0; k < 4; ++k)
+            if (lidas.count(tTela::Nome(kCamposIsoladas[k])) || lidas.count(tTela::Nome(kCaixasIsoladas[k])))
                 return true;
     }
     return false;
@@ -684,8 +683,10 @@ tResultadoProjeto ProjetarArmadura(const tModelo& projeto, const tOpcoesProjeto&
         for (Real f = std::ceil(o.fckjMinimo); f <= fck + 1e-9; f += 1) c.fckjs.push_back(f);
         if (c.fckjs.empty()) c.fckjs.push_back(fck);
     } else {
-        c.fckjs.push_back(base.tela.textos.count("EDB_fckj") && EhNumero(base.tela.textos.at("EDB_fckj"))
-                              ? ConverterNumero(base.tela.textos.at("EDB_fckj"))
+        // The user's fck,j as typed (not entering any step's reads); the state's when it does not read.
+        const auto fckj = base.tela.textos.find(tTela::Nome(Campo::EDB_fckj));
+        c.fckjs.push_back(fckj != base.tela.textos.end() && EhNumero(fckj->second)
+                              ? ConverterNumero(fckj->second)
                               : base.st.Fckj);
     }
 

@@ -9,7 +9,6 @@ namespace vantora {
 
 namespace {
 
-const char* const kGradeDimensao = "SGR_Dimensao";
 const char* const kNaoUsada = "-";
 constexpr Campo kCamposCompostos[] = {Campo::FRM_SComposta_EDB_hCapa, Campo::FRM_SComposta_EDB_hLaje,
                                       Campo::FRM_SComposta_EDB_lLaje, Campo::FRM_SComposta_EDB_fckCapa,
@@ -50,8 +49,9 @@ void ReacaoFormaSecao(tModelo& m, int32_t tipo) {
 
 void ReacaoDimensaoEditada(tModelo& m, int c, int r) {
     tTela& t = m.tela;
-    if (!AceitaRegraB(t.Celula(kGradeDimensao, c, r))) {
-        t.EscreverCelula(kGradeDimensao, c, r, "");
+    const Campo campo = CampoDimensao(c, r);  // the grid edits only its data cells
+    if (!AceitaRegraB(t.Texto(campo))) {
+        t.Escrever(campo, "");
         t.Mensagem("Algarismo inválido!");
     }
 }
@@ -119,12 +119,19 @@ bool PassoSecao(tModelo& m) {
         return false;
     }
     if (!ValidarDimensoes(m)) return false;
-    // Modular ratio n = Ecapa/Epre: typed by the user when CBX_EcEp is ticked; the step
-    // uses the text as shown either way.
-    if (!t.Marcado(Campo::CBX_EcEp))
-        t.Escrever(Campo::EDB_rEcEp,
-                   TextoRazaoModular(st.Parametros.EDAlfaE, st.FckCapa, t.Num(Campo::EDB_fck)));
-    const Real n = ConverterNumero(t.Texto(Campo::EDB_rEcEp));
+    // Modular ratio n = Ecapa/Epre: typed by the user when CBX_EcEp is ticked (read as typed),
+    // else computed and shown; the step takes it as shown, two decimals, either way.
+    Real n = 0;
+    if (t.Marcado(Campo::CBX_EcEp)) {
+        n = ConverterNumero(t.Texto(Campo::EDB_rEcEp));
+    } else {
+        const Real alfaE = st.Parametros.EDAlfaE, fck = t.Num(Campo::EDB_fck);
+        t.Escrever(Campo::EDB_rEcEp, TextoRazaoModular(alfaE, st.FckCapa, fck));
+        t.Texto(Campo::EDB_rEcEp);  // among the step's inputs, as the typed ratio is
+        n = st.FckCapa == 0 ? 1
+                            : ArredondarComoExibido(
+                                  Div(ModuloTangente28(alfaE, st.FckCapa), ModuloTangente28(alfaE, fck)), 2);
+    }
 
     // Cells in cm, the geometry in m; cells the shape does not use count 0.
     const tCelulasNaoUsadas nao = CelulasNaoUsadas(m.tipoSecao);

@@ -78,8 +78,8 @@ bool PassoTransversal(tModelo& m) {
     const Real VSd = CortanteFaceApoio(qd, L, Lneo);
     const Real bw = LarguraAlma(st.Concretos);
 
-    const tForcasProtensao f =
-        ForcasComPerdas(t, st, GruposCordoalhas(cam, LerIsoladas(t)), "EDB_PTDif", sigmaI, sigmaS, Lpi, Lps);
+    const tForcasProtensao f = ForcasComPerdas(t, st, GruposCordoalhas(cam, LerIsoladas(t)),
+                                               kCamposPerdaTotal, sigmaI, sigmaS, Lpi, Lps);
 
     tEntradaEstribo e;
     e.Pinf = f.Nb[1];

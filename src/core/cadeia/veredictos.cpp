@@ -10,14 +10,6 @@ namespace {
 
 const char* const kPosicoes[7] = {"S1", "S2", "S3", "S4", "S5", "SLp,i", "SLp,s"};
 
-// A displayed number, or nothing when the cell holds no number (never run, "-").
-bool Numero(const tModelo& m, const std::string& nome, Real& v) {
-    auto it = m.tela.textos.find(nome);
-    if (it == m.tela.textos.end() || !EhNumero(it->second)) return false;
-    v = ConverterNumero(it->second);
-    return std::isfinite(v);
-}
-
 std::string Pct(Real u) {
     return Formatar(100 * u, 0) + " %";
 }

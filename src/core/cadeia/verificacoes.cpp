@@ -1,7 +1,6 @@
 #include "cadeia/verificacoes.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "cadeia/transferencia.h"
 #include "cadeia/validacao.h"
@@ -24,28 +23,10 @@ std::array<int32_t, 4> LerIsoladas(const tTela& t) {
             t.Int(kCamposIsoladas[3])};
 }
 
-namespace {
-
-// True when `nome` is `prefixo` followed by one more character (the position or the face).
-bool NomeComPrefixo(const std::string& nome, const std::string& prefixo) {
-    return nome.size() == prefixo.size() + 1 && nome.compare(0, prefixo.size(), prefixo) == 0;
-}
-
-constexpr const tCamposPerdasFaces* kTabelasPerdas[2] = {&kCamposPerdaTransferencia, &kCamposPerdaTotal};
-
-}  // namespace
-
 tMomentos TensoesPosicoes(const tTela& t, const tCamposPosicoes& perdas, Real sigmaInicial) {
     tMomentos s{};
     for (std::size_t k = 1; k <= 7; ++k) s[k] = (1 - t.Num(perdas[k - 1]) / 100) * sigmaInicial;
     return s;
-}
-
-tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigmaInicial) {
-    for (const tCamposPerdasFaces* tabela : kTabelasPerdas)
-        for (const tCamposPosicoes& face : *tabela)
-            if (NomeComPrefixo(tTela::Nome(face[0]), prefixo)) return TensoesPosicoes(t, face, sigmaInicial);
-    throw std::logic_error("sem campos de perdas com o prefixo " + prefixo);
 }
 
 tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
@@ -56,16 +37,11 @@ tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const t
     return ForcasProtensao(grupos, sb, st.AreaBarra, Lpi, Lps, st.Vao, ss);
 }
 
-tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
-                                 const std::string& perdas, Real sigmaI, Real sigmaS, Real Lpi, Real Lps) {
-    for (const tCamposPerdasFaces* tabela : kTabelasPerdas)
-        if (NomeComPrefixo(tTela::Nome((*tabela)[0][0]), perdas + "I"))
-            return ForcasComPerdas(t, st, grupos, *tabela, sigmaI, sigmaS, Lpi, Lps);
-    throw std::logic_error("sem campos de perdas com o prefixo " + perdas);
-}
-
 Real ProfundidadeDimens(const tModelo& m, int linha) {
-    ConverterNumero(m.tela.Celula("SGR_Dimens", 3, linha));
+    // The grid takes no typing and every text the start-up screen or the design puts in the
+    // cell is a number, so an empty cell (a screen without its start-up texts, a cleared grid)
+    // is the one text without a value: refused as the text it is, as a cell converted directly.
+    if (m.tela.Celula("SGR_Dimens", 3, linha).empty()) throw ConversionError("");
     return ArredondarComoExibido(linha == 2 ? m.st.DReal : m.st.DLinhaReal, 2);
 }
 

@@ -39,9 +39,6 @@ inline constexpr tCamposPerdasFaces kCamposPerdaTotal = {
 
 // Strand stress per position k = 1..7: (1 − perdas[k−1] / 100)·σ, MPa.
 tMomentos TensoesPosicoes(const tTela& t, const tCamposPosicoes& perdas, Real sigmaInicial);
-// The same by the fields' common prefix ("EDB_PTDifI", "EDB_PTImedS"); any other prefix is a
-// programming error (std::logic_error).
-tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigmaInicial);
 
 // The bottom and top strand forces along the span with the stresses left by the losses
 // `perdas` (kCamposPerdaTransferencia or kCamposPerdaTotal), strand groups `grupos`, transfer
@@ -49,13 +46,10 @@ tMomentos TensoesPosicoes(const tTela& t, const std::string& prefixo, Real sigma
 tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
                                  const tCamposPerdasFaces& perdas, Real sigmaI, Real sigmaS, Real Lpi,
                                  Real Lps);
-// The same by the fields' prefix: "EDB_PTImed" at transfer, "EDB_PTDif" all.
-tForcasProtensao ForcasComPerdas(const tTela& t, const ProjectState& st, const tGruposCordoalhas& grupos,
-                                 const std::string& perdas, Real sigmaI, Real sigmaS, Real Lpi, Real Lps);
 
 // d (linha 2) or d' (linha 3) of the bending design, m, as the established flow uses them:
 // the typed value rounded to the two decimals SGR_Dimens shows. The cell is still read, so it
-// stays among the step's inputs and an empty one (no design yet) is a ConversionError, not 0.
+// stays among the step's inputs, and an empty one is a ConversionError of the empty text, not 0.
 Real ProfundidadeDimens(const tModelo& m, int linha);
 
 // ---- Formulas ----------------------------------------------------------------------------
