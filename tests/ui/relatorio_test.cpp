@@ -469,7 +469,7 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
                 if (const vantora::tCampo* campo = vantora::ProcurarCampo(curto.toStdString());
                     campo && *campo->unidade) {
                     QCOMPARE(cel[3], QString::fromUtf8(campo->unidade));
-                    QVERIFY2(!cel[0].endsWith(QStringLiteral(" (%1)").arg(cel[3])), qPrintable(linhas[j]));
+                    QVERIFY2(!cel[0].contains(QStringLiteral(" (%1)").arg(cel[3])), qPrintable(linhas[j]));
                 }
             }
             break;

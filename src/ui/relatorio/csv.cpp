@@ -397,9 +397,11 @@ tRotuloExibido rotuloDoCampo(const std::string& nome) {
     return r;
 }
 
+// The caption without its unit, which has a column of its own ("Vão (m)" -> "Vão",
+// "Área de concreto (cm²), concreto moldado in-loco" -> "Área de concreto, concreto ...").
 QString semUnidade(const QString& rotulo, const QString& unidade) {
-    const QString sufixo = QStringLiteral(" (%1)").arg(unidade);
-    return !unidade.isEmpty() && rotulo.endsWith(sufixo) ? rotulo.chopped(sufixo.size()) : rotulo;
+    return unidade.isEmpty() ? rotulo
+                             : QString(rotulo).replace(QStringLiteral(" (%1)").arg(unidade), QString());
 }
 
 // A tick or radio ("Ch"/"N ch") and the cracked-section labels ("S"/"N") as "Sim"/"Não".
@@ -477,7 +479,12 @@ QByteArray textoCsv(const tModelo& m, const InfoRelatorio& info) {
                 QStringLiteral("Unidade"), QStringLiteral("Controle")});
     for (const auto& [nome, texto] : m.tela.textos) {
         if (nome.find('[') != std::string::npos || nome.rfind("FRM_Creditos.", 0) == 0) continue;
-        const tRotuloExibido r = rotuloDoCampo(nome);
+        // A list's lines ("LBX_Linha#0") by the list's caption and the line's number.
+        const std::size_t cerquilha = nome.find('#');
+        tRotuloExibido r = rotuloDoCampo(nome.substr(0, cerquilha));
+        if (cerquilha != std::string::npos)
+            r.rotulo =
+                QStringLiteral("%1, linha %2").arg(r.rotulo).arg(q(nome.substr(cerquilha + 1)).toInt() + 1);
         s += linha({semUnidade(r.rotulo, r.unidade), r.lugar, valorCampo(nome, texto), r.unidade, q(nome)});
     }
     for (const auto& [nome, linhas] : m.tela.memos) {
