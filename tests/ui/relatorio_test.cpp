@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include "app/stringgrid.h"
 #include "cadeia/abertura.h"
 #include "cadeia/resumo.h"
+#include "modelo/campos.h"
 #include "projectfile/menu_arquivo.h"
 #include "projectfile/projeto.h"
 #include "projeto/inicial.h"
@@ -129,6 +131,39 @@ QStringList camposCsv(const QString& linha) {
         }
     }
     out << atual;
+    return out;
+}
+
+// The tables of quantities of the CSV: the grid cell each value stands for. `linha` counts the
+// rows after the header, `coluna` the CSV columns; `parte` picks the n-th number of a cell that
+// shows several ("8,0 c/ 30.0"), -1 the whole cell.
+struct tCelulaTabela {
+    const char* grade;
+    int linha, coluna;
+    int c, r;
+    int parte;
+};
+const tCelulaTabela kCelulasTabelas[] = {
+    {"SGR_Geom1", 0, 1, 1, 0, -1},   {"SGR_Geom1", 1, 1, 3, 0, -1},  {"SGR_Geom1", 2, 1, 1, 1, -1},
+    {"SGR_Geom1", 3, 1, 3, 1, -1},   {"SGR_Geom1", 4, 1, 1, 2, -1},  {"SGR_Geom1", 5, 1, 3, 2, -1},
+    {"SGR_Geom2", 0, 1, 1, 0, -1},   {"SGR_Geom2", 1, 1, 3, 0, -1},  {"SGR_Geom2", 2, 1, 1, 1, -1},
+    {"SGR_Geom2", 3, 1, 3, 1, -1},   {"SGR_Geom2", 4, 1, 1, 2, -1},  {"SGR_Geom2", 5, 1, 3, 2, -1},
+    {"SGR_Dimens", 0, 1, 1, 1, -1},  {"SGR_Dimens", 1, 1, 1, 2, -1}, {"SGR_Dimens", 2, 1, 1, 3, -1},
+    {"SGR_Dimens", 3, 1, 3, 1, -1},  {"SGR_Dimens", 4, 1, 3, 2, -1}, {"SGR_Dimens", 5, 1, 3, 3, -1},
+    {"SGR_Dimens", 6, 1, 1, 5, -1},  {"SGR_Dimens", 7, 1, 1, 6, -1}, {"SGR_Dimens", 8, 1, 3, 5, -1},
+    {"SGR_Dimens", 9, 1, 3, 6, -1},  {"SGR_Flecha", 8, 3, 3, 9, -1}, {"SGR_Estribo", 2, 1, 1, 2, -1},
+    {"SGR_Estribo", 3, 1, 1, 3, -1}, {"SGR_Estribo", 4, 1, 3, 0, 0}, {"SGR_Estribo", 5, 1, 3, 0, 1},
+    {"SGR_Estribo", 4, 1, 3, 1, 0},  {"SGR_Estribo", 6, 1, 3, 1, 1}, {"SGR_Estribo", 7, 1, 3, 2, 0},
+    {"SGR_Estribo", 8, 1, 3, 3, -1},
+};
+
+// The numbers a cell shows, in order, with "." decimals and without grouping ("8,0 c/ 30.0" ->
+// 8.0, 30.0; "Entre 4.1 e 15.9 m" -> 4.1, 15.9).
+QStringList numerosDaCelula(const QString& t) {
+    static const QRegularExpression numero(QStringLiteral("-?\\d+(?: \\d{3})*(?:[.,]\\d+)?"));
+    QStringList out;
+    for (auto it = numero.globalMatch(t); it.hasNext();)
+        out << it.next().captured(0).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
     return out;
 }
 
@@ -318,8 +353,9 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
     const QStringList flexao = camposCsv(linhas[resumo + 1]);
     QCOMPARE(flexao.size(), 7);
     QCOMPARE(flexao[0], QStringLiteral("Flexão (ELU)"));
+    const QMap<QString, QString> d = dump(exemplo(nome));
     // Bending is judged in moments (Md against MRd of the placed strands), as the Resumo shows it.
-    QString md = dump(exemplo(nome)).value(QStringLiteral("SGR_Resumo[1,1]"));
+    QString md = d.value(QStringLiteral("SGR_Resumo[1,1]"));
     QVERIFY2(md.endsWith(QStringLiteral(" kN·m")), qPrintable(md));
     QCOMPARE(flexao[1], md.chopped(5).remove(QLatin1Char(' ')));
     QCOMPARE(flexao[3], QStringLiteral("kN·m"));
@@ -330,6 +366,12 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
     static const QRegularExpression agrupado(QStringLiteral("^-?\\d{1,3}( \\d{3})+(\\.\\d+)?$"));
     QMap<QString, QString> lido;
     QStringList grades;
+    // The tables of quantities stand for their grids' value cells; the grids' own captions
+    // ("Ap,pré", "F resis/te") give way to the rows' captions.
+    const QStringList tabelas{QStringLiteral("SGR_Geom1"), QStringLiteral("SGR_Geom2"),
+                              QStringLiteral("SGR_Dimens"), QStringLiteral("SGR_Flecha"),
+                              QStringLiteral("SGR_Estribo")};
+    QSet<QString> cobertas;
     for (int i = 0; i < linhas.size(); ++i) {
         const QStringList c = camposCsv(linhas[i]);
         const auto m = cabecalho.match(c[0]);
@@ -355,6 +397,47 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
                 }
                 continue;
             }
+            const QString grade = m.captured(1);
+            if (tabelas.contains(grade)) {
+                const QStringList h = camposCsv(linhas[i + 1]);
+                QList<QStringList> corpo;
+                for (int r = i + 2; r < linhas.size() && !linhas[r].isEmpty(); ++r)
+                    corpo << camposCsv(linhas[r]);
+                std::vector<tCelulaTabela> celulas;
+                for (const tCelulaTabela& t : kCelulasTabelas)
+                    if (grade == QLatin1String(t.grade)) celulas.push_back(t);
+                if (grade == QLatin1String("SGR_Flecha")) {
+                    // Actions by row, immediate / with creep / running total by column, each in mm.
+                    QCOMPARE(h.size(), 4);
+                    for (int k = 1; k < 4; ++k)
+                        QVERIFY2(h[k].endsWith(QLatin1String(" (mm)")), qPrintable(h[k]));
+                    for (int r = 0; r < 8; ++r)
+                        for (int k = 1; k < 4; ++k) celulas.push_back({"SGR_Flecha", r, k, k, r + 1, -1});
+                } else {
+                    QCOMPARE(h.size(), 2);
+                }
+                for (const tCelulaTabela& t : celulas) {
+                    const QString cel = QStringLiteral("%1[%2,%3]").arg(grade).arg(t.c).arg(t.r);
+                    cobertas.insert(cel);
+                    QVERIFY2(t.linha < corpo.size() && t.coluna < corpo[t.linha].size(), qPrintable(cel));
+                    const QString tela = d.value(cel);
+                    const QString esperado = t.parte >= 0 ? numerosDaCelula(tela).value(t.parte)
+                                             : agrupado.match(tela).hasMatch()
+                                                 ? QString(tela).remove(QLatin1Char(' '))
+                                                 : tela;
+                    QVERIFY2(!esperado.isEmpty(), qPrintable(cel));
+                    QCOMPARE(corpo[t.linha][t.coluna], esperado);
+                }
+                if (grade == QLatin1String("SGR_Estribo")) {
+                    // The strut verdict and the kind of design as words, without the screen's "!".
+                    for (int r = 0; r < 2; ++r) {
+                        const QString cel = QStringLiteral("SGR_Estribo[1,%1]").arg(r);
+                        cobertas.insert(cel);
+                        QCOMPARE(corpo[r][1] + QLatin1Char('!'), d.value(cel));
+                    }
+                }
+                continue;
+            }
             // A stress grid carries a header row ("Fibra;S1 (x = 2.0 m);...") and a first column
             // naming the fibre; the other grids are their cells as they stand.
             const bool comCabecalho =
@@ -373,15 +456,25 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
                 for (int k = k0; k < cel.size(); ++k)
                     lido.insert(QStringLiteral("%1[%2,%3]").arg(m.captured(1)).arg(k - k0).arg(r), cel[k]);
             }
-        } else if (c[0] == QLatin1String("Campos (campo)")) {
+        } else if (c.size() == 5 && c[0] == QLatin1String("Campo") && c[4] == QLatin1String("Controle")) {
+            // Caption, place, value as shown, unit, and the control's name last.
             for (int j = i + 1; j < linhas.size(); ++j) {
                 const QStringList cel = camposCsv(linhas[j]);
-                if (cel.size() == 2) lido.insert(cel[0], cel[1]);
+                if (cel.size() != 5) continue;
+                lido.insert(cel[4], cel[2]);
+                // Every row named in words; a field of the registry with its unit apart.
+                QVERIFY2(!cel[0].isEmpty() && cel[0] != cel[4] && !cel[0].contains(QLatin1Char('_')),
+                         qPrintable(linhas[j]));
+                const QString curto = cel[4].section(QLatin1Char('#'), 0, 0);
+                if (const vantora::tCampo* campo = vantora::ProcurarCampo(curto.toStdString());
+                    campo && *campo->unidade) {
+                    QCOMPARE(cel[3], QString::fromUtf8(campo->unidade));
+                    QVERIFY2(!cel[0].contains(QStringLiteral(" (%1)").arg(cel[3])), qPrintable(linhas[j]));
+                }
             }
             break;
         }
     }
-    const QMap<QString, QString> d = dump(exemplo(nome));
     int comparados = 0;
     for (auto it = d.begin(); it != d.end(); ++it) {
         const QString& n = it.key();
@@ -391,15 +484,46 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
                            n != QLatin1String("FRM_PTracao");
         if (!celulaResultado && !campo) continue;
         if (n.startsWith(QLatin1String("SGR_Per")) && n.endsWith(QLatin1String("Ini[0,0]"))) continue;
+        if (tabelas.contains(n.section(QLatin1Char('['), 0, 0))) {
+            // Compared above; the other cells of these grids are their captions.
+            continue;
+        }
         QVERIFY2(lido.contains(n), qPrintable(n));
-        // A grouped number ("1 738.1") is written without its thousands spaces.
-        const QString esperado =
+        // A grouped number ("1 738.1") is written without its thousands spaces; a tick or radio
+        // and the cracked-section marks as "Sim"/"Não".
+        QString esperado =
             agrupado.match(it.value()).hasMatch() ? QString(it.value()).remove(QLatin1Char(' ')) : it.value();
+        const bool marca = n.contains(QLatin1String("CBX_")) || n.contains(QLatin1String("RBT_"));
+        if ((marca && esperado == QLatin1String("Ch")) ||
+            (n.startsWith(QLatin1String("LBL_Fissura")) && esperado == QLatin1String("S")))
+            esperado = QStringLiteral("Sim");
+        else if ((marca && esperado == QLatin1String("N ch")) ||
+                 (n.startsWith(QLatin1String("LBL_Fissura")) && esperado == QLatin1String("N")))
+            esperado = QStringLiteral("Não");
         QCOMPARE(lido.value(n), esperado);
         ++comparados;
     }
     QVERIFY(grades.contains(QStringLiteral("SGR_Flecha")) && grades.contains(QStringLiteral("SGR_TenQmax2")));
     QVERIFY(comparados > 0);
+    for (const QString& g : tabelas) QVERIFY2(grades.contains(g), qPrintable(g));
+    // Every cell of a result table below its header is a plain number or a word: no unit, no
+    // grouping beside a number. The exposed stirrups keep the step's sentence (its record holds
+    // no numbers for them).
+    static const QRegularExpression simples(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    static const QRegularExpression digito(QStringLiteral("\\d"));
+    static const QStringList iniciais{QStringLiteral("SGR_Etapas"), QStringLiteral("SGR_Resumo"),
+                                      QStringLiteral("SGR_Dimensao")};
+    for (int i = 0; i < linhas.size(); ++i) {
+        const auto m = cabecalho.match(camposCsv(linhas[i])[0]);
+        if (!m.hasMatch() || iniciais.contains(m.captured(1))) continue;
+        for (int j = i + 2; j < linhas.size() && !linhas[j].isEmpty(); ++j) {
+            const QStringList cel = camposCsv(linhas[j]);
+            if (cel[0] == QLatin1String("Estribos expostos na interface")) continue;
+            for (int k = 1; k < cel.size(); ++k)
+                QVERIFY2(!cel[k].contains(digito) || simples.match(cel[k]).hasMatch(),
+                         qPrintable(m.captured(1) + QLatin1String(": ") + linhas[j]));
+        }
+    }
     // Inputs changed after opening, as --dump changes them, reach the export.
     const QString alterado = dir.filePath(QStringLiteral("alterado.csv"));
     QCOMPARE(rodar(QStringLiteral(VANTORA_EXE),
@@ -409,7 +533,7 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
              0);
     QFile fa(alterado);
     QVERIFY(fa.open(QIODevice::ReadOnly));
-    QVERIFY(fa.readAll().contains("\nEDB_vao;31.5\n"));
+    QVERIFY(fa.readAll().contains(QStringLiteral("\nVão;Características básicas;31.5;m;EDB_vao\n").toUtf8()));
     // The state of the steps: every result grid says where its step stands.
     QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("(SGR_Dimens);Situação da etapa: ") +
                                               d.value(QStringLiteral("SGR_Etapas[1,2]"))));

@@ -1,0 +1,135 @@
+// The CSV's tables of quantities (section properties, design, deflections, stirrups) read the
+// steps' records: after an input changes and nothing is recalculated they keep the numbers of
+// the last run, and a step without a result shows the screen's texts, its state saying why.
+#include <QFile>
+#include <QtTest>
+#include <functional>
+
+#include "cadeia/abertura.h"
+#include "projectfile/projeto.h"
+#include "projeto/inicial.h"
+#include "relatorio/relatorio.h"
+
+using namespace vantora::ui;
+
+namespace {
+
+vantora::tModelo Abrir(const char* nome) {
+    QFile f(QStringLiteral(VANTORA_EXEMPLOS "/") + QLatin1String(nome) + QStringLiteral(".vnt"));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("exemplo ausente: %s", nome);
+    const QByteArray bytes = f.readAll();
+    const vantora::tLeituraProjeto r = vantora::LerArquivoProjeto(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!r.ok) qFatal("exemplo recusado: %s", nome);
+    vantora::tModelo m = vantora::ModeloInicial();
+    vantora::AbrirNoModelo(m, r.projeto);
+    return m;
+}
+
+// The lines of one CSV block, from its title line ("... (SGR_X)" or "... (SGR_X);Situação ...")
+// to the blank line after it.
+QStringList BlocoCsv(const vantora::tModelo& m, const QString& grade) {
+    const QStringList linhas =
+        QString::fromUtf8(textoCsv(m, InfoRelatorio{}).mid(3)).split(QLatin1Char('\n'));
+    const QString marca = QStringLiteral("(%1)").arg(grade);
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (linhas[i].endsWith(marca) || linhas[i].contains(marca + QLatin1Char(';'))) {
+            QStringList out;
+            for (qsizetype j = i; j < linhas.size() && !linhas[j].isEmpty(); ++j) out << linhas[j];
+            return out;
+        }
+    return {};
+}
+
+// The value column of the row whose caption starts with `rotulo`.
+QString Valor(const QStringList& bloco, const QString& rotulo, int coluna = 1) {
+    for (const QString& l : bloco)
+        if (l.startsWith(rotulo + QLatin1Char(';'))) return l.section(QLatin1Char(';'), coluna, coluna);
+    return QStringLiteral("<sem a linha %1>").arg(rotulo);
+}
+
+}  // namespace
+
+class CsvTest : public QObject {
+    Q_OBJECT
+   private slots:
+    void tabelasDoUltimoCalculo();
+    void semResultadoMostraATela_data();
+    void semResultadoMostraATela();
+};
+
+// A new span and another stirrup diameter, not recalculated: the deflection, design and stirrup
+// tables keep the last run's numbers (the diameter it ran with, not the combo's new one); the
+// stirrups' state says they are out of date.
+void CsvTest::tabelasDoUltimoCalculo() {
+    vantora::tModelo m = Abrir("viga_i_composta");
+    const QStringList grades{QStringLiteral("SGR_Flecha"), QStringLiteral("SGR_Dimens"),
+                             QStringLiteral("SGR_Estribo")};
+    QList<QStringList> antes;
+    for (const QString& g : grades) antes << BlocoCsv(m, g);
+    QCOMPARE(Valor(antes[2], QStringLiteral("Diâmetro dos estribos (mm)")), QStringLiteral("8.0"));
+    QCOMPARE(Valor(antes[0], QStringLiteral("Limite (ℓ/250)"), 3), QStringLiteral("80.0"));
+    m.tela.Escrever("EDB_vao", "24");
+    m.tela.Escrever("CBB_DAcoEstribo", "10,0");
+    for (qsizetype i = 0; i < grades.size(); ++i) {
+        const QStringList depois = BlocoCsv(m, grades[i]);
+        QVERIFY2(depois.size() > 2, qPrintable(grades[i]));
+        QCOMPARE(depois.mid(1), antes[i].mid(1));
+    }
+    QVERIFY2(BlocoCsv(m, QStringLiteral("SGR_Estribo"))[0].endsWith(
+                 QStringLiteral("Situação da etapa: Desatualizado")),
+             qPrintable(BlocoCsv(m, QStringLiteral("SGR_Estribo"))[0]));
+}
+
+// A step without a result (its record empty, or a section cell without a computed number):
+// the row shows the grid cell's text as the screen does; a record of another step in the same
+// table still gives its numbers.
+void CsvTest::semResultadoMostraATela_data() {
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<QString>("rotulo");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<std::function<void(vantora::tModelo&)>>("apagar");
+    QTest::newRow("flechas") << QStringLiteral("SGR_Flecha") << 2 << 3 << QStringLiteral("Laje") << 2
+                             << std::function<void(vantora::tModelo&)>(
+                                    [](vantora::tModelo& m) { m.resultados.flecha = {}; });
+    QTest::newRow("estribos") << QStringLiteral("SGR_Estribo") << 3 << 2
+                              << QStringLiteral("Trecho com armadura mínima") << 1
+                              << std::function<void(vantora::tModelo&)>(
+                                     [](vantora::tModelo& m) { m.resultados.transversal = {}; });
+    QTest::newRow("dimensionamento") << QStringLiteral("SGR_Dimens") << 3 << 5
+                                     << QStringLiteral("Força resistente (kN)") << 1
+                                     << std::function<void(vantora::tModelo&)>(
+                                            [](vantora::tModelo& m) { m.resultados.flexao = {}; });
+    QTest::newRow("pré-dimensionamento")
+        << QStringLiteral("SGR_Dimens") << 1 << 1 << QStringLiteral("Ap pré-dimensionado (cm²)") << 1
+        << std::function<void(vantora::tModelo&)>([](vantora::tModelo& m) { m.resultados.predim = {}; });
+    QTest::newRow("seção") << QStringLiteral("SGR_Geom1") << 1 << 0 << QStringLiteral("Área (m²)") << 1
+                           << std::function<void(vantora::tModelo&)>([](vantora::tModelo& m) {
+                                  m.tela.numeros.erase(vantora::tTela::NomeCelula("SGR_Geom1", 1, 0));
+                              });
+}
+
+void CsvTest::semResultadoMostraATela() {
+    QFETCH(QString, grade);
+    QFETCH(int, c);
+    QFETCH(int, r);
+    QFETCH(QString, rotulo);
+    QFETCH(int, coluna);
+    QFETCH(std::function<void(vantora::tModelo&)>, apagar);
+    vantora::tModelo m = Abrir("viga_i_composta");
+    const QStringList antes = BlocoCsv(m, grade);
+    apagar(m);
+    // A text the record could never give: the row must come from the cell.
+    m.tela.textos[vantora::tTela::NomeCelula(grade.toStdString(), c, r)] = "texto da tela";
+    const QStringList depois = BlocoCsv(m, grade);
+    QCOMPARE(Valor(depois, rotulo, coluna), QStringLiteral("texto da tela"));
+    // The pre-dimensioning's rows keep their record when only the design's is gone.
+    if (QTest::currentDataTag() == QLatin1String("dimensionamento"))
+        QCOMPARE(Valor(depois, QStringLiteral("Ap pré-dimensionado (cm²)")),
+                 Valor(antes, QStringLiteral("Ap pré-dimensionado (cm²)")));
+}
+
+QTEST_MAIN(CsvTest)
+#include "csv_test.moc"
