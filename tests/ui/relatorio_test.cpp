@@ -14,6 +14,9 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QtTest>
 
 #include "app/stringgrid.h"
@@ -186,6 +189,8 @@ class RelatorioTest : public QObject {
     void diagramasEspelhamAsSecoesNoVao();
     void etapaQueFalhouEDitaEmSeuLugar();
     void limiteDaFlechaComOVaoCalculado();
+    void linhaDeTabelaNaoSeRepeteNaQuebra_data();
+    void linhaDeTabelaNaoSeRepeteNaQuebra();
 };
 
 void RelatorioTest::relatorioTemOsValoresExibidos_data() {
@@ -209,9 +214,7 @@ void RelatorioTest::relatorioTemOsValoresExibidos() {
     const QString texto = textoPdf(pdf);
     const QString linhas = textoPdf(pdf, true);
     // A line at a page break is printed once: not also, clipped away but still in the text of the
-    // PDF, at the foot of the page before. (Known limit: a table row that breaks across pages is
-    // drawn whole on both, Qt draws a cell's text unclipped by the page; the test looks at lines
-    // that start at the left margin, which a cell's continuation in a right column does not.)
+    // PDF, at the foot of the page before (table rows: linhaDeTabelaNaoSeRepeteNaQuebra).
     const QStringList paginas = linhas.split(QLatin1Char('\f'));
     const auto corpo = [](const QString& pagina) {
         QStringList l;
@@ -757,6 +760,130 @@ void RelatorioTest::limiteDaFlechaComOVaoCalculado() {
     const QString html = htmlRelatorio(m, InfoRelatorio{});
     QVERIFY2(html.contains(QStringLiteral("= 20 m × 1000 / 250 = 80.0 mm")), qPrintable(html.right(300)));
     QVERIFY(!html.contains(QStringLiteral("24 m × 1000")));
+}
+
+// Each of these has a table row that Qt would break across pages (the Resumo's long "Onde"
+// texts): the cell paragraph broken by the page had its last line written again, clipped out of
+// sight, above the next page's body, so a search of the PDF found it twice.
+void RelatorioTest::linhaDeTabelaNaoSeRepeteNaQuebra_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QStringList>("extra");
+    for (const char* e : kExemplos) QTest::newRow(e) << QString::fromLatin1(e) << QStringList{};
+    const struct {
+        const char* linha;
+        const char* exemplo;
+        const char* set;
+    } variantes[] = {
+        {"viga_retangular CAA I", "viga_retangular", "CBB_CAA=I"},
+        {"viga_retangular CAA IV", "viga_retangular", "CBB_CAA=IV"},
+        {"viga_i_composta CAA III", "viga_i_composta", "CBB_CAA=III"},
+        {"viga_aba CAA I", "viga_aba", "CBB_CAA=I"},
+    };
+    for (const auto& v : variantes)
+        QTest::newRow(v.linha) << QString::fromLatin1(v.exemplo)
+                               << QStringList{QStringLiteral("--set"), QString::fromLatin1(v.set)};
+}
+
+void RelatorioTest::linhaDeTabelaNaoSeRepeteNaQuebra() {
+    QFETCH(QString, nome);
+    QFETCH(QStringList, extra);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext ausente: instale poppler-utils");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(nome + QStringLiteral(".pdf"));
+    const Execucao e =
+        rodar(QStringLiteral(VANTORA_EXE),
+              QStringList{QStringLiteral("--relatorio"), exemplo(nome), QStringLiteral("-o"), pdf} + extra);
+    QCOMPARE(e.rc, 0);
+
+    // Every word with its box (points); a page's body lies 24 mm inside its top and bottom edges
+    // (margin 14 mm plus the 10 mm of the header or footer).
+    const Execucao caixas = rodar(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QCOMPARE(caixas.rc, 0);
+    static const QRegularExpression pagina(QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\">"));
+    static const QRegularExpression palavra(QStringLiteral(
+        "<word xMin=\"[-\\d.]+\" yMin=\"([-\\d.]+)\" xMax=\"[-\\d.]+\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    const qreal margem = 24 / 25.4 * 72;
+    QStringList foraDoCorpo;  // per page, the words above or below the body, in order
+    for (auto pg = pagina.globalMatch(caixas.saida); pg.hasNext();) {
+        const auto mp = pg.next();
+        const qsizetype fim = caixas.saida.indexOf(QStringLiteral("</page>"), mp.capturedEnd());
+        const qreal altura = mp.captured(1).toDouble();
+        QStringList fora;
+        for (auto w = palavra.globalMatch(caixas.saida.mid(mp.capturedEnd(), fim - mp.capturedEnd()));
+             w.hasNext();) {
+            const auto mw = w.next();
+            if (mw.captured(2).toDouble() <= margem + 0.5 ||
+                mw.captured(1).toDouble() >= altura - margem - 0.5)
+                fora << mw.captured(3);
+        }
+        foraDoCorpo << fora.join(QLatin1Char(' '));
+    }
+    QVERIFY(foraDoCorpo.size() > 2);
+    // Outside the body only the header and the footer: the words of the first page's (nothing
+    // precedes it to leave a line there) and the page numbers.
+    QSet<QString> cabecalho;
+    for (const QString& w : foraDoCorpo.first().split(QLatin1Char(' '))) cabecalho.insert(w);
+    static const QRegularExpression numero(QStringLiteral("^\\d+$"));
+    for (int i = 1; i < foraDoCorpo.size(); ++i) {
+        QStringList intrusas;
+        for (const QString& w : foraDoCorpo[i].split(QLatin1Char(' ')))
+            if (!cabecalho.contains(w) && !numero.match(w).hasMatch()) intrusas << w;
+        QVERIFY2(intrusas.isEmpty(), qPrintable(QStringLiteral("página %1: %2 (%3)")
+                                                    .arg(i + 1)
+                                                    .arg(intrusas.join(QLatin1Char(' ')), foraDoCorpo[i])));
+    }
+
+    // Nothing lost: every table cell of the report is in the PDF's text, whole, in the order Qt
+    // draws it (a cell's lines one after the other; white space aside, a line may wrap at a "/").
+    static const QRegularExpression branco(QStringLiteral("\\s+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    const QString texto =
+        rodar(pdftotext, {QStringLiteral("-raw"), pdf, QStringLiteral("-")}).saida.remove(branco);
+    QVERIFY(!texto.isEmpty());
+    QStringList celulas;
+    if (extra.isEmpty()) {
+        // The document as the program lays it out, from the same project file.
+        QFile f(exemplo(nome));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const vantora::tLeituraProjeto lido = vantora::LerArquivoProjeto(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        QVERIFY(lido.ok);
+        vantora::tModelo m = vantora::ModeloInicial();
+        vantora::AbrirNoModelo(m, lido.projeto);
+        InfoRelatorio info;
+        info.arquivo = exemplo(nome);
+        QTextDocument doc;
+        doc.setHtml(htmlRelatorio(m, info));
+        QList<QTextFrame*> quadros{doc.rootFrame()};
+        while (!quadros.isEmpty()) {
+            QTextFrame* q = quadros.takeFirst();
+            quadros << q->childFrames();
+            auto* t = qobject_cast<QTextTable*>(q);
+            if (!t) continue;
+            for (int r = 0; r < t->rows(); ++r)
+                for (int c = 0; c < t->columns(); ++c) {
+                    const QTextTableCell cel = t->cellAt(r, c);
+                    if (cel.row() != r || cel.column() != c) continue;
+                    QTextCursor k = cel.firstCursorPosition();
+                    k.setPosition(cel.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    celulas << k.selectedText();
+                }
+        }
+        QVERIFY(celulas.size() > 100);
+    } else {
+        const QMap<QString, QString> d = dump(exemplo(nome), extra);
+        for (int r = 1; r <= vantora::kLinhasResumo; ++r)
+            for (int c = 0; c < 5; ++c) celulas << d.value(QStringLiteral("SGR_Resumo[%1,%2]").arg(c).arg(r));
+    }
+    // Drawings, the report's time of writing (to the minute) and the few captions the program takes
+    // from its windows (here without them: the control's name) are not compared.
+    static const QRegularExpression fora(QStringLiteral("\\[\\[|\\d\\d/\\d\\d/\\d{4}|\\b[A-Z]{3}_\\w+"));
+    for (QString cel : celulas) {
+        cel.remove(branco).remove(QChar::ObjectReplacementCharacter).remove(QChar::LineSeparator);
+        if (!cel.isEmpty() && !fora.match(cel).hasMatch()) QVERIFY2(texto.contains(cel), qPrintable(cel));
+    }
 }
 
 QTEST_MAIN(RelatorioTest)

@@ -7,11 +7,15 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
+#include <QTextTable>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "relatorio/conteudo.h"
 #include "relatorio/desenho_secao.h"
@@ -62,6 +66,192 @@ class ObjetoDiagrama : public QObject, public QTextObjectInterface {
     std::vector<tDiagrama> ds_;
     qreal dpi_;
 };
+
+// The page (from 0) a document y is on.
+int PaginaDe(qreal y, qreal altura) {
+    return static_cast<int>(std::floor(y / altura));
+}
+
+// A block of running text (not in a table) with at least one line.
+bool EhTexto(const QTextBlock& b) {
+    return b.isValid() && !QTextCursor(b).currentTable() && b.layout() && b.layout()->lineCount() > 0;
+}
+
+qreal TopoDe(const QTextBlock& b) {
+    return b.layout()->position().y() + b.layout()->lineAt(0).y();
+}
+
+// The first block that must move with `b` to the next page: the heading above it, and the line
+// under a heading, when they are on `pagina` too.
+QTextBlock ComSeuTitulo(QTextBlock alvo, QTextBlock ant, int pagina, qreal altura) {
+    for (int i = 0; i < 2; ++i) {
+        if (!EhTexto(ant)) break;
+        const bool titulo = ant.blockFormat().headingLevel() > 0;
+        const bool sobTitulo = ant.previous().isValid() && ant.previous().blockFormat().headingLevel() > 0 &&
+                               ant.layout()->lineCount() == 1;
+        if (!(titulo || sobTitulo) || PaginaDe(TopoDe(ant), altura) != pagina) break;
+        alvo = ant;
+        ant = ant.previous();
+    }
+    return alvo;
+}
+
+// Moves a block of running text to the top of the next page by its top margin.
+void ParaAProximaPagina(const QTextBlock& b, qreal altura) {
+    const qreal topo = TopoDe(b);
+    QTextBlockFormat f;
+    f.setTopMargin(b.blockFormat().topMargin() + (PaginaDe(topo, altura) + 1) * altura - topo + 1);
+    QTextCursor(b).mergeBlockFormat(f);
+}
+
+// The lines of one table row in document coordinates: top of the first, foot of the last, the
+// pages they are on and the smallest height of a cell's first line.
+struct tFaixaLinha {
+    qreal topo = std::numeric_limits<qreal>::max();
+    qreal base = std::numeric_limits<qreal>::lowest();
+    int paginaMin = std::numeric_limits<int>::max();
+    int paginaMax = std::numeric_limits<int>::min();
+    qreal primeiraLinha = std::numeric_limits<qreal>::max();
+    bool mesclada = false;  // a cell spans rows: the row is not moved alone
+};
+
+tFaixaLinha FaixaDaLinha(const QTextDocument& doc, QTextTable* t, int r, qreal altura) {
+    tFaixaLinha fx;
+    QAbstractTextDocumentLayout* lay = doc.documentLayout();
+    for (int c = 0; c < t->columns(); ++c) {
+        const QTextTableCell cel = t->cellAt(r, c);
+        if (cel.rowSpan() > 1) fx.mesclada = true;
+        if (cel.row() != r || cel.column() != c) continue;
+        bool primeira = true;
+        for (QTextFrame::iterator it = cel.begin(); !it.atEnd(); ++it) {
+            QRectF ext;
+            if (QTextFrame* sub = it.currentFrame()) {
+                ext = lay->frameBoundingRect(sub);
+            } else {
+                const QTextBlock b = it.currentBlock();
+                if (!b.isValid() || !b.layout() || b.layout()->lineCount() < 1) continue;
+                const qreal y0 = lay->blockBoundingRect(b).top();
+                for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                    const QTextLine l = b.layout()->lineAt(i);
+                    fx.paginaMin = std::min(fx.paginaMin, PaginaDe(y0 + l.y(), altura));
+                    fx.paginaMax = std::max(fx.paginaMax, PaginaDe(y0 + l.y(), altura));
+                }
+                const QTextLine l0 = b.layout()->lineAt(0);
+                const QTextLine lz = b.layout()->lineAt(b.layout()->lineCount() - 1);
+                ext = QRectF(0, y0 + l0.y(), 1, lz.y() + lz.height() - l0.y());
+                if (primeira) fx.primeiraLinha = std::min(fx.primeiraLinha, l0.height());
+            }
+            if (primeira) fx.topo = std::min(fx.topo, ext.top());
+            primeira = false;
+            fx.base = std::max(fx.base, ext.bottom());
+        }
+    }
+    return fx;
+}
+
+// A table row that breaks across pages has a cell paragraph broken by the page, and Qt's line
+// drawing writes that paragraph's last line of the first page again on the next (clipped out of
+// sight, yet in the PDF's text). The row goes whole to the next page, under its repeated header,
+// which also reads better than a row whose cells continue on another page. Qt carries a row over
+// only when no cell's first line fits on the page (it then stretches the row above to the page's
+// foot), so the row above gets the bottom padding that leaves no room for them. A header row or
+// the first row under it takes the whole table along, with its heading. A row taller than a page
+// stays broken. false when nothing had to move.
+bool LinhaDeTabelaInteira(QTextDocument& doc, QTextTable* t, qreal altura, QSet<QPair<int, int>>& feitas) {
+    const int linhas = t->rows();
+    const int cab = linhas > 1 ? std::clamp(t->format().headerRowCount(), 0, linhas - 1) : 0;
+    const qreal alturaCab =
+        cab > 0 ? FaixaDaLinha(doc, t, cab - 1, altura).base - FaixaDaLinha(doc, t, 0, altura).topo : 0;
+    for (int r = 0; r < linhas; ++r) {
+        const tFaixaLinha fx = FaixaDaLinha(doc, t, r, altura);
+        if (fx.mesclada || fx.paginaMax <= fx.paginaMin) continue;
+        // One line's room kept for the borders and paddings.
+        if (fx.base - fx.topo + alturaCab + fx.primeiraLinha >= altura) continue;
+        const QPair<int, int> chave(t->firstPosition(), r);
+        if (feitas.contains(chave)) continue;
+        feitas.insert(chave);
+        if (r <= cab) {
+            const qreal topo = doc.documentLayout()->frameBoundingRect(t).top();
+            const int pagina = PaginaDe(topo, altura);
+            const QTextBlock antes = t->cellAt(0, 0).firstCursorPosition().block().previous();
+            const QTextBlock alvo = ComSeuTitulo(QTextBlock(), antes, pagina, altura);
+            if (alvo.isValid()) {
+                ParaAProximaPagina(alvo, altura);
+            } else {
+                QTextTableFormat f = t->format();
+                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                t->setFormat(f);
+            }
+            return true;
+        }
+        const qreal folga = (fx.paginaMin + 1) * altura - fx.topo - fx.primeiraLinha / 2;
+        // Cell paddings are in CSS pixels, scaled to the device by the layout.
+        const QPaintDevice* disp = doc.documentLayout()->paintDevice();
+        const qreal escala = disp ? disp->logicalDpiY() / 96.0 : 1.0;
+        for (int c = 0; c < t->columns(); ++c) {
+            QTextTableCell acima = t->cellAt(r - 1, c);
+            if (acima.row() != r - 1 || acima.column() != c) continue;
+            QTextTableCellFormat f = acima.format().toTableCellFormat();
+            const qreal atual = f.hasProperty(QTextFormat::TableCellBottomPadding)
+                                    ? f.bottomPadding()
+                                    : t->format().cellPadding();
+            f.setBottomPadding(atual + folga / escala);
+            acima.setFormat(f);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Page breaks the PDF can hold: a paragraph that would break across pages is moved to the top of
+// the next page instead: when one breaks, Qt's line drawing (QTextLayout::draw) also paints the last
+// line above the clip, so that line would be written on the next page too, clipped out of sight yet
+// in the PDF's text (found twice by search and copy). A heading goes with its text, a table row is
+// kept whole (above). One move at a time, in the order of the document, the document laid out whole
+// each time: a move shifts only what follows it, so what was settled before stays settled.
+void Paginar(QTextDocument& doc, qreal altura) {
+    QSet<QPair<int, int>> linhasFeitas;
+    for (int vez = 0; vez < 400; ++vez) {
+        doc.pageCount();
+        bool movido = false;
+        QTextTable* vista = nullptr;
+        for (QTextBlock b = doc.begin(); b.isValid() && !movido; b = b.next()) {
+            if (QTextTable* t = QTextCursor(b).currentTable()) {
+                // A nested table is judged with the table that holds it.
+                QTextTable* externa = t;
+                for (QTextFrame* f = t->parentFrame(); f; f = f->parentFrame())
+                    if (auto* e = qobject_cast<QTextTable*>(f)) externa = e;
+                if (externa != vista) {
+                    vista = externa;
+                    movido = LinhaDeTabelaInteira(doc, externa, altura, linhasFeitas);
+                }
+                continue;
+            }
+            if (!EhTexto(b)) continue;
+            // A heading left at the foot of a page (with the line under it) while its text starts
+            // the next: the heading goes there too.
+            if (b.blockFormat().headingLevel() > 0) {
+                QTextBlock c = b.next();
+                if (EhTexto(c) && c.layout()->lineCount() == 1 && EhTexto(c.next())) c = c.next();
+                if (EhTexto(c) && PaginaDe(TopoDe(c), altura) > PaginaDe(TopoDe(b), altura)) {
+                    ParaAProximaPagina(b, altura);
+                    movido = true;
+                }
+                continue;
+            }
+            if (b.layout()->lineCount() < 2) continue;
+            const qreal topo = TopoDe(b);
+            const QTextLine ultima = b.layout()->lineAt(b.layout()->lineCount() - 1);
+            const qreal base = b.layout()->position().y() + ultima.y() + ultima.height();
+            const int paginaTopo = PaginaDe(topo, altura);
+            if (base - topo >= altura || base <= (paginaTopo + 1) * altura) continue;
+            // Its heading, and the line under a heading, go with it.
+            ParaAProximaPagina(ComSeuTitulo(b, b.previous(), paginaTopo, altura), altura);
+            movido = true;
+        }
+        if (!movido) break;
+    }
+}
 
 }  // namespace
 
@@ -124,73 +314,7 @@ void Relatorio::pintar(QPagedPaintDevice* disp) const {
         d.insertText(QString(QChar::ObjectReplacementCharacter), f);
     }
     doc.setPageSize(corpo);
-    // A paragraph that would break across pages is moved to the top of the next page instead: when one
-    // breaks, Qt's line drawing (QTextLayout::draw) also paints the last line above the clip, so that line
-    // would be written on the next page too, clipped out of sight yet in the PDF's text (found twice by
-    // search and copy). Paragraphs inside table cells still break. One at a time, the document laid out whole
-    // each time (moving one moves all after it).
-    for (int vez = 0; vez < 200; ++vez) {
-        doc.pageCount();
-        bool movido = false;
-        for (QTextBlock b = doc.begin(); b.isValid() && !movido; b = b.next()) {
-            QTextCursor k(b);
-            if (k.currentTable() || !b.layout() || b.layout()->lineCount() < 1) continue;
-            const auto topoDe = [](const QTextBlock& x) {
-                return x.layout()->position().y() + x.layout()->lineAt(0).y();
-            };
-            const auto pagina = [&corpo](qreal y) {
-                return static_cast<int>(std::floor(y / corpo.height()));
-            };
-            const auto texto = [](const QTextBlock& x) {
-                return x.isValid() && !QTextCursor(x).currentTable() && x.layout() &&
-                       x.layout()->lineCount() > 0;
-            };
-            // A heading left at the foot of a page (with the line under it) while its text starts
-            // the next: the heading goes there too.
-            if (b.blockFormat().headingLevel() > 0) {
-                QTextBlock c = b.next();
-                if (texto(c) && c.layout()->lineCount() == 1 && texto(c.next())) c = c.next();
-                if (texto(c) && pagina(topoDe(c)) > pagina(topoDe(b))) {
-                    QTextBlockFormat f;
-                    f.setTopMargin(b.blockFormat().topMargin() + (pagina(topoDe(b)) + 1) * corpo.height() -
-                                   topoDe(b) + 1);
-                    k.mergeBlockFormat(f);
-                    movido = true;
-                }
-                continue;
-            }
-            if (b.layout()->lineCount() < 2) continue;
-            const qreal y0 = b.layout()->position().y();
-            const qreal topo = y0 + b.layout()->lineAt(0).y();
-            const QTextLine ultima = b.layout()->lineAt(b.layout()->lineCount() - 1);
-            const qreal base = y0 + ultima.y() + ultima.height();
-            const int paginaTopo = static_cast<int>(std::floor(topo / corpo.height()));
-            if (base - topo >= corpo.height() || base <= (paginaTopo + 1) * corpo.height()) continue;
-            // Its heading, and the line under a heading, go with it.
-            QTextBlock alvo = b;
-            for (int i = 0; i < 2; ++i) {
-                const QTextBlock ant = alvo.previous();
-                if (!ant.isValid() || QTextCursor(ant).currentTable() || !ant.layout() ||
-                    ant.layout()->lineCount() < 1)
-                    break;
-                const bool titulo = ant.blockFormat().headingLevel() > 0;
-                const bool sobTitulo = ant.previous().isValid() &&
-                                       ant.previous().blockFormat().headingLevel() > 0 &&
-                                       ant.layout()->lineCount() == 1;
-                const qreal topoAnt = ant.layout()->position().y() + ant.layout()->lineAt(0).y();
-                if (!(titulo || sobTitulo) ||
-                    static_cast<int>(std::floor(topoAnt / corpo.height())) != paginaTopo)
-                    break;
-                alvo = ant;
-            }
-            const qreal topoAlvo = alvo.layout()->position().y() + alvo.layout()->lineAt(0).y();
-            QTextBlockFormat f;
-            f.setTopMargin(alvo.blockFormat().topMargin() + (paginaTopo + 1) * corpo.height() - topoAlvo + 1);
-            QTextCursor(alvo).mergeBlockFormat(f);
-            movido = true;
-        }
-        if (!movido) break;
-    }
+    Paginar(doc, corpo.height());
 
     const int paginas = doc.pageCount();
     QPainter p(disp);
