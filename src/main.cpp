@@ -4,16 +4,12 @@
 #include <QFile>
 #include <QTemporaryFile>
 #include <QTextStream>
-#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
 #include "app/app.h"
 #include "app/dump.h"
-#include "app/icone.h"
-#include "app/janela_principal.h"
 #include "projectfile/inicio.h"
-#include "projectfile/menu_arquivo.h"
 #include "relatorio/menu_relatorio.h"
 
 using namespace vantora::ui;
@@ -37,11 +33,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", plataforma);
     }
     QApplication a(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vantora"));
-    QApplication::setOrganizationName(QStringLiteral("Vantora"));
-    QApplication::setDesktopFileName(QStringLiteral("vantora"));
-    QApplication::setWindowIcon(iconePrograma());
-    carregarTraducoesQt();
+    prepararAplicacao();
     QStringList args = QApplication::arguments().mid(1);
     if (relatorio || csv) {
         QTextStream erros(stderr);
@@ -68,17 +60,7 @@ int main(int argc, char** argv) {
             "     vantora --csv PROJETO -o ARQUIVO.csv [--set NOME=TEXTO]... [--click NOME]...\n");
         return 2;
     }
-    criarJanelas(false);
-    app().principal->posicionarInicial();
-    app().principal->show();
-    if (args.size() == 1) {
-        const QString caminho = args[0];
-        QTimer::singleShot(0, [caminho] { abrirDocumento(caminho); });
-    } else {
-        // Without a file: a blank project with the usual defaults, and the start page over it.
-        aplicarPadroesProjetoNovo();
-        QTimer::singleShot(0, [] { mostrarPaginaInicial(); });
-    }
+    iniciarInterface(args.value(0));
     int rc = a.exec();
     destruirJanelas();
     return rc;

@@ -96,6 +96,17 @@ class ModelosTest : public QObject {
         QCOMPARE(QFileInfo(app().arquivoAtual).fileName(), QStringLiteral("minha viga.vnt"));
     }
 
+    // The program closing with the start page built (started without a file): every window goes
+    // once (the page went with the main window, its parent, and was then deleted again).
+    void closingWithTheStartPageBuilt() {
+        QPointer<FRM_Inicio> p = mostrarPaginaInicial();
+        QVERIFY(!p.isNull());
+        destruirJanelas();
+        QVERIFY(p.isNull());
+        QVERIFY(app().principal == nullptr);
+        iniciar();
+    }
+
     // "Novo" gives a blank project with the usual defaults, unmodified and with nothing to undo;
     // the start-up texts of the headless start stay what they were.
     void novoFillsTheDefaultsOfABlankProject() {

@@ -145,7 +145,10 @@ void recriarJanelas() {
 void destruirJanelas() {
     App& a = app();
     if (a.principal) a.principal->fecharSemPerguntar();
-    for (QWidget* w : a.janelasExibidas()) delete w;
+    // Guarded: the start page and the designer are children of the main window, deleted with it.
+    QList<QPointer<QWidget>> janelas;
+    for (QWidget* w : a.janelasExibidas()) janelas << w;
+    for (const QPointer<QWidget>& w : janelas) delete w.data();
     a.principal = nullptr;
     a.composta = nullptr;
     a.edDados = nullptr;

@@ -1,5 +1,6 @@
 #include "projectfile/inicio.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -7,12 +8,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/app.h"
 #include "app/desfazer.h"
 #include "app/documento.h"
 #include "app/handlers.h"
+#include "app/icone.h"
 #include "app/janela_principal.h"
 #include "app/ponte.h"
 #include "projectfile/menu_arquivo.h"
@@ -140,6 +143,27 @@ void aplicarPadroesProjetoNovo() {
     }
     marcarModificado(false);
     recomecarHistorico();
+}
+
+void prepararAplicacao() {
+    QApplication::setApplicationName(QStringLiteral("Vantora"));
+    QApplication::setOrganizationName(QStringLiteral("Vantora"));
+    QApplication::setDesktopFileName(QStringLiteral("vantora"));
+    QApplication::setWindowIcon(iconePrograma());
+    carregarTraducoesQt();
+}
+
+void iniciarInterface(const QString& arquivo) {
+    criarJanelas(false);
+    app().principal->posicionarInicial();
+    app().principal->show();
+    if (!arquivo.isEmpty()) {
+        QTimer::singleShot(0, [arquivo] { abrirDocumento(arquivo); });
+    } else {
+        // Without a file: a blank project with the usual defaults, and the start page over it.
+        aplicarPadroesProjetoNovo();
+        QTimer::singleShot(0, [] { mostrarPaginaInicial(); });
+    }
 }
 
 }  // namespace vantora::ui

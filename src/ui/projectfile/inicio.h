@@ -29,4 +29,10 @@ FRM_Inicio* mostrarPaginaInicial();
 // start: "Novo" and the program started without a file.
 void aplicarPadroesProjetoNovo();
 
+// The program's start after QApplication: its names, icon and translations.
+void prepararAplicacao();
+// The windows shown, then (from the event loop) the project `arquivo` opened, or without one a
+// blank project with the start page over it. The program and the start-up bench run this.
+void iniciarInterface(const QString& arquivo);
+
 }  // namespace vantora::ui
