@@ -298,9 +298,14 @@ class DiagramasTest : public QObject {
         }
     }
 
-    // The M x LN chart: the design moment over the whole axis and the solution on it.
+    // The M x LN chart: the design moment over the whole axis and the solution on it, drawn
+    // when the dialog shows (a hidden one waits), with the Md of the run that put the trials.
     void momentChartShowsDesignMomentAndSolution() {
         QVERIFY(abrirProjeto(QStringLiteral(VANTORA_EXEMPLOS "/viga_i_composta.vnt")));
+        const Real mdDaCorrida = app().st.MdMeioVao;
+        app().st.MdMeioVao = mdDaCorrida * 2;  // a later change must not redraw the old trials
+        app().graficoMLN->show();
+        app().st.MdMeioVao = mdDaCorrida;
         QChart* c = controle<QChartView>(QStringLiteral("FRM_GraficoMLN.CHA_Grafico"))->chart();
         const double md = static_cast<double>(app().st.MdMeioVao);
         QVERIFY(md > 0);
@@ -317,6 +322,7 @@ class DiagramasTest : public QObject {
         QCOMPARE(ponto->points()[0].y(), md);
         const QList<QPointF> tentativas = app().graficoMLN->pontos()->points();
         QVERIFY(std::fabs(ponto->points()[0].x() - tentativas.last().x()) < 0.001);
+        app().graficoMLN->hide();
     }
 };
 

@@ -26,6 +26,7 @@
 #include "desfazer.h"
 #include "dialogo.h"
 #include "documento.h"
+#include "flexure/flexao.h"
 #include "handlers.h"
 #include "janela_principal.h"
 #include "projectfile/arquivo.h"
@@ -98,6 +99,7 @@ static void linhasDe(QWidget* janela, const QString& prefixo, QStringList& out) 
 
 QStringList linhasControles() {
     QStringList out;
+    if (app().graficoMLN) app().graficoMLN->materializar();  // its trials wait to be shown
     if (app().principal) out << QStringLiteral("FRM_PTracao\t") + tituloExibido();
     for (QWidget* j : app().janelasExibidas()) {
         if (!j) continue;
@@ -321,6 +323,7 @@ static void capturar(const QString& dir) {
         p.end();
         tela.save(dir + QStringLiteral("/tela.png"));
     }
+    if (app().graficoMLN) app().graficoMLN->materializar();
     for (QWidget* j : app().janelasExibidas()) {
         if (!j || j == static_cast<QWidget*>(principal)) continue;
         j->adjustSize();

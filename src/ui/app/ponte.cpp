@@ -20,6 +20,7 @@
 #include "app/resumo.h"
 #include "app/stringgrid.h"
 #include "cadeia/execucao.h"
+#include "flexure/flexao.h"
 
 namespace vantora::ui {
 
@@ -135,12 +136,18 @@ void aplicarTela(tTela& t) {
             memo(qs(nome))->setPlainText(linhas.join(QLatin1Char('\n')));
         } else if (auto is = t.series.find(nome); is != t.series.end()) {
             QXYSeries* s = serie(qs(nome));
+            // The M x LN trials wait for their dialog to show (or be read).
+            FRM_GraficoMLN* mln = app().graficoMLN;
+            const bool adiada = mln && mln->ehSerieDePontos(s);
             QList<QPointF> pts;
             const tSerie::tPontos& pontos = is->second.Pontos();
             pts.reserve(static_cast<qsizetype>(pontos.size()));
             for (const auto& [x, y] : pontos)
                 pts.append(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
-            s->replace(pts);
+            if (adiada)
+                mln->definirPontos(std::move(pts));
+            else
+                s->replace(pts);
             if (is->second.comTitulo) s->setName(qs(is->second.titulo));
         } else if (auto ix = t.textos.find(nome); ix != t.textos.end()) {
             if (nome.find('#') == std::string::npos) aplicarTexto(nome, ix->second);

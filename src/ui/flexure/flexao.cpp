@@ -296,7 +296,7 @@ void preencherPontosLN(const std::vector<tPontoLN>& pontos) {
     lista.reserve(static_cast<qsizetype>(pontos.size()));
     for (const tPontoLN& p : pontos) lista.append(QPointF(static_cast<qreal>(p.y), static_cast<qreal>(p.m)));
     FRM_GraficoMLN* j = app().graficoMLN;
-    j->pontos()->replace(lista);
+    j->definirPontos(std::move(lista));
     j->ajustarEixos();
 }
 
@@ -349,7 +349,9 @@ FRM_GraficoMLN::FRM_GraficoMLN(QWidget* parent) : Dialogo(QStringLiteral("FRM_Gr
         s->attachAxis(eixoX_);
         s->attachAxis(eixoY_);
     }
-    ajustarEixos();
+    mdEixos_ = static_cast<qreal>(app().st.MdMeioVao);
+    yEixos_ = static_cast<qreal>(app().st.ResultadoLN.y);
+    ajustarEixosAgora();
 
     auto* v = new QChartView(chart, grupo);
     v->setObjectName(QStringLiteral("CHA_Grafico"));
@@ -368,7 +370,47 @@ FRM_GraficoMLN::FRM_GraficoMLN(QWidget* parent) : Dialogo(QStringLiteral("FRM_Gr
     lay->addLayout(lb);
 }
 
+QLineSeries* FRM_GraficoMLN::pontos() {
+    materializar();
+    return pontos_;
+}
+
+bool FRM_GraficoMLN::ehSerieDePontos(const QObject* s) const {
+    return s == pontos_;
+}
+
+void FRM_GraficoMLN::definirPontos(QList<QPointF> pontos) {
+    pendentes_ = std::move(pontos);
+    pontosPendentes_ = true;
+    if (isVisible()) materializar();
+}
+
 void FRM_GraficoMLN::ajustarEixos() {
+    // Md and the solution as they stand now, when the trials were put.
+    mdEixos_ = static_cast<qreal>(app().st.MdMeioVao);
+    yEixos_ = static_cast<qreal>(app().st.ResultadoLN.y);
+    eixosPendentes_ = true;
+    if (isVisible()) materializar();
+}
+
+void FRM_GraficoMLN::materializar() {
+    if (pontosPendentes_) {
+        pontosPendentes_ = false;
+        pontos_->replace(pendentes_);
+        pendentes_.clear();
+    }
+    if (eixosPendentes_) {
+        eixosPendentes_ = false;
+        ajustarEixosAgora();
+    }
+}
+
+void FRM_GraficoMLN::showEvent(QShowEvent* e) {
+    materializar();
+    Dialogo::showEvent(e);
+}
+
+void FRM_GraficoMLN::ajustarEixosAgora() {
     const QList<QPointF> ps = pontos_->points();
     md_->clear();
     solucao_->clear();
@@ -396,8 +438,7 @@ void FRM_GraficoMLN::ajustarEixos() {
     eixoX_->setTickInterval(passo);
     eixoX_->setRange(std::floor(x0 / passo) * passo, std::ceil(x1 / passo) * passo);
     eixoX_->setLabelFormat(QStringLiteral("%.4g"));
-    const ProjectState& st = app().st;
-    const qreal md = static_cast<qreal>(st.MdMeioVao);
+    const qreal md = mdEixos_;
     if (md > 0) {
         y0 = std::min(y0, md);
         y1 = std::max(y1, md);
@@ -411,7 +452,7 @@ void FRM_GraficoMLN::ajustarEixos() {
     }
     // The scan stops within 1 mm of its solution, the depth where M reaches Md: shown when
     // the stored depth is that of these trials (a failed scan stores none, an older one stays).
-    const qreal y = static_cast<qreal>(st.ResultadoLN.y);
+    const qreal y = yEixos_;
     if (md > 0 && y > 0 && std::fabs(y - ps.last().x()) < 0.001) {
         solucao_->append(QPointF(y, md));
         solucao_->setName(QStringLiteral("Solução: x = %1 m").arg(QString::number(y, 'f', 4)));

@@ -49,12 +49,28 @@ class FRM_GraficoMLN : public Dialogo {
     Q_OBJECT
    public:
     explicit FRM_GraficoMLN(QWidget* parent = nullptr);
-    QLineSeries* pontos() const { return pontos_; }
+    // The trials' series, with any points put while the dialog was hidden.
+    QLineSeries* pontos();
+    // The trials of a scan: drawn now when the dialog shows, else when it is shown or read
+    // (a chart of a few thousand points costs tens of milliseconds to lay out, and the
+    // dialog is seldom opened).
+    void definirPontos(QList<QPointF> pontos);
+    bool ehSerieDePontos(const QObject* s) const;
     // Fits the axes to the points (bottom-axis steps of 0.4 times a power of ten) and draws
-    // the design moment and the solution over them.
+    // the design moment and the solution over them; deferred like the points while hidden.
     void ajustarEixos();
+    // What was deferred, drawn now (the dump and the screenshots read hidden dialogs).
+    void materializar();
+
+   protected:
+    void showEvent(QShowEvent* e) override;
 
    private:
+    void ajustarEixosAgora();
+    QList<QPointF> pendentes_;
+    bool pontosPendentes_ = false;
+    bool eixosPendentes_ = false;
+    qreal mdEixos_ = 0, yEixos_ = 0;  // Md and the solution's depth the axes are fitted with
     QLineSeries* pontos_ = nullptr;
     QLineSeries* md_ = nullptr;          // the design moment, a horizontal line
     QScatterSeries* solucao_ = nullptr;  // the trial the solver stopped at
