@@ -151,11 +151,15 @@ std::vector<tAcimaLN> AcimaLN(const std::vector<tParteLN>& Q, Real d) {
 tBlocoLN BlocoLN(const std::vector<tParteLN>& Q, const std::vector<tAcimaLN>& A, Real yk, Real d) {
     tBlocoLN b;
     // Part holding the bottom of the block. A trial landing on a boundary belongs to the
-    // part above it.
-    const Real ykPm = AoPicometro(yk);
+    // part above it. The boundaries are whole picometres F, so round(x) <= F exactly when
+    // x <= F, and round(x) > F when x >= F + 1: only a trial within a picometre past a
+    // boundary needs the rounding (the scan's hot path avoids it).
+    const Real x = yk * 1e12L;
     size_t j = 0;
     for (; j < Q.size(); ++j) {
-        if (!(Q[j].fundoPm < ykPm)) {
+        const Real F = Q[j].fundoPm;
+        const bool acima = x <= F ? true : x >= F + 1 ? false : !(F < std::round(x));
+        if (acima) {
             b.cabe = true;
             break;
         }
