@@ -128,9 +128,7 @@ bool PassoSecao(tModelo& m) {
         const Real alfaE = st.Parametros.EDAlfaE, fck = t.Num(Campo::EDB_fck);
         t.Escrever(Campo::EDB_rEcEp, TextoRazaoModular(alfaE, st.FckCapa, fck));
         t.Texto(Campo::EDB_rEcEp);  // among the step's inputs, as the typed ratio is
-        n = st.FckCapa == 0 ? 1
-                            : ArredondarComoExibido(
-                                  Div(ModuloTangente28(alfaE, st.FckCapa), ModuloTangente28(alfaE, fck)), 2);
+        n = st.FckCapa == 0 ? 1 : ArredondarComoExibido(RazaoModular(alfaE, st.FckCapa, fck), 2);
     }
 
     // Cells in cm, the geometry in m; cells the shape does not use count 0.

@@ -227,10 +227,15 @@ Real ModuloTangente28(Real alfaE, Real fck) {
     return ModuloIdade(28, alfaE, fck, fck).first;
 }
 
-std::string TextoRazaoModular(Real alfaE, Real fckCapa, Real fck) {
+Real RazaoModular(Real alfaE, Real fckCapa, Real fck) {
     // Without topping concrete there is nothing to reduce: the ratio is taken as 1.
+    if (fckCapa == 0) return 1;
+    return Div(ModuloTangente28(alfaE, fckCapa), ModuloTangente28(alfaE, fck));
+}
+
+std::string TextoRazaoModular(Real alfaE, Real fckCapa, Real fck) {
     if (fckCapa == 0) return "1.0";
-    return Fmt2(Div(ModuloTangente28(alfaE, fckCapa), ModuloTangente28(alfaE, fck)));
+    return Fmt2(RazaoModular(alfaE, fckCapa, fck));
 }
 
 tGeometria CalcularGeometria(const tEntradaGeometria& e) {

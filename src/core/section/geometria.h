@@ -64,8 +64,11 @@ tModulos ModulosCompostos(Real Ic, Real yc, Real hLaje, Real H, Real hCapa);
 // 28-day initial tangent modulus, NBR 6118:2014 item 8.2.8 (MPa): the 28-day case of
 // ModuloIdade, αE·5600·√fck up to C50, 21500·αE·(fck/10 + 1.25)^(1/3) above.
 Real ModuloTangente28(Real alfaE, Real fck);
-// Text written into the ratio field: "1.0" without topping concrete (fckCapa = 0),
-// else Ecapa/Epre with two decimals. ArithmeticError when fck of the precast is 0.
+// Modular ratio Ecapa/Epre of the 28-day moduli; 1 without topping concrete (fckCapa = 0).
+// ArithmeticError when fck of the precast is 0.
+Real RazaoModular(Real alfaE, Real fckCapa, Real fck);
+// Text written into the ratio field: "1.0" without topping concrete, else the ratio with two
+// decimals.
 std::string TextoRazaoModular(Real alfaE, Real fckCapa, Real fck);
 
 // ---- The whole geometry step.
