@@ -153,6 +153,14 @@ class ProjetarUiTest : public QObject {
         QCOMPARE(d->linhaSelecionada(), 1);
         QVERIFY(button("FRM_Projetar.BTN_Aplicar")->isEnabled());
         QCOMPARE(grid("FRM_Projetar.SGR_Projetos")->cell(1, 1), QString::number(r.projetos[0].Total()));
+        // The governing utilisation of a listed (passing) design in the verdicts' green; none
+        // below the list.
+        StringGrid* projetos = grid("FRM_Projetar.SGR_Projetos");
+        const int ultima = projetos->colunas() - 1;
+        QCOMPARE(projetos->estiloDe(ultima, 1).fundo, estiloVeredicto(QStringLiteral("OK")).fundo);
+        if (static_cast<int>(r.projetos.size()) + 1 < projetos->linhas())
+            QVERIFY(projetos->estiloDe(ultima, static_cast<int>(r.projetos.size()) + 1).fundo !=
+                    estiloVeredicto(QStringLiteral("OK")).fundo);
         QCOMPARE(qobject_cast<QProgressBar*>(widget("FRM_Projetar.PGB_Progresso"))->value(), 1000);
         tOpcoesProjeto o;
         QVERIFY(d->lerOpcoes(o));
@@ -385,6 +393,10 @@ class ProjetarUiTest : public QObject {
         QVERIFY(!button("FRM_Projetar.BTN_Aplicar")->isEnabled());
         QCOMPARE(linhasDoProjeto(), antes);
         QVERIFY(!modificado());
+        // A failed check, in the verdicts' red.
+        const EstiloCelula falha = estiloVeredicto(QStringLiteral("NÃO OK"));
+        QVERIFY2(label("FRM_Projetar.LBL_Diagnostico")->styleSheet().contains(falha.fundo.name()),
+                 qPrintable(label("FRM_Projetar.LBL_Diagnostico")->styleSheet()));
     }
 
     // The cover's default is the project's class's (NBR 6118 Table 7.2 less the precast plant's

@@ -145,6 +145,10 @@ void marcarDesatualizados(const tModelo& m) {
 
 }  // namespace
 
+EstiloCelula estiloVeredicto(const QString& situacao) {
+    return estiloSituacao(situacao);
+}
+
 void construirAbaResumo(QWidget* aba) {
     auto* lay = new QVBoxLayout(aba);
     auto* titulo1 = new QLabel(QStringLiteral("Etapas do cálculo"), aba);

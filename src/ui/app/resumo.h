@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include "app/stringgrid.h"
+
 namespace vantora::ui {
 
 void construirAbaResumo(QWidget* aba);
@@ -14,5 +16,8 @@ void agendarResumo();
 // "Calcular tudo" (F5): the whole chain in the order of an open, stopping at the first
 // step that fails, with its message.
 void MNI_CalcularTudoClick();
+// The colours of a verdict's situation ("OK", "NÃO OK", "Desatualizado", "Não calculado"),
+// the same wherever a verdict shows.
+EstiloCelula estiloVeredicto(const QString& situacao);
 
 }  // namespace vantora::ui

@@ -20,6 +20,7 @@
 #include "app/janela_principal.h"
 #include "app/ponte.h"
 #include "app/regras.h"
+#include "app/resumo.h"
 #include "app/stringgrid.h"
 #include "projetar/aplicar.h"
 #include "projetar/busca.h"
@@ -163,6 +164,12 @@ FRM_Projetar::FRM_Projetar(QWidget* parent) : Dialogo(QStringLiteral("FRM_Projet
         return r >= 1 && r <= static_cast<int>(resultado_.projetos.size());
     };
     grade_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every design listed passes every check: its governing check's utilisation shows so.
+    grade_->estilo = [this](int c, int r) {
+        return c == kNumColunas - 1 && r >= 1 && r <= static_cast<int>(resultado_.projetos.size())
+                   ? estiloVeredicto(QStringLiteral("OK"))
+                   : EstiloCelula{};
+    };
     grade_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int largura = 2 * grade_->frameWidth(), altura = 2 * grade_->frameWidth();
     for (int c = 0; c < kNumColunas; ++c) largura += grade_->columnWidth(c);
@@ -446,9 +453,15 @@ void FRM_Projetar::mostrarResultado() {
     avaliados_->setText(r.erro.empty() ? QStringLiteral("%1 arranjos calculados").arg(r.avaliados)
                                        : QString());
     diagnostico_->setText(texto);
-    // Nothing to apply: the reason stands out, as the tabs' out-of-date banner does.
+    // Nothing to apply: the reason stands out, as the tabs' out-of-date banner does; a search
+    // where no layout passes is a failed check, in the verdicts' red.
+    const bool nenhumAtende = !r.cancelado && r.erro.empty() && r.projetos.empty();
+    const EstiloCelula falha = estiloVeredicto(QStringLiteral("NÃO OK"));
     diagnostico_->setStyleSheet(
-        texto.isEmpty() ? QString() : QStringLiteral("background:#FFE099; color:#5A4000; padding:4px;"));
+        texto.isEmpty() ? QString()
+        : nenhumAtende  ? QStringLiteral("background:%1; color:%2; font-weight:bold; padding:4px;")
+                             .arg(falha.fundo.name(), falha.texto.name())
+                       : QStringLiteral("background:#FFE099; color:#5A4000; padding:4px;"));
     for (std::size_t i = 0; i < r.projetos.size() && static_cast<int>(i) < kMaxResultados; ++i) {
         const tProjetoArmadura& p = r.projetos[i];
         const int l = static_cast<int>(i) + 1;
