@@ -4,6 +4,7 @@
 
 #include "cadeia/execucao.h"
 #include "cadeia/transversal.h"
+#include "exemplos.h"
 
 using namespace vantora;
 
@@ -110,6 +111,10 @@ TEST(PassoTransversal, ModelsIAndIIWorkedByHand) {
               (std::vector<std::string>{"OK!", "6,3 c/ 15.0", "Resistido pelo estribo!", "6,3 c/ 29.9", "189",
                                         "Entre 3.3 e 6.7 m", "99", "Não há estribo exposto!"}));
     EXPECT_EQ(static_cast<double>(m.st.AreaBarra), 1.0);
+    const tRegistroTransversal& reg = m.resultados.transversal;
+    EXPECT_TRUE(reg.completo);
+    EXPECT_EQ(static_cast<double>(reg.vao_m), 10.0);
+    EXPECT_FALSE(reg.estriboExposto);
     const tEstadoPasso& e = m.estados[static_cast<std::size_t>(Passo::Transversal)];
     EXPECT_EQ(e.situacao, SituacaoPasso::Completo);
     EXPECT_EQ(e.entradas.at("CBB_DAcoEstribo"), "6,3");
@@ -132,6 +137,11 @@ TEST(PassoTransversal, ExposedStirrupsOfTheComposite) {
     ASSERT_TRUE(PassoTransversal(m));
     EXPECT_TRUE(m.tela.mensagens.empty());
     EXPECT_EQ(Valores(m)[7], "Esp. entre 3 e 30 cm");
+    const tRegistroTransversal& reg = m.resultados.transversal;
+    EXPECT_TRUE(reg.estriboExposto);
+    EXPECT_TRUE(reg.expostoSolucao);
+    EXPECT_EQ(static_cast<double>(reg.expostoSMin_cm), 3.0);
+    EXPECT_EQ(static_cast<double>(reg.expostoSMax_cm), 30.0);
 
     tModelo s = Viga();
     s.tela.textos["CBX_Composta"] = TextoMarca(true);
@@ -140,6 +150,35 @@ TEST(PassoTransversal, ExposedStirrupsOfTheComposite) {
     EXPECT_EQ(s.tela.mensagens, std::vector<std::string>{kMsgSemSolucaoEstribo});
     EXPECT_EQ(Valores(s)[7], "Não há solução!");
     EXPECT_EQ(Valores(s)[0], "OK!");
+    EXPECT_TRUE(s.resultados.transversal.estriboExposto);
+    EXPECT_FALSE(s.resultados.transversal.expostoSolucao);
+    EXPECT_TRUE(s.resultados.transversal.completo);
+}
+
+// On the examples the record, formatted as the screen formats it, is the grid: both ends of the
+// stretch with the minimum steel, and the exposed stirrups (their spacings, or why there are
+// none). The span is the example's, the exposed stirrups exist exactly with a topping.
+TEST(RegistroTransversal, EveryExampleFormatsToTheStirrupGrid) {
+    for (const char* nome : {"viga_aba", "viga_i_composta", "viga_retangular", "viga_t_classe3"}) {
+        SCOPED_TRACE(nome);
+        const tModelo m = teste::AbrirExemplo(nome);
+        const tRegistroTransversal& r = m.resultados.transversal;
+        ASSERT_TRUE(r.completo);
+        EXPECT_EQ(static_cast<double>(r.vao_m), static_cast<double>(m.st.Vao));
+        EXPECT_EQ(r.estriboExposto, m.tela.Marcado(Campo::CBX_Composta));
+        const Real x = r.estribo.xArmaduraMin;
+        EXPECT_EQ(m.tela.Celula("SGR_Estribo", 3, 2), "Entre " + Fmt1(x) + " e " + Fmt1(r.vao_m - x) + " m");
+        const std::string& exposto = m.tela.Celula("SGR_Estribo", 3, 3);
+        if (!r.estriboExposto) {
+            EXPECT_EQ(exposto, "Não há estribo exposto!");
+        } else if (!r.expostoSolucao) {
+            EXPECT_EQ(exposto, "Não há solução!");
+        } else {
+            EXPECT_EQ(exposto,
+                      "Esp. entre " + Fmt0(r.expostoSMin_cm) + " e " + Fmt0(r.expostoSMax_cm) + " cm");
+            EXPECT_LE(r.expostoSMin_cm, r.expostoSMax_cm);
+        }
+    }
 }
 
 // Stops with its message and the grid untouched.

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "cadeia/abertura.h"
+#include "cadeia/execucao.h"
+#include "cadeia/transversal.h"
 #include "projectfile/projeto.h"
 #include "projeto/inicial.h"
 #include "relatorio/relatorio.h"
@@ -56,6 +58,8 @@ class CsvTest : public QObject {
     void tabelasDoUltimoCalculo();
     void semResultadoMostraATela_data();
     void semResultadoMostraATela();
+    void estribosComoNumeros_data();
+    void estribosComoNumeros();
 };
 
 // A new span and another stirrup diameter, not recalculated: the deflection, design and stirrup
@@ -129,6 +133,61 @@ void CsvTest::semResultadoMostraATela() {
     if (QTest::currentDataTag() == QLatin1String("dimensionamento"))
         QCOMPARE(Valor(depois, QStringLiteral("Ap pré-dimensionado (cm²)")),
                  Valor(antes, QStringLiteral("Ap pré-dimensionado (cm²)")));
+}
+
+// The stirrups' stretch with the minimum steel and the exposed stirrups as numbers, each the
+// number the grid shows: both ends of "Entre 4.1 e 15.9 m"; the spacings of "Esp. entre 2 e 15
+// cm", or empty cells and a row with the screen's reason when there are none.
+void CsvTest::estribosComoNumeros_data() {
+    QTest::addColumn<QString>("exemplo");
+    QTest::addColumn<QString>("exposto");  // the start of the grid's cell (3,3)
+    QTest::addColumn<std::function<void(vantora::tModelo&)>>("alterar");
+    const std::function<void(vantora::tModelo&)> nada = [](vantora::tModelo&) {};
+    QTest::newRow("com capa") << QStringLiteral("viga_i_composta") << QStringLiteral("Esp. entre ") << nada;
+    QTest::newRow("sem capa") << QStringLiteral("viga_retangular")
+                              << QStringLiteral("Não há estribo exposto!") << nada;
+    // An interface force no spacing from 1 to 30 cm carries.
+    QTest::newRow("sem solução") << QStringLiteral("viga_i_composta") << QStringLiteral("Não há solução!")
+                                 << std::function<void(vantora::tModelo&)>([](vantora::tModelo& m) {
+                                        m.st.MdMeioVao = 1e6;
+                                        QVERIFY(vantora::RodarPasso(m, vantora::Passo::Transversal,
+                                                                    &vantora::PassoTransversal));
+                                    });
+}
+
+void CsvTest::estribosComoNumeros() {
+    QFETCH(QString, exemplo);
+    QFETCH(QString, exposto);
+    QFETCH(std::function<void(vantora::tModelo&)>, alterar);
+    vantora::tModelo m = Abrir(exemplo.toUtf8().constData());
+    alterar(m);
+    const QStringList bloco = BlocoCsv(m, QStringLiteral("SGR_Estribo"));
+    const auto celula = [&](int c, int r) {
+        return QString::fromStdString(m.tela.Celula("SGR_Estribo", c, r));
+    };
+
+    static const QRegularExpression trecho(QStringLiteral("^Entre (\\S+) e (\\S+) m$"));
+    const auto t = trecho.match(celula(3, 2));
+    QVERIFY2(t.hasMatch(), qPrintable(celula(3, 2)));
+    QCOMPARE(Valor(bloco, QStringLiteral("Trecho com armadura mínima: de (m)")), t.captured(1));
+    QCOMPARE(Valor(bloco, QStringLiteral("Trecho com armadura mínima: até (m)")), t.captured(2));
+
+    const QString mostrado = celula(3, 3);
+    QVERIFY2(mostrado.startsWith(exposto), qPrintable(mostrado));
+    static const QRegularExpression espacamentos(QStringLiteral("^Esp\\. entre (\\d+) e (\\d+) cm$"));
+    const auto e = espacamentos.match(mostrado);
+    const QString minimo = QStringLiteral("Estribos expostos: espaçamento mínimo (cm)");
+    const QString maximo = QStringLiteral("Estribos expostos: espaçamento máximo (cm)");
+    const QString motivo = QStringLiteral("Estribos expostos na interface");
+    if (e.hasMatch()) {
+        QCOMPARE(Valor(bloco, minimo), e.captured(1));
+        QCOMPARE(Valor(bloco, maximo), e.captured(2));
+        QCOMPARE(Valor(bloco, motivo), QStringLiteral("<sem a linha %1>").arg(motivo));
+    } else {
+        QCOMPARE(Valor(bloco, minimo), QString());
+        QCOMPARE(Valor(bloco, maximo), QString());
+        QCOMPARE(Valor(bloco, motivo) + QLatin1Char('!'), mostrado);
+    }
 }
 
 QTEST_MAIN(CsvTest)

@@ -157,7 +157,7 @@ const tCelulaTabela kCelulasTabelas[] = {
     {"SGR_Dimens", 9, 1, 3, 6, -1},  {"SGR_Flecha", 8, 3, 3, 9, -1}, {"SGR_Estribo", 2, 1, 1, 2, -1},
     {"SGR_Estribo", 3, 1, 1, 3, -1}, {"SGR_Estribo", 4, 1, 3, 0, 0}, {"SGR_Estribo", 5, 1, 3, 0, 1},
     {"SGR_Estribo", 4, 1, 3, 1, 0},  {"SGR_Estribo", 6, 1, 3, 1, 1}, {"SGR_Estribo", 7, 1, 3, 2, 0},
-    {"SGR_Estribo", 8, 1, 3, 3, -1},
+    {"SGR_Estribo", 8, 1, 3, 2, 1},
 };
 
 // The numbers a cell shows, in order, with "." decimals and without grouping ("8,0 c/ 30.0" ->
@@ -438,6 +438,15 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
                         cobertas.insert(cel);
                         QCOMPARE(corpo[r][1] + QLatin1Char('!'), d.value(cel));
                     }
+                    // The exposed stirrups' spacings ("Esp. entre 2 e 15 cm"), or empty spacings
+                    // and a last row with the screen's reason.
+                    const QString cel = QStringLiteral("SGR_Estribo[3,3]");
+                    cobertas.insert(cel);
+                    const QStringList esp = numerosDaCelula(d.value(cel));
+                    QVERIFY2(corpo.size() == (esp.size() == 2 ? 11 : 12), qPrintable(d.value(cel)));
+                    QCOMPARE(corpo[9][1], esp.value(0));
+                    QCOMPARE(corpo[10][1], esp.value(1));
+                    if (esp.isEmpty()) QCOMPARE(corpo[11][1] + QLatin1Char('!'), d.value(cel));
                 }
                 continue;
             }
@@ -510,8 +519,7 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
     QVERIFY(comparados > 0);
     for (const QString& g : tabelas) QVERIFY2(grades.contains(g), qPrintable(g));
     // Every cell of a result table below its header is a plain number or a word: no unit, no
-    // grouping beside a number. The exposed stirrups keep the step's sentence (its record holds
-    // no numbers for them).
+    // grouping beside a number.
     static const QRegularExpression simples(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
     static const QRegularExpression digito(QStringLiteral("\\d"));
     static const QStringList iniciais{QStringLiteral("SGR_Etapas"), QStringLiteral("SGR_Resumo"),
@@ -521,7 +529,6 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
         if (!m.hasMatch() || iniciais.contains(m.captured(1))) continue;
         for (int j = i + 2; j < linhas.size() && !linhas[j].isEmpty(); ++j) {
             const QStringList cel = camposCsv(linhas[j]);
-            if (cel[0] == QLatin1String("Estribos expostos na interface")) continue;
             for (int k = 1; k < cel.size(); ++k)
                 QVERIFY2(!cel[k].contains(digito) || simples.match(cel[k]).hasMatch(),
                          qPrintable(m.captured(1) + QLatin1String(": ") + linhas[j]));

@@ -117,6 +117,15 @@ bool PassoTransversal(tModelo& m) {
         if (!exp.solucao) t.Mensagem(kMsgSemSolucaoEstribo);
     }
 
+    // The record first, the grid's texts formatted from it.
+    tRegistroTransversal& reg = m.resultados.transversal;
+    reg.estribo = r;
+    reg.vao_m = L;
+    reg.estriboExposto = composta;
+    reg.expostoSolucao = exp.solucao;
+    reg.expostoSMin_cm = exp.sMin;
+    reg.expostoSMax_cm = exp.sMax;
+
     const std::string g = "SGR_Estribo";
     t.EscreverCelula(g, 1, 0, r.esmagamentoBiela);
     t.EscreverCelula(g, 1, 1, r.tipoDimensionamento);
@@ -124,15 +133,16 @@ bool PassoTransversal(tModelo& m) {
     t.EscreverNumero(g, 1, 3, r.vsw, &FormatarInteiro);
     t.EscreverCelula(g, 3, 0, diametro + " c/ " + Fmt1(r.espacamento));
     t.EscreverCelula(g, 3, 1, diametro + " c/ " + Fmt1(r.espacamentoMin));
-    t.EscreverCelula(g, 3, 2, "Entre " + Fmt1(r.xArmaduraMin) + " e " + Fmt1(L - r.xArmaduraMin) + " m");
-    if (!composta)
+    t.EscreverCelula(g, 3, 2,
+                     "Entre " + Fmt1(r.xArmaduraMin) + " e " + Fmt1(reg.vao_m - r.xArmaduraMin) + " m");
+    if (!reg.estriboExposto)
         t.EscreverCelula(g, 3, 3, "Não há estribo exposto!");
-    else if (!exp.solucao)
+    else if (!reg.expostoSolucao)
         t.EscreverCelula(g, 3, 3, "Não há solução!");
     else
-        t.EscreverCelula(g, 3, 3, "Esp. entre " + Fmt0(exp.sMin) + " e " + Fmt0(exp.sMax) + " cm");
-    m.resultados.transversal.estribo = r;
-    m.resultados.transversal.completo = true;
+        t.EscreverCelula(g, 3, 3,
+                         "Esp. entre " + Fmt0(reg.expostoSMin_cm) + " e " + Fmt0(reg.expostoSMax_cm) + " cm");
+    reg.completo = true;
     return true;
 }
 

@@ -142,6 +142,12 @@ struct tRegistroFlecha {
 struct tRegistroTransversal {
     bool completo = false;
     tEstribo estribo;  // VSd, VRd2 kN; spacings cm; "OK!" / "Não OK!" of the strut
+    Real vao_m = 0;    // the span of the run: the minimum steel suffices from x to vao_m − x
+    // The exposed stirrups of the interface, designed only with a cast-in-place topping; the
+    // spacings (whole cm) mean something only with a solution.
+    bool estriboExposto = false;
+    bool expostoSolucao = false;
+    Real expostoSMin_cm = 0, expostoSMax_cm = 0;
 };
 
 // "Fissuração": the crack width of each bar of the tensioned face with what it was computed from.

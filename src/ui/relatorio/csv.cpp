@@ -238,9 +238,9 @@ bool blocoFlecha(QString& s, const tModelo& m, const tGradeResultado& g) {
     return true;
 }
 
-// The stirrups: the strut verdict, Vc and Vsw, the stirrups and where the minimum steel
-// suffices. The exposed stirrups of the interface are not in the step's record: their text as
-// shown.
+// The stirrups: the strut verdict, Vc and Vsw, the stirrups, both ends of the stretch where the
+// minimum steel suffices and the exposed stirrups' spacings. Without exposed spacings (no
+// topping, or none serves) their cells stay empty and a last row says why, in the screen's words.
 bool blocoEstribo(QString& s, const tModelo& m, const tGradeResultado& g) {
     if (std::string(g.nome) != "SGR_Estribo") return false;
     if (tamanho(m.tela, g.nome).first == 0) return true;
@@ -277,8 +277,17 @@ bool blocoEstribo(QString& s, const tModelo& m, const tGradeResultado& g) {
     s += linha({QStringLiteral("Diâmetro dos estribos (mm)"), diametro});
     s += linha({QStringLiteral("Espaçamento dos estribos (cm)"), q(Fmt1(e.espacamento))});
     s += linha({QStringLiteral("Espaçamento para Asw,mín (cm)"), q(Fmt1(e.espacamentoMin))});
-    s += linha({QStringLiteral("Trecho com armadura mínima, de x a ℓ − x: x (m)"), q(Fmt1(e.xArmaduraMin))});
-    s += linha({QStringLiteral("Estribos expostos na interface"), celulaTela(m, g.nome, 3, 3)});
+    s += linha({QStringLiteral("Trecho com armadura mínima: de (m)"), q(Fmt1(e.xArmaduraMin))});
+    s += linha({QStringLiteral("Trecho com armadura mínima: até (m)"), q(Fmt1(t.vao_m - e.xArmaduraMin))});
+    const bool espacamentos = t.estriboExposto && t.expostoSolucao;
+    s += linha({QStringLiteral("Estribos expostos: espaçamento mínimo (cm)"),
+                espacamentos ? q(Fmt0(t.expostoSMin_cm)) : QString()});
+    s += linha({QStringLiteral("Estribos expostos: espaçamento máximo (cm)"),
+                espacamentos ? q(Fmt0(t.expostoSMax_cm)) : QString()});
+    if (!espacamentos)
+        s += linha(
+            {QStringLiteral("Estribos expostos na interface"),
+             t.estriboExposto ? QStringLiteral("Não há solução") : QStringLiteral("Não há estribo exposto")});
     return true;
 }
 
