@@ -363,6 +363,24 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
     QCOMPARE(flexao[1], md.chopped(5).remove(QLatin1Char(' ')));
     QCOMPARE(flexao[3], QStringLiteral("kN·m"));
     QCOMPARE(flexao[5], QStringLiteral("OK"));
+    // The verdict table stands for the Resumo grid, which shows the same with units: every row in
+    // the same order, value and limit as numbers with the unit apart, utilisation in %.
+    for (int r = 1; d.contains(QStringLiteral("SGR_Resumo[0,%1]").arg(r)); ++r) {
+        const QStringList v = camposCsv(linhas[resumo + r]);
+        const auto celula = [&](int c) { return d.value(QStringLiteral("SGR_Resumo[%1,%2]").arg(c).arg(r)); };
+        QCOMPARE(v[0], celula(0));
+        QCOMPARE(v[5], celula(4));
+        for (int c : {1, 2}) {
+            const QString tela = celula(c);
+            if (tela == QLatin1String("-"))
+                QVERIFY(v[c].isEmpty());
+            else
+                QCOMPARE(v[c] + QString(v[3]).remove(QLatin1Char(' ')),
+                         QString(tela).remove(QLatin1Char(' ')));
+        }
+        QCOMPARE(v[4].isEmpty() ? QStringLiteral("-") : v[4] + QStringLiteral(" %"), celula(3));
+    }
+    QVERIFY(!linhas.contains(QStringLiteral("Verificações (SGR_Resumo)")));
 
     // Blocks: "<caption> (<grid>)" then one line per row until a blank line; then the fields.
     static const QRegularExpression cabecalho(QStringLiteral("^.* \\((SGR_\\w+)\\)$"));
@@ -496,7 +514,8 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
                            n != QLatin1String("FRM_PTracao");
         if (!celulaResultado && !campo) continue;
         if (n.startsWith(QLatin1String("SGR_Per")) && n.endsWith(QLatin1String("Ini[0,0]"))) continue;
-        if (tabelas.contains(n.section(QLatin1Char('['), 0, 0))) {
+        if (tabelas.contains(n.section(QLatin1Char('['), 0, 0)) ||
+            n.startsWith(QLatin1String("SGR_Resumo["))) {
             // Compared above; the other cells of these grids are their captions.
             continue;
         }
@@ -522,8 +541,7 @@ void RelatorioTest::csvVoltaAosValoresDoDump() {
     // grouping beside a number.
     static const QRegularExpression simples(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
     static const QRegularExpression digito(QStringLiteral("\\d"));
-    static const QStringList iniciais{QStringLiteral("SGR_Etapas"), QStringLiteral("SGR_Resumo"),
-                                      QStringLiteral("SGR_Dimensao")};
+    static const QStringList iniciais{QStringLiteral("SGR_Etapas"), QStringLiteral("SGR_Dimensao")};
     for (int i = 0; i < linhas.size(); ++i) {
         const auto m = cabecalho.match(camposCsv(linhas[i])[0]);
         if (!m.hasMatch() || iniciais.contains(m.captured(1))) continue;

@@ -18,14 +18,14 @@ namespace vantora::ui {
 
 namespace {
 
-// Before the result grids: the summary and the inputs' grids.
+// Before the result grids: the steps' states and the inputs' grids. (The Resumo's verdicts are
+// the table at the top, in numbers; its grid shows them with units.)
 struct tGradeCsv {
     const char* nome;
     const char* titulo;
 };
 const tGradeCsv kGradesIniciais[] = {
     {"SGR_Etapas", "Etapas do cálculo"},
-    {"SGR_Resumo", "Verificações"},
     {"SGR_Dimensao", "Dimensões da seção (cm)"},
 };
 
