@@ -8,25 +8,15 @@
 #include "cadeia/abertura.h"
 #include "cadeia/execucao.h"
 #include "cadeia/transversal.h"
+#include "modelo_exemplo.h"
 #include "projectfile/projeto.h"
 #include "projeto/inicial.h"
 #include "relatorio/relatorio.h"
 
 using namespace vantora::ui;
+using vantora::ui::teste::Abrir;
 
 namespace {
-
-vantora::tModelo Abrir(const char* nome) {
-    QFile f(QStringLiteral(VANTORA_EXEMPLOS "/") + QLatin1String(nome) + QStringLiteral(".vnt"));
-    if (!f.open(QIODevice::ReadOnly)) qFatal("exemplo ausente: %s", nome);
-    const QByteArray bytes = f.readAll();
-    const vantora::tLeituraProjeto r = vantora::LerArquivoProjeto(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!r.ok) qFatal("exemplo recusado: %s", nome);
-    vantora::tModelo m = vantora::ModeloInicial();
-    vantora::AbrirNoModelo(m, r.projeto);
-    return m;
-}
 
 // The lines of one CSV block, from its title line ("... (SGR_X)" or "... (SGR_X);Situação ...")
 // to the blank line after it.

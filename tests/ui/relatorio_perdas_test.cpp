@@ -8,26 +8,16 @@
 
 #include "cadeia/abertura.h"
 #include "cadeia/perdas.h"
+#include "modelo_exemplo.h"
 #include "projectfile/projeto.h"
 #include "projeto/inicial.h"
 #include "relatorio/conteudo.h"
 #include "relatorio/relatorio.h"
 
 using namespace vantora::ui;
+using vantora::ui::teste::Abrir;
 
 namespace {
-
-vantora::tModelo Abrir(const char* nome) {
-    QFile f(QStringLiteral(VANTORA_EXEMPLOS "/") + QLatin1String(nome) + QStringLiteral(".vnt"));
-    if (!f.open(QIODevice::ReadOnly)) qFatal("exemplo ausente: %s", nome);
-    const QByteArray bytes = f.readAll();
-    const vantora::tLeituraProjeto r = vantora::LerArquivoProjeto(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!r.ok) qFatal("exemplo recusado: %s", nome);
-    vantora::tModelo m = vantora::ModeloInicial();
-    vantora::AbrirNoModelo(m, r.projeto);
-    return m;
-}
 
 // The report's text from "3.5 Perdas" to the next section, tags and entities taken out.
 QString SecaoPerdas(const vantora::tModelo& m) {
