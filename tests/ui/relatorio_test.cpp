@@ -232,6 +232,10 @@ void RelatorioTest::relatorioTemOsValoresExibidos() {
         if (!a.isEmpty() && !b.isEmpty() && !b.first().startsWith(QLatin1Char(' ')))
             QVERIFY2(a.last().simplified() != b.first().simplified(),
                      qPrintable(QStringLiteral("página %1: %2").arg(i + 1).arg(a.last().simplified())));
+        // A line introducing a table goes with it: no page ends with one.
+        if (!a.isEmpty() && !b.isEmpty())
+            QVERIFY2(!a.last().simplified().endsWith(QLatin1Char(':')),
+                     qPrintable(QStringLiteral("página %1: %2").arg(i + 1).arg(a.last().simplified())));
     }
     QVERIFY2(texto.contains(QStringLiteral("Relatório de cálculo")), qPrintable(texto.left(200)));
     QVERIFY(texto.contains(QStringLiteral("Página 1 de ")));

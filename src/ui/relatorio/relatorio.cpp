@@ -203,6 +203,21 @@ bool LinhaDeTabelaInteira(QTextDocument& doc, QTextTable* t, qreal altura, QSet<
     return false;
 }
 
+// A short paragraph introducing a table ("Limites de tensão e sua base …:") left at the foot of a
+// page while the table starts the next goes there with it, and its heading too when that is on
+// the same page. false when nothing had to move.
+bool IntroducaoComATabela(QTextDocument& doc, QTextTable* t, qreal altura, QSet<QPair<int, int>>& feitas) {
+    const QTextBlock antes = t->cellAt(0, 0).firstCursorPosition().block().previous();
+    if (!EhTexto(antes) || antes.layout()->lineCount() > 3) return false;
+    const int pagina = PaginaDe(TopoDe(antes), altura);
+    if (FaixaDaLinha(doc, t, 0, altura).paginaMin <= pagina) return false;
+    const QPair<int, int> chave(t->firstPosition(), -1);
+    if (feitas.contains(chave)) return false;
+    feitas.insert(chave);
+    ParaAProximaPagina(ComSeuTitulo(antes, antes.previous(), pagina, altura), altura);
+    return true;
+}
+
 // Page breaks the PDF can hold: a paragraph that would break across pages is moved to the top of
 // the next page instead: when one breaks, Qt's line drawing (QTextLayout::draw) also paints the last
 // line above the clip, so that line would be written on the next page too, clipped out of sight yet
@@ -223,7 +238,8 @@ void Paginar(QTextDocument& doc, qreal altura) {
                     if (auto* e = qobject_cast<QTextTable*>(f)) externa = e;
                 if (externa != vista) {
                     vista = externa;
-                    movido = LinhaDeTabelaInteira(doc, externa, altura, linhasFeitas);
+                    movido = IntroducaoComATabela(doc, externa, altura, linhasFeitas) ||
+                             LinhaDeTabelaInteira(doc, externa, altura, linhasFeitas);
                 }
                 continue;
             }
@@ -238,6 +254,17 @@ void Paginar(QTextDocument& doc, qreal altura) {
                     movido = true;
                 }
                 continue;
+            }
+            // A short paragraph introducing what follows ("… (seção pré-moldada):") goes with it
+            // (a table after it: IntroducaoComATabela).
+            if (b.text().trimmed().endsWith(QLatin1Char(':')) && b.layout()->lineCount() <= 3) {
+                const QTextBlock c = b.next();
+                const int pagina = PaginaDe(TopoDe(b), altura);
+                if (EhTexto(c) && PaginaDe(TopoDe(c), altura) > pagina) {
+                    ParaAProximaPagina(ComSeuTitulo(b, b.previous(), pagina, altura), altura);
+                    movido = true;
+                    continue;
+                }
             }
             if (b.layout()->lineCount() < 2) continue;
             const qreal topo = TopoDe(b);
