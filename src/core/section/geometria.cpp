@@ -381,4 +381,23 @@ void GravarGeometria(const tGeometria& g, ProjectState& st) {
     st.PerimetroAr = g.perimetroAr;
 }
 
+tGeometria LerGeometria(const ProjectState& st) {
+    tGeometria g;
+    g.alturaSimples = st.AlturaSimples;
+    g.alturaComposta = st.AlturaComposta;
+    g.larguraInfCm = st.LarguraInfCm;
+    g.areaSimples = st.AreaSimples;
+    g.areaInLoco = st.AreaInLoco;
+    g.cg = st.CgSimples;
+    g.inerciaSimples = st.InerciaSimples;
+    g.wInfSimples = st.WInfSimples;
+    g.wSupSimples = st.WSupSimples;
+    g.inerciaComposta = st.InerciaComposta;
+    g.ycgComposta = st.YcgComposta;
+    g.wInfComposta = st.WInfComposta;
+    g.wSupComposta = st.WSupComposta;
+    g.perimetroAr = st.PerimetroAr;
+    return g;
+}
+
 }  // namespace vantora

@@ -127,5 +127,7 @@ tEntradasDerivadas EntradasDerivadas(Real areaSimples, Real perimetroAr, Real ar
 // Stores a geometry result in the project state (PontosSecao, the properties, Concretos
 // with b and h only: their materials are filled later by the pre-dimensioning).
 void GravarGeometria(const tGeometria& g, ProjectState& st);
+// What GravarGeometria stored, read back (the outline and the concretes are left empty).
+tGeometria LerGeometria(const ProjectState& st);
 
 }  // namespace vantora

@@ -131,20 +131,7 @@ bool blocoGeometria(QString& s, const tModelo& m, const tGradeResultado& g) {
     if (!simples && std::string(g.nome) != "SGR_Geom2") return false;
     if (tamanho(m.tela, g.nome).first == 0) return true;
     tituloBloco(s, m, g);
-    const ProjectState& st = m.st;
-    tGeometria geo;
-    geo.areaSimples = st.AreaSimples;
-    geo.areaInLoco = st.AreaInLoco;
-    geo.cg = st.CgSimples;
-    geo.alturaSimples = st.AlturaSimples;
-    geo.alturaComposta = st.AlturaComposta;
-    geo.inerciaSimples = st.InerciaSimples;
-    geo.wSupSimples = st.WSupSimples;
-    geo.wInfSimples = st.WInfSimples;
-    geo.inerciaComposta = st.InerciaComposta;
-    geo.ycgComposta = st.YcgComposta;
-    geo.wSupComposta = st.WSupComposta;
-    geo.wInfComposta = st.WInfComposta;
+    const tGeometria geo = LerGeometria(m.st);
     const tNumerosGeom n = simples ? NumerosGeomSimples(geo) : NumerosGeomComposta(geo);
     // In the order of NumerosGeom*, and the cells the section step writes them to.
     static const char* const rotulos[2][6] = {
