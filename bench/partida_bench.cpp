@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
         app().principal->repaint();
         QCoreApplication::quit();
     });
-    const int rc = a.exec();
-    destruirJanelas();
-    return rc;
+    // And ends as the program does.
+    encerrarPrograma(a.exec());
 }

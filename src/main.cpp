@@ -61,7 +61,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     iniciarInterface(args.value(0));
-    int rc = a.exec();
-    destruirJanelas();
-    return rc;
+    encerrarPrograma(a.exec());
 }

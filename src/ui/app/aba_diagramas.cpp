@@ -16,6 +16,7 @@
 
 #include "app/app.h"
 #include "app/janela_principal.h"
+#include "app/vista_grafico.h"
 #include "cadeia/diagramas.h"
 #include "relatorio/conteudo.h"
 #include "relatorio/diagramas.h"
@@ -213,9 +214,9 @@ QChart* graficoFlecha(const tModelo& m) {
 
 // Zooms with a dragged rectangle; a double click or Home shows the whole chart again. The
 // right button keeps the context menu (saving) instead of zooming out.
-class VistaDiagrama : public QChartView {
+class VistaDiagrama : public VistaGrafico {
    public:
-    using QChartView::QChartView;
+    using VistaGrafico::VistaGrafico;
 
    protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
@@ -223,7 +224,7 @@ class VistaDiagrama : public QChartView {
             e->accept();
             return;
         }
-        QChartView::mouseReleaseEvent(e);
+        VistaGrafico::mouseReleaseEvent(e);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         if (chart()) chart()->zoomReset();
@@ -235,7 +236,7 @@ class VistaDiagrama : public QChartView {
             e->accept();
             return;
         }
-        QChartView::keyPressEvent(e);
+        VistaGrafico::keyPressEvent(e);
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 
 #include "controles.h"
 #include "creditos.h"
@@ -140,6 +142,14 @@ void recriarJanelas() {
     if (visivel) a.principal->show();
     a.principal->primeiraAtivacao();
     for (QWidget* w : velhas) w->hide();
+}
+
+void encerrarPrograma(int rc) {
+    // Closed already when the user closed it; if anything else ended the loop, the window's
+    // place is still written.
+    if (app().principal) app().principal->fecharSemPerguntar();
+    std::fflush(nullptr);
+    std::_Exit(rc);
 }
 
 void destruirJanelas() {

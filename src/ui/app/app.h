@@ -108,6 +108,11 @@ bool carregarTraducoesQt();
 void criarJanelas(bool headless);
 // Closes and deletes the windows (closing the main window frees the layer objects).
 void destruirJanelas();
+// The end of the program once its event loop has returned: by then the main window has been
+// closed (the user asked about unsaved changes, the window's place written to the settings,
+// each settings object written as it went) and the workers stopped, so what is left is freeing
+// memory, which the system does at once. The windows are not deleted one widget at a time.
+[[noreturn]] void encerrarPrograma(int rc);
 // "Novo": replaces the six windows by new ones in their start-up state, keeping the recorded
 // messages and the main window's place on the screen. The old windows are deleted later,
 // since this runs from one of their own menu items.

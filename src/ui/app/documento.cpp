@@ -105,15 +105,16 @@ void definirArquivoAtual(const QString& caminho) {
     marcarModificado(false);
 }
 
-SemAcompanhar::SemAcompanhar() {
+SemAcompanhar::SemAcompanhar(bool retratar) : retratar_(retratar) {
     ++app().pausaAcompanhamento;
 }
 SemAcompanhar::~SemAcompanhar() {
     // What a pause covered (an opening dialog showing the stored values again, a project
     // being opened) is part of the unmodified project.
-    if (--app().pausaAcompanhamento == 0 && !modificado() && app().principal) base() = retrato();
+    if (--app().pausaAcompanhamento > 0 || !retratar_) return;
+    if (!modificado() && app().principal) base() = retrato();
     // Nor is it a change to undo: the next change starts from here.
-    if (app().pausaAcompanhamento == 0) tomarBaseDoHistorico();
+    tomarBaseDoHistorico();
 }
 
 // A change counts when the project then differs from its picture: a calculation that

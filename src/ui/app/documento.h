@@ -25,13 +25,18 @@ void acompanharAlteracoes();
 // handler wrapper calls it), or once the model's texts are all on the controls.
 void fimDeHandler();
 
-// While one exists, changes do not mark the project modified (opening a project).
+// While one exists, changes do not mark the project modified (opening a project). At its end
+// the project as it then is becomes the unmodified one and the undo base, unless the caller
+// says it takes those pictures itself right after (`retratar` false).
 class SemAcompanhar {
    public:
-    SemAcompanhar();
+    explicit SemAcompanhar(bool retratar = true);
     ~SemAcompanhar();
     SemAcompanhar(const SemAcompanhar&) = delete;
     SemAcompanhar& operator=(const SemAcompanhar&) = delete;
+
+   private:
+    bool retratar_;
 };
 
 }  // namespace vantora::ui

@@ -22,6 +22,7 @@
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
+#include "app/vista_grafico.h"
 #include "cadeia/veredictos.h"
 
 namespace vantora::ui {
@@ -98,6 +99,7 @@ StringGrid* criarDimens(QWidget* pai) {
 QChartView* criarGraficoAp(QWidget* pai) {
     auto* chart = new QChart;
     chart->setBackgroundBrush(Qt::white);
+    chart->legend()->hide();  // shown with the view (VistaGrafico)
     chart->legend()->setAlignment(Qt::AlignRight);
     QFont fl = chart->legend()->font();
     fl.setPointSizeF(fl.pointSizeF() * 0.85);
@@ -139,7 +141,9 @@ QChartView* criarGraficoAp(QWidget* pai) {
         s->attachAxis(x);
         s->attachAxis(y);
     }
-    auto* v = new QChartView(chart, pai);
+    // On the second tab: its legend of eight entries waits until that tab is first seen.
+    auto* v = new VistaGrafico(chart, pai);
+    v->mostrarLegendaAoExibir();
     v->setObjectName(QStringLiteral("CHA_Grafico"));
     v->setRenderHint(QPainter::Antialiasing);
     v->setMinimumSize(360, 240);

@@ -136,7 +136,9 @@ FRM_Inicio* mostrarPaginaInicial() {
 
 void aplicarPadroesProjetoNovo() {
     {
-        SemAcompanhar pausa;  // the defaults are the new project as it starts, not a change
+        // The defaults are the new project as it starts, not a change; its pictures (unmodified
+        // project, undo base) are taken once, below.
+        SemAcompanhar pausa(false);
         rodar([](tModelo& m) {
             for (const auto& [campo, texto] : PadroesProjetoNovo()) m.tela.Escrever(campo, texto);
         });

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/handlers.h"
+#include "app/vista_grafico.h"
 #include "relatorio/relatorio.h"
 
 namespace vantora::ui {
@@ -17,6 +18,7 @@ namespace {
 
 // The chart drawn at `tamanho` into `disp`, without the view's frame or scroll bars.
 void pintarGrafico(QChartView* v, QPaintDevice* disp, const QSizeF& tamanho) {
+    prepararParaPintar(v);  // a chart on a tab not yet seen
     QPainter p(disp);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(QPointF(0, 0), tamanho), Qt::white);
