@@ -7,6 +7,7 @@
 
 #include "app/ajustes.h"
 #include "app/documento.h"
+#include "app/janela_principal.h"
 #include "testsupport.h"
 
 using namespace vantora::ui;
@@ -39,6 +40,16 @@ class AppJanelaTest : public QObject {
         // The tabs scroll instead of forcing a minimum size larger than the screen.
         QVERIFY(app().principal->minimumSizeHint().width() <= livre.width());
         QVERIFY(app().principal->minimumSizeHint().height() <= livre.height());
+    }
+
+    // Each tab asks for Qt's bound at once instead of measuring its page: the same size Qt's
+    // own measurement gives, on every screen and scale this runs on.
+    void tabsAskForWhatMeasuringWouldGive() {
+        app().principal->show();
+        const QList<RolagemAba*> rolagens = app().principal->findChildren<RolagemAba*>();
+        QCOMPARE(rolagens.size(), controle<QTabWidget>(QStringLiteral("PGC_Abas"))->count());
+        for (RolagemAba* r : rolagens)
+            QVERIFY2(r->sizeHint() == r->QScrollArea::sizeHint(), qPrintable(r->parentWidget()->objectName()));
     }
 
     void closedWindowComesBackWhereItWas() {

@@ -76,7 +76,7 @@ Resposta MensagensCaixa::perguntarSalvar(const QString& texto) {
     return Resposta::Cancelar;
 }
 
-static void novasJanelas() {
+static void novasJanelas(bool retratar = true) {
     App& a = app();
     a.modelo = tModelo{};  // a new project: no layer, no result, no step run
     a.arquivoAtual.clear();
@@ -104,12 +104,14 @@ static void novasJanelas() {
     indexarControles();
     --a.pausaAcompanhamento;
     acompanharAlteracoes();
-    marcarModificado(false);
-    recomecarHistorico();
+    if (retratar) {
+        marcarModificado(false);
+        recomecarHistorico();
+    }
     a.janelasIntactas = true;
 }
 
-void criarJanelas(bool headless) {
+void criarJanelas(bool headless, bool retratar) {
     App& a = app();
     a.modelo = tModelo{};
     a.headless = headless;
@@ -119,7 +121,7 @@ void criarJanelas(bool headless) {
     gravadas.resposta = Resposta::Descartar;
     a.mensagens = headless ? static_cast<Mensagens*>(&gravadas) : &caixa;
     a.pausaAcompanhamento = 0;
-    novasJanelas();
+    novasJanelas(retratar);
 }
 
 void recriarJanelas() {

@@ -104,8 +104,10 @@ App& app();
 bool carregarTraducoesQt();
 
 // Creates the six windows in their fixed order (main window first). With `headless` the
-// messages are recorded and modal dialogs do not block.
-void criarJanelas(bool headless);
+// messages are recorded and modal dialogs do not block. The project as created is the
+// unmodified one and the undo base, unless `retratar` is false: the caller then takes those
+// pictures itself (the new project's defaults are written first).
+void criarJanelas(bool headless, bool retratar = true);
 // Closes and deletes the windows (closing the main window frees the layer objects).
 void destruirJanelas();
 // The end of the program once its event loop has returned: by then the main window has been

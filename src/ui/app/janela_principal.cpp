@@ -39,6 +39,11 @@
 
 namespace vantora::ui {
 
+QSize RolagemAba::sizeHint() const {
+    const int h = fontMetrics().height();
+    return QSize(36 * h, 24 * h);
+}
+
 // A tab page holding a scroll area: on a small screen (or at a large scaling) the window
 // still fits and the tab scrolls; the builders fill the scrolled content.
 static QWidget* novaAba(QTabWidget* pgc, const char* nome, const QString& titulo) {
@@ -46,7 +51,7 @@ static QWidget* novaAba(QTabWidget* pgc, const char* nome, const QString& titulo
     aba->setObjectName(QString::fromLatin1(nome));
     auto* lay = new QVBoxLayout(aba);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto* rolagem = new QScrollArea(aba);
+    auto* rolagem = new RolagemAba(aba);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     auto* conteudo = new QWidget;

@@ -156,7 +156,8 @@ void prepararAplicacao() {
 }
 
 void iniciarInterface(const QString& arquivo) {
-    criarJanelas(false);
+    // Without a file the defaults follow at once and take the project's pictures.
+    criarJanelas(false, !arquivo.isEmpty());
     app().principal->posicionarInicial();
     app().principal->show();
     if (!arquivo.isEmpty()) {
