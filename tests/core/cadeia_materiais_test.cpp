@@ -75,7 +75,7 @@ TEST(CadeiaMateriais, DefaultsAreTextsOnly) {
     m.tela.textos["FRM_DatasCoef.EDB_DfcPP"] = "25";
     m.tela.textos["FRM_DatasCoef.EDB_DLaje"] = "99";
     ReacaoPadraoDatasCoef(m);
-    EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DLaje"), CampoData(Campo::FRM_DatasCoef_EDB_DLaje).padrao);
+    EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DLaje"), "15");
     EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DfcPP"), "25");  // copied from the main window
 }
 

@@ -54,7 +54,8 @@ TEST(CamposParametros, DefaultAndInitialTextsCommitTheStartUpValues) {
     const tParametros padrao = ParametrosPadrao();
     for (const char* qual : {"padrao", "inicial"}) {
         tParametros p;
-        for (const auto& c : CamposParametros()) GravarParametro(p, c, qual[0] == 'p' ? c.padrao : c.inicial);
+        for (const auto& c : CamposParametros())
+            GravarParametro(p, c, qual[0] == 'p' ? c.padrao : DadosCampo(c.campo).inicial);
         for (const auto& c : CamposParametros())
             EXPECT_EQ(TextoParametro(p, c), TextoParametro(padrao, c)) << qual << " " << NomeCampo(c.campo);
     }
@@ -113,7 +114,7 @@ TEST(CamposDatasCoef, EveryMemberOnceWithItsStartUpText) {
         else
             inteiros.insert(&(d.*c.inteiro));
         if (c.copiado) copiados.emplace(NomeNaJanela(c.campo));
-        GravarData(d, c, c.padrao);
+        GravarData(d, c, DadosCampo(c.campo).inicial);
     }
     EXPECT_EQ(reais.size() + inteiros.size(), CamposDatasCoef().size());
     EXPECT_EQ(inteiros.size(), 8u);

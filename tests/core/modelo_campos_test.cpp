@@ -209,7 +209,8 @@ TEST(RegistroCampos, StartUpTextsComeFromTheRegistry) {
 }
 
 // The two parameter dialogs keep their own tables of edits (commit order, members, defaults),
-// each row by its registry field: a field of that dialog, and read as the row commits it.
+// each row by its registry field: a field of that dialog with a control (the edit starts with
+// its start-up text), read as the row commits it.
 TEST(RegistroCampos, AgreesWithTheParameterDialogs) {
     const auto doDialogo = [](Campo c, std::string_view dialogo) {
         return std::string_view(NomeCampo(c)).substr(0, dialogo.size()) == dialogo;
@@ -221,8 +222,7 @@ TEST(RegistroCampos, AgreesWithTheParameterDialogs) {
         EXPECT_TRUE(vistos.insert(p.campo).second) << c.nome << " twice";
         EXPECT_EQ(&CampoParametro(p.campo), &p) << c.nome;
         EXPECT_EQ(&CampoParametro(std::string(NomeNaJanela(p.campo))), &p) << c.nome;
-        // The start-up text the dialog's table held, kept until it is derived from the registry.
-        EXPECT_STREQ(c.inicial, p.inicial) << c.nome;
+        EXPECT_NE(c.inicial, nullptr) << c.nome;
         EXPECT_EQ(c.leitura, p.inteiro ? LeituraCampo::Inteiro : LeituraCampo::Numero) << c.nome;
     }
     for (const tCampoData& d : CamposDatasCoef()) {
@@ -231,7 +231,7 @@ TEST(RegistroCampos, AgreesWithTheParameterDialogs) {
         EXPECT_TRUE(vistos.insert(d.campo).second) << c.nome << " twice";
         EXPECT_EQ(&CampoData(d.campo), &d) << c.nome;
         EXPECT_EQ(&CampoData(std::string(NomeNaJanela(d.campo))), &d) << c.nome;
-        EXPECT_STREQ(c.inicial, d.padrao) << c.nome;
+        EXPECT_NE(c.inicial, nullptr) << c.nome;
         EXPECT_EQ(c.leitura, d.tipo == tTipoCampoData::Idade ? LeituraCampo::Inteiro : LeituraCampo::Numero)
             << c.nome;
     }

@@ -203,7 +203,7 @@ class MaterialsDatasCoefTest : public QObject {
         QVERIFY(app().datasCoef->aberto());
         for (const tCampoData& c : CamposDatasCoef()) {
             if (c.copiado) continue;
-            QCOMPARE(texto(c.campo), QString::fromUtf8(c.padrao));
+            QCOMPARE(texto(c.campo), QString::fromUtf8(DadosCampo(c.campo).inicial));
         }
         QCOMPARE(texto("EDB_DfcPP"), QStringLiteral("25"));
         QCOMPARE(texto("EDB_DfcPerda"), QStringLiteral("40"));

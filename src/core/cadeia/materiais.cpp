@@ -268,7 +268,7 @@ void AtualizarTabelaDeIdades(tModelo& m) {
 
 void ReacaoPadraoDatasCoef(tModelo& m) {
     for (const tCampoData& c : CamposDatasCoef())
-        if (!c.copiado) m.tela.Escrever(c.campo, c.padrao);
+        if (!c.copiado) m.tela.Escrever(c.campo, DadosCampo(c.campo).inicial);
 }
 
 }  // namespace vantora

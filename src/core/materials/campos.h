@@ -16,8 +16,8 @@ namespace vantora {
 
 struct tCampoParametro {
     Campo campo;                        // e.g. Campo::FRM_EdDados_EDB_EDTVazio
-    const char* padrao;                 // text written by "Default"
-    const char* inicial;                // text of the edit at start-up (differs from padrao in form only)
+    const char* padrao;                 // text written by "Default"; the edit starts with the
+                                        // registry's start-up text, which differs in form only
     bool chave;                         // key-up check: "", "," or a number >= 0
     Real* (*real)(tParametros&);        // the committed value; nullptr for EDB_TInf
     int32_t* (*inteiro)(tParametros&);  // only EDB_TInf (days)
@@ -47,9 +47,8 @@ enum class tTipoCampoData {
 };
 
 struct tCampoData {
-    Campo campo;  // e.g. Campo::FRM_DatasCoef_EDB_DLaje
+    Campo campo;  // e.g. Campo::FRM_DatasCoef_EDB_DLaje; "Default" writes its start-up text
     tTipoCampoData tipo;
-    const char* padrao;            // initial text, also written by "Default"
     bool copiado;                  // disabled: copied from the main window on opening, never reset
     Real tDatasCoef::*real;        // nullptr for ages
     int32_t tDatasCoef::*inteiro;  // ages only

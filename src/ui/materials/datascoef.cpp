@@ -109,7 +109,7 @@ QString nomeNoDialogo(Campo campo) {
 
 QLineEdit* novoEdit(QWidget* pai, Campo campo) {
     const tCampoData& c = CampoData(campo);
-    auto* e = new QLineEdit(QString::fromUtf8(c.padrao), pai);
+    auto* e = new QLineEdit(QString::fromUtf8(DadosCampo(campo).inicial), pai);
     e->setObjectName(nomeNoDialogo(campo));
     e->setFixedSize(kLargura, kAltura);
     e->setAlignment(Qt::AlignRight);

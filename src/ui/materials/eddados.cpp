@@ -141,7 +141,7 @@ QString nomeNoDialogo(Campo campo) {
 
 QLineEdit* novoEdit(QWidget* pai, Campo campo) {
     const tCampoParametro& c = CampoParametro(campo);
-    auto* e = new QLineEdit(QString::fromUtf8(c.inicial), pai);
+    auto* e = new QLineEdit(QString::fromUtf8(DadosCampo(campo).inicial), pai);
     e->setObjectName(nomeNoDialogo(campo));
     e->setFixedWidth(kLargura);
     e->setAlignment(Qt::AlignRight);
