@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "modelo/campos.h"
+
 namespace vantora {
 
 // CBB_CAA: environmental class, item index 0 = "I" .. 3 = "IV".
@@ -20,16 +22,29 @@ inline const std::vector<std::string> kItensAcoEstribo = {"25", "50", "60"};
 // CBB_DAcoEstribo: stirrup diameter, mm, by item index of AreaPernaEstribo.
 inline const std::vector<std::string> kItensDiametroEstribo = {"4,0", "5,5", "6,3", "8,0", "10,0", "12,5"};
 
-// The items of the combo box with this qualified name ("CBB_CAA",
-// "FRM_DatasCoef.CBX_PMCimento", ...); nullptr for a box not listed here.
+// The items of the combo box of this field; nullptr for a box not listed here.
+inline const std::vector<std::string>* ItensCombo(Campo campo) {
+    switch (campo) {
+        case Campo::CBB_CAA:
+            return &kItensClasseAmbiental;
+        case Campo::FRM_DatasCoef_CBX_PMCimento:
+        case Campo::FRM_DatasCoef_CBX_ILCimento:
+            return &kItensCimento;
+        case Campo::CBX_TLiberacao1:
+            return &kItensLiberacao;
+        case Campo::CBB_TAcoEstribo:
+            return &kItensAcoEstribo;
+        case Campo::CBB_DAcoEstribo:
+            return &kItensDiametroEstribo;
+        default:
+            return nullptr;
+    }
+}
+// The same by the box's qualified name (CBB_CAA, FRM_DatasCoef.CBX_PMCimento, ...), as the
+// project file names it; nullptr for a name that is no field of the registry.
 inline const std::vector<std::string>* ItensCombo(std::string_view controle) {
-    if (controle == "CBB_CAA") return &kItensClasseAmbiental;
-    if (controle == "FRM_DatasCoef.CBX_PMCimento" || controle == "FRM_DatasCoef.CBX_ILCimento")
-        return &kItensCimento;
-    if (controle == "CBX_TLiberacao1") return &kItensLiberacao;
-    if (controle == "CBB_TAcoEstribo") return &kItensAcoEstribo;
-    if (controle == "CBB_DAcoEstribo") return &kItensDiametroEstribo;
-    return nullptr;
+    const tCampo* c = ProcurarCampo(controle);
+    return c ? ItensCombo(c->id) : nullptr;
 }
 
 }  // namespace vantora

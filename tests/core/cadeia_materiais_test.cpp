@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "cadeia/execucao.h"
 #include "cadeia/materiais.h"
 #include "exemplos.h"
 #include "materials/campos.h"
@@ -46,9 +47,9 @@ TEST(CadeiaMateriais, EdDadosOpensWithTheCommittedValuesAndCommitsUpToABadText) 
     const auto& campos = CamposParametros();
     const std::size_t ruim = 20;
     ASSERT_LT(ruim + 1, campos.size());
-    for (const tCampoParametro& c : campos) m.tela.textos[std::string("FRM_EdDados.") + c.nome] = "7";
+    for (const tCampoParametro& c : campos) m.tela.textos[tTela::Nome(c.campo)] = "7";
     m.tela.textos["FRM_EdDados.EDB_EDxd"] = "0.7";  // x/d is at most 1
-    m.tela.textos[std::string("FRM_EdDados.") + campos[ruim].nome] = "-";
+    m.tela.textos[tTela::Nome(campos[ruim].campo)] = "-";
     EXPECT_THROW(ReacaoConfirmarEdDados(m), ConversionError);
     const tParametros padrao = ParametrosPadrao();
     for (std::size_t i = 0; i < campos.size(); ++i) {
@@ -56,8 +57,9 @@ TEST(CadeiaMateriais, EdDadosOpensWithTheCommittedValuesAndCommitsUpToABadText) 
         tParametros q = padrao;
         const Real valor = campos[i].real ? *campos[i].real(p) : Real(*campos[i].inteiro(p));
         const Real antes = campos[i].real ? *campos[i].real(q) : Real(*campos[i].inteiro(q));
-        const bool xd = campos[i].nome == std::string("EDB_EDxd");
-        EXPECT_EQ(valor, i < ruim ? (xd ? 0.7L : Real(7)) : (xd ? 0.5L : antes)) << campos[i].nome;
+        const bool xd = campos[i].campo == Campo::FRM_EdDados_EDB_EDxd;
+        EXPECT_EQ(valor, i < ruim ? (xd ? 0.7L : Real(7)) : (xd ? 0.5L : antes))
+            << NomeCampo(campos[i].campo);
     }
 }
 
@@ -66,14 +68,14 @@ TEST(CadeiaMateriais, DefaultsAreTextsOnly) {
     m.tela.textos["FRM_EdDados.CBX_AjusteFlecha"] = "N ch";
     m.st.Parametros.Wk = 0.3L;
     ReacaoPadraoEdDados(m);
-    EXPECT_EQ(Texto(m, "FRM_EdDados.EDB_Wk"), CampoParametro("EDB_Wk").padrao);
+    EXPECT_EQ(Texto(m, "FRM_EdDados.EDB_Wk"), CampoParametro(Campo::FRM_EdDados_EDB_Wk).padrao);
     EXPECT_EQ(Texto(m, "FRM_EdDados.CBX_AjusteFlecha"), "Ch");
     EXPECT_EQ(m.st.Parametros.Wk, 0.3L);
 
     m.tela.textos["FRM_DatasCoef.EDB_DfcPP"] = "25";
     m.tela.textos["FRM_DatasCoef.EDB_DLaje"] = "99";
     ReacaoPadraoDatasCoef(m);
-    EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DLaje"), CampoData("EDB_DLaje").padrao);
+    EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DLaje"), "15");
     EXPECT_EQ(Texto(m, "FRM_DatasCoef.EDB_DfcPP"), "25");  // copied from the main window
 }
 
@@ -180,6 +182,29 @@ TEST(CadeiaMateriais, OpeningADialogLeavesEveryStepCurrent) {
                 << NomePasso(static_cast<Passo>(p));
         if (std::string(nome) == "viga_t_classe3") EXPECT_TRUE(reescrito);  // its "1.0"s shown as "1"
     }
+}
+
+// The first step builds on the values the dialogs committed, which it does not read as texts:
+// it records the texts of "Edição de dados", "Datas e coeficientes" and "Seção composta" among
+// its inputs (so a change there calls it out of date), and no other window's texts.
+TEST(CadeiaMateriais, FirstStepRecordsTheCommittedDialogTextsAsItsInputs) {
+    tModelo m = teste::AbrirExemplo("viga_i_composta");
+    m.tela.textos["FRM_DadosProjeto.EDB_Obra"] = "Galpão";
+    ASSERT_TRUE(RodarPasso(m, Passo::PreDimensionamento, [](tModelo&) { return true; }));
+    const auto& entradas = m.estados[static_cast<std::size_t>(Passo::PreDimensionamento)].entradas;
+    std::size_t dialogos = 0;
+    for (const auto& [nome, texto] : m.tela.textos) {
+        const bool comprometido = nome.rfind("FRM_EdDados.", 0) == 0 ||
+                                  nome.rfind("FRM_DatasCoef.", 0) == 0 ||
+                                  nome.rfind("FRM_SComposta.", 0) == 0;
+        const auto it = entradas.find(nome);
+        EXPECT_EQ(it != entradas.end(), comprometido) << nome;
+        if (it != entradas.end()) EXPECT_EQ(it->second, texto) << nome;
+        if (comprometido) ++dialogos;
+    }
+    EXPECT_GT(dialogos, 0u);
+    EXPECT_EQ(entradas.size(), dialogos + 1);  // and the shape
+    EXPECT_EQ(entradas.count("tipoSecao"), 1u);
 }
 
 }  // namespace

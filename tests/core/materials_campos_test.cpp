@@ -23,7 +23,7 @@ TEST(CamposParametros, CommitOrderOfTheOkButton) {
         "EDB_BetaSMax",  "EDB_BetaCMin",    "EDB_BetaCMax",  "EDB_EtaS",         "EDB_Wk",
         "EDB_EDLimFle"};
     std::vector<std::string> nomes;
-    for (const auto& c : CamposParametros()) nomes.push_back(c.nome);
+    for (const auto& c : CamposParametros()) nomes.emplace_back(NomeNaJanela(c.campo));
     EXPECT_EQ(nomes, ordem);
 }
 
@@ -31,7 +31,7 @@ TEST(CamposParametros, EachEditHasItsOwnMember) {
     tParametros p;
     std::set<const void*> alvos;
     for (const auto& c : CamposParametros()) {
-        ASSERT_TRUE((c.real == nullptr) != (c.inteiro == nullptr)) << c.nome;
+        ASSERT_TRUE((c.real == nullptr) != (c.inteiro == nullptr)) << NomeCampo(c.campo);
         alvos.insert(c.real ? static_cast<const void*>(c.real(p)) : c.inteiro(p));
     }
     EXPECT_EQ(alvos.size(), CamposParametros().size());
@@ -44,16 +44,20 @@ TEST(CamposParametros, KeyCheckOnExactlyThe22Edits) {
         "EDB_EDGamaCIL", "EDB_EDGamaS",   "EDB_EDxd",    "EDB_EDFpyd",       "EDB_EDEpsyd",
         "EDB_EDFptd",    "EDB_EDEpsu",    "EDB_EDAlfaE", "EDB_EDSecaoForma", "EDB_EDSecaoForma2",
         "EDB_EDGamaF",   "EDB_Wk"};
-    for (const auto& c : CamposParametros()) EXPECT_EQ(c.chave, comChave.count(c.nome) == 1) << c.nome;
+    for (const auto& c : CamposParametros()) {
+        const std::string nome(NomeNaJanela(c.campo));
+        EXPECT_EQ(c.chave, comChave.count(nome) == 1) << nome;
+    }
 }
 
 TEST(CamposParametros, DefaultAndInitialTextsCommitTheStartUpValues) {
     const tParametros padrao = ParametrosPadrao();
     for (const char* qual : {"padrao", "inicial"}) {
         tParametros p;
-        for (const auto& c : CamposParametros()) GravarParametro(p, c, qual[0] == 'p' ? c.padrao : c.inicial);
         for (const auto& c : CamposParametros())
-            EXPECT_EQ(TextoParametro(p, c), TextoParametro(padrao, c)) << qual << " " << c.nome;
+            GravarParametro(p, c, qual[0] == 'p' ? c.padrao : DadosCampo(c.campo).inicial);
+        for (const auto& c : CamposParametros())
+            EXPECT_EQ(TextoParametro(p, c), TextoParametro(padrao, c)) << qual << " " << NomeCampo(c.campo);
     }
 }
 
@@ -103,21 +107,22 @@ TEST(CamposDatasCoef, EveryMemberOnceWithItsStartUpText) {
     std::set<std::string> copiados;
     tDatasCoef d;
     for (const auto& c : CamposDatasCoef()) {
-        ASSERT_TRUE((c.real == nullptr) != (c.inteiro == nullptr)) << c.nome;
-        EXPECT_EQ(c.inteiro != nullptr, c.tipo == tTipoCampoData::Idade) << c.nome;
+        ASSERT_TRUE((c.real == nullptr) != (c.inteiro == nullptr)) << NomeCampo(c.campo);
+        EXPECT_EQ(c.inteiro != nullptr, c.tipo == tTipoCampoData::Idade) << NomeCampo(c.campo);
         if (c.real)
             reais.insert(&(d.*c.real));
         else
             inteiros.insert(&(d.*c.inteiro));
-        if (c.copiado) copiados.insert(c.nome);
-        GravarData(d, c, c.padrao);
+        if (c.copiado) copiados.emplace(NomeNaJanela(c.campo));
+        GravarData(d, c, DadosCampo(c.campo).inicial);
     }
     EXPECT_EQ(reais.size() + inteiros.size(), CamposDatasCoef().size());
     EXPECT_EQ(inteiros.size(), 8u);
     EXPECT_EQ(reais.size(), 6u + 33u);  // factors, 11 rows × (fc, Eci, Ecs)
     EXPECT_EQ(copiados, (std::set<std::string>{"EDB_DfcPP", "EDB_DfcPerda", "EDB_DfcPerda1"}));
     const tDatasCoef padrao = DatasCoefPadrao();
-    for (const auto& c : CamposDatasCoef()) EXPECT_EQ(TextoData(d, c), TextoData(padrao, c)) << c.nome;
+    for (const auto& c : CamposDatasCoef())
+        EXPECT_EQ(TextoData(d, c), TextoData(padrao, c)) << NomeCampo(c.campo);
 }
 
 TEST(CamposDatasCoef, TextsAndCommit) {

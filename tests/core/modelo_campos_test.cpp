@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cadeia/validacao.h"
+#include "itens_combos.h"
 #include "materials/campos.h"
 #include "modelo/campos.h"
 #include "projectfile/formato.h"
@@ -205,22 +208,66 @@ TEST(RegistroCampos, StartUpTextsComeFromTheRegistry) {
                                                      [](const tCampo& c) { return c.inicial != nullptr; })));
 }
 
-// The two parameter dialogs keep their own tables of edits (commit order, members, defaults):
-// the registry's start-up texts and reading kinds must agree with them.
+// The two parameter dialogs keep their own tables of edits (commit order, members, defaults),
+// each row by its registry field: a field of that dialog with a control (the edit starts with
+// its start-up text), read as the row commits it.
 TEST(RegistroCampos, AgreesWithTheParameterDialogs) {
+    const auto doDialogo = [](Campo c, std::string_view dialogo) {
+        return std::string_view(NomeCampo(c)).substr(0, dialogo.size()) == dialogo;
+    };
+    std::set<Campo> vistos;
     for (const tCampoParametro& p : CamposParametros()) {
-        const tCampo* c = ProcurarCampo(std::string("FRM_EdDados.") + p.nome);
-        ASSERT_NE(c, nullptr) << p.nome;
-        EXPECT_STREQ(c->inicial, p.inicial) << p.nome;
-        EXPECT_EQ(c->leitura, p.inteiro ? LeituraCampo::Inteiro : LeituraCampo::Numero) << p.nome;
+        const tCampo& c = DadosCampo(p.campo);
+        EXPECT_TRUE(doDialogo(p.campo, "FRM_EdDados.")) << c.nome;
+        EXPECT_TRUE(vistos.insert(p.campo).second) << c.nome << " twice";
+        EXPECT_EQ(&CampoParametro(p.campo), &p) << c.nome;
+        EXPECT_EQ(&CampoParametro(std::string(NomeNaJanela(p.campo))), &p) << c.nome;
+        EXPECT_NE(c.inicial, nullptr) << c.nome;
+        EXPECT_EQ(c.leitura, p.inteiro ? LeituraCampo::Inteiro : LeituraCampo::Numero) << c.nome;
     }
     for (const tCampoData& d : CamposDatasCoef()) {
-        const tCampo* c = ProcurarCampo(std::string("FRM_DatasCoef.") + d.nome);
-        ASSERT_NE(c, nullptr) << d.nome;
-        EXPECT_STREQ(c->inicial, d.padrao) << d.nome;
-        EXPECT_EQ(c->leitura, d.tipo == tTipoCampoData::Idade ? LeituraCampo::Inteiro : LeituraCampo::Numero)
-            << d.nome;
+        const tCampo& c = DadosCampo(d.campo);
+        EXPECT_TRUE(doDialogo(d.campo, "FRM_DatasCoef.")) << c.nome;
+        EXPECT_TRUE(vistos.insert(d.campo).second) << c.nome << " twice";
+        EXPECT_EQ(&CampoData(d.campo), &d) << c.nome;
+        EXPECT_EQ(&CampoData(std::string(NomeNaJanela(d.campo))), &d) << c.nome;
+        EXPECT_NE(c.inicial, nullptr) << c.nome;
+        EXPECT_EQ(c.leitura, d.tipo == tTipoCampoData::Idade ? LeituraCampo::Inteiro : LeituraCampo::Numero)
+            << c.nome;
     }
+    EXPECT_THROW(CampoParametro(Campo::FRM_DatasCoef_EDB_DLaje), std::out_of_range);
+    EXPECT_THROW(CampoData(Campo::FRM_EdDados_EDB_Wk), std::out_of_range);
+}
+
+// A dialog's control is found within its dialog by the name after the dialog's; the main
+// window's fields (grid cells included) are whole names.
+TEST(RegistroCampos, NameWithinItsWindow) {
+    const struct {
+        Campo campo;
+        const char* nome;
+        bool dialogo;
+    } casos[] = {
+        {Campo::FRM_EdDados_EDB_Wk, "EDB_Wk", true},
+        {Campo::FRM_DatasCoef_CBX_PMCimento, "CBX_PMCimento", true},
+        {Campo::FRM_SComposta_RBT_VLateral, "RBT_VLateral", true},
+        {Campo::EDB_vao, "EDB_vao", false},
+        {Campo::SGR_Dimensao_1_2, "SGR_Dimensao[1,2]", false},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(NomeNaJanela(c.campo), c.nome) << NomeCampo(c.campo);
+        EXPECT_EQ(CampoDeDialogo(c.campo), c.dialogo) << NomeCampo(c.campo);
+    }
+}
+
+// Every combo box of the registry offers its items, by field and by the name the file uses.
+TEST(RegistroCampos, EveryComboHasItsItems) {
+    for (const tCampo& c : Campos()) {
+        const std::vector<std::string>* itens = ItensCombo(c.id);
+        EXPECT_EQ(itens != nullptr, c.leitura == LeituraCampo::Combo) << c.nome;
+        EXPECT_EQ(ItensCombo(c.nome), itens) << c.nome;
+    }
+    EXPECT_EQ(ItensCombo(Campo::FRM_DatasCoef_CBX_ILCimento), &kItensCimento);
+    EXPECT_EQ(ItensCombo("CBX_Nada"), nullptr);
 }
 
 // Every row says where the field is, and the messages can name every field the chain writes.

@@ -22,6 +22,10 @@ QLineEdit* campo(const char* nome) {
 QString texto(const char* nome) {
     return campo(nome)->text();
 }
+// By the registry's field: its qualified name finds the edit.
+QString texto(Campo c) {
+    return edit(QString::fromUtf8(NomeCampo(c)))->text();
+}
 void clicar(const char* nome) {
     button(QStringLiteral("FRM_DatasCoef.") + QLatin1String(nome))->click();
 }
@@ -199,7 +203,7 @@ class MaterialsDatasCoefTest : public QObject {
         QVERIFY(app().datasCoef->aberto());
         for (const tCampoData& c : CamposDatasCoef()) {
             if (c.copiado) continue;
-            QCOMPARE(texto(c.nome), QString::fromUtf8(c.padrao));
+            QCOMPARE(texto(c.campo), QString::fromUtf8(DadosCampo(c.campo).inicial));
         }
         QCOMPARE(texto("EDB_DfcPP"), QStringLiteral("25"));
         QCOMPARE(texto("EDB_DfcPerda"), QStringLiteral("40"));

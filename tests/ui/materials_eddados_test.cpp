@@ -22,6 +22,10 @@ QLineEdit* campo(const QString& nome) {
 QLineEdit* campo(const char* nome) {
     return campo(QString::fromLatin1(nome));
 }
+// By the registry's field: its qualified name finds the edit.
+QLineEdit* campo(Campo c) {
+    return edit(QString::fromUtf8(NomeCampo(c)));
+}
 QString texto(const char* nome) {
     return campo(nome)->text();
 }
@@ -39,7 +43,8 @@ QCheckBox* ajuste() {
 QStringList comoTexto(const tParametros& p) {
     QStringList out;
     for (const tCampoParametro& c : CamposParametros())
-        out << QString::fromLatin1(c.nome) + QLatin1Char('=') + QString::fromStdString(TextoParametro(p, c));
+        out << QString::fromUtf8(NomeCampo(c.campo)) + QLatin1Char('=') +
+                   QString::fromStdString(TextoParametro(p, c));
     return out;
 }
 
@@ -136,11 +141,9 @@ class MaterialsEdDadosTest : public QObject {
         // the creep group shows no hints
         QVERIFY(campo("EDB_TInf")->toolTip().isEmpty());
         QVERIFY(campo("EDB_Fid")->toolTip().isEmpty());
-        for (const tCampoParametro& c : CamposParametros()) {
-            const QString n = QString::fromLatin1(c.nome);
-            if (n != QLatin1String("EDB_TInf") && n != QLatin1String("EDB_Fid"))
-                QVERIFY2(!campo(n)->toolTip().isEmpty(), c.nome);
-        }
+        for (const tCampoParametro& c : CamposParametros())
+            if (c.campo != Campo::FRM_EdDados_EDB_TInf && c.campo != Campo::FRM_EdDados_EDB_Fid)
+                QVERIFY2(!campo(c.campo)->toolTip().isEmpty(), NomeCampo(c.campo));
     }
 
     void startUpTextsThenActivationInGeneralFormat() {
@@ -184,7 +187,7 @@ class MaterialsEdDadosTest : public QObject {
 
     void defaultThenOkCommitsExactlyTheDefaults() {
         abrir();
-        for (const tCampoParametro& c : CamposParametros()) campo(c.nome)->setText(QStringLiteral("7"));
+        for (const tCampoParametro& c : CamposParametros()) campo(c.campo)->setText(QStringLiteral("7"));
         campo("EDB_EDxd")->setText(QStringLiteral("0.7"));  // x/d is at most 1
         ajuste()->setChecked(false);
         clicar("BTN_EDOk");
@@ -239,16 +242,16 @@ class MaterialsEdDadosTest : public QObject {
         int comChave = 0;
         for (const tCampoParametro& c : CamposParametros()) {
             limparMensagens();
-            QLineEdit* e = campo(c.nome);
+            QLineEdit* e = campo(c.campo);
             e->clear();
             digitar(e, QStringLiteral("-"));
             if (c.chave) {
                 ++comChave;
-                QVERIFY2(e->text().isEmpty(), c.nome);
+                QVERIFY2(e->text().isEmpty(), NomeCampo(c.campo));
                 QCOMPARE(mensagensGravadas(), QStringList{QStringLiteral("MSG\tAlgarismo inválido!")});
             } else {
                 QCOMPARE(e->text(), QStringLiteral("-"));
-                QVERIFY2(mensagensGravadas().isEmpty(), c.nome);
+                QVERIFY2(mensagensGravadas().isEmpty(), NomeCampo(c.campo));
             }
         }
         QCOMPARE(comChave, 22);

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "modelo/campos.h"
+
 namespace vantora {
 
 bool RodarPasso(tModelo& m, Passo p, const std::function<bool(tModelo&)>& passo) {
@@ -12,12 +14,13 @@ bool RodarPasso(tModelo& m, Passo p, const std::function<bool(tModelo&)>& passo)
         e.situacao = s;
         e.entradas = m.tela.Lidos();
         if (p == Passo::PreDimensionamento) {
-            // The first step also builds on the shape and on the values the three dialogs
-            // committed (kept in the state, not read as texts): their texts stand for them.
+            // The first step also builds on the shape and on the values the dialogs committed
+            // (kept in the state, not read as texts): their texts stand for them. The project's
+            // names are the only dialog texts no calculation reads.
             e.entradas["tipoSecao"] = std::to_string(m.tipoSecao);
             for (const auto& [nome, texto] : m.tela.textos)
-                if (nome.rfind("FRM_EdDados.", 0) == 0 || nome.rfind("FRM_DatasCoef.", 0) == 0 ||
-                    nome.rfind("FRM_SComposta.", 0) == 0)
+                if (const tCampo* c = ProcurarCampo(nome);
+                    c && CampoDeDialogo(c->id) && c->leitura != LeituraCampo::Texto)
                     e.entradas.emplace(nome, texto);
         }
         e.impressao = Impressao(e.entradas);

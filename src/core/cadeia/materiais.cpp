@@ -13,13 +13,6 @@ namespace vantora {
 
 namespace {
 
-const std::string kEdDados = "FRM_EdDados.";
-const std::string kDatas = "FRM_DatasCoef.";
-
-std::string NomeDatas(const std::string& campo) {
-    return kDatas + campo;
-}
-
 // The one message for topping rows dated on or before the topping's casting.
 void AvisarDatasCapa(tTela& t, const std::vector<std::string>& linhas, int32_t idadeCapa) {
     if (linhas.empty()) return;
@@ -55,7 +48,8 @@ namespace {
 // A dialog shows its committed values again in its own format ("1.0" from a file becomes "1"):
 // the value is the same, so the steps that read the old text are still current — their record
 // of what they read follows the new text instead of calling them out of date.
-void ReescreverMesmoValor(tModelo& m, const std::string& nome, const std::string& texto) {
+void ReescreverMesmoValor(tModelo& m, Campo campo, const std::string& texto) {
+    const std::string& nome = tTela::Nome(campo);
     const std::string antigo = m.tela.Texto(nome);
     m.tela.Escrever(nome, texto);
     if (antigo == texto) return;
@@ -72,19 +66,18 @@ void ReescreverMesmoValor(tModelo& m, const std::string& nome, const std::string
 void ReacaoAtivarEdDados(tModelo& m) {
     const tParametros& p = m.st.Parametros;
     for (const tCampoParametro& c : CamposParametros()) {
-        const std::string nome = kEdDados + c.nome;
         const std::string texto = TextoParametro(p, c);
         bool mesmo = false;
         try {
             tParametros q = p;
-            GravarParametro(q, c, m.tela.Texto(nome));
+            GravarParametro(q, c, m.tela.Texto(c.campo));
             mesmo = TextoParametro(q, c) == texto;
         } catch (const ConversionError&) {
         }
         if (mesmo)
-            ReescreverMesmoValor(m, nome, texto);
+            ReescreverMesmoValor(m, c.campo, texto);
         else
-            m.tela.Escrever(nome, texto);
+            m.tela.Escrever(c.campo, texto);
     }
 }
 
@@ -93,15 +86,15 @@ void ReacaoConfirmarEdDados(tModelo& m) {
     for (const tCampoParametro& c : CamposParametros()) {
         // As with a text that does not convert, the fields before a refused one stay committed.
         tParametros q = p;
-        const std::string& texto = m.tela.Texto(kEdDados + c.nome);
+        const std::string& texto = m.tela.Texto(c.campo);
         GravarParametro(q, c, texto);
-        VerificarLimite(kEdDados + c.nome, texto, c.real ? *c.real(q) : static_cast<Real>(*c.inteiro(q)));
+        VerificarLimite(tTela::Nome(c.campo), texto, c.real ? *c.real(q) : static_cast<Real>(*c.inteiro(q)));
         p = q;
     }
 }
 
 void ReacaoPadraoEdDados(tModelo& m) {
-    for (const tCampoParametro& c : CamposParametros()) m.tela.Escrever(kEdDados + c.nome, c.padrao);
+    for (const tCampoParametro& c : CamposParametros()) m.tela.Escrever(c.campo, c.padrao);
     m.tela.Marcar(Campo::FRM_EdDados_CBX_AjusteFlecha, true);
 }
 
@@ -116,19 +109,18 @@ void ReacaoAtivarDatasCoef(tModelo& m) {
     const tDatasCoef& d = m.st.Datas;
     for (const tCampoData& c : CamposDatasCoef()) {
         if (c.copiado) continue;
-        const std::string nome = NomeDatas(c.nome);
         const std::string texto = TextoData(d, c);
         bool mesmo = false;
         try {
             tDatasCoef q = d;
-            GravarData(q, c, m.tela.Texto(nome));
+            GravarData(q, c, m.tela.Texto(c.campo));
             mesmo = TextoData(q, c) == texto;
         } catch (const ConversionError&) {
         }
         if (mesmo)
-            ReescreverMesmoValor(m, nome, texto);
+            ReescreverMesmoValor(m, c.campo, texto);
         else
-            m.tela.Escrever(nome, texto);
+            m.tela.Escrever(c.campo, texto);
     }
 }
 
@@ -259,9 +251,9 @@ void ReacaoCalcularModulosIdades(tModelo& m) {
 void ReacaoConfirmarDatasCoef(tModelo& m) {
     tDatasCoef d = m.st.Datas;
     for (const tCampoData& c : CamposDatasCoef()) {
-        const std::string& texto = m.tela.Texto(NomeDatas(c.nome));
+        const std::string& texto = m.tela.Texto(c.campo);
         GravarData(d, c, texto);
-        VerificarLimite(NomeDatas(c.nome), texto, c.real ? d.*c.real : static_cast<Real>(d.*c.inteiro));
+        VerificarLimite(tTela::Nome(c.campo), texto, c.real ? d.*c.real : static_cast<Real>(d.*c.inteiro));
     }
     m.st.Datas = d;
 }
@@ -276,7 +268,7 @@ void AtualizarTabelaDeIdades(tModelo& m) {
 
 void ReacaoPadraoDatasCoef(tModelo& m) {
     for (const tCampoData& c : CamposDatasCoef())
-        if (!c.copiado) m.tela.Escrever(NomeDatas(c.nome), c.padrao);
+        if (!c.copiado) m.tela.Escrever(c.campo, DadosCampo(c.campo).inicial);
 }
 
 }  // namespace vantora

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <stdexcept>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -198,7 +196,7 @@ bool ExigirValorPositivo(tTela& t, Campo c, Real valor) {
 
 bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta) {
     for (const tCampoData& c : CamposDatasCoef()) {
-        const std::string nome = std::string("FRM_DatasCoef.") + c.nome;
+        const std::string& nome = tTela::Nome(c.campo);
         if (c.tipo == tTipoCampoData::Idade) {
             if (!ExigirValorPositivo(t, nome, static_cast<Real>(d.*c.inteiro))) return false;
         } else if (c.tipo == tTipoCampoData::Fator) {
@@ -262,32 +260,20 @@ bool ValidarOrdemDatas(tTela& t, const tDatasCoef& d, int32_t tInf, bool compost
 
 namespace {
 
-constexpr std::string_view kDialogoDatas = "FRM_DatasCoef.";
-constexpr std::string_view kDialogoParametros = "FRM_EdDados.";
-
-// The dialog's own name of one of its fields ("EDB_DEciLaje" of FRM_DatasCoef.EDB_DEciLaje), by
-// which its table of edits knows it.
-std::string NomeNoDialogo(Campo c, std::string_view dialogo) {
-    const std::string& nome = tTela::Nome(c);
-    if (nome.compare(0, dialogo.size(), dialogo) != 0)
-        throw std::logic_error(nome + " não é campo de " + std::string(dialogo));
-    return nome.substr(dialogo.size());
-}
-
-// `campo` is the dialog's name of the field, `nome` its qualified name.
-bool DataPositiva(tTela& t, const tDatasCoef& d, const std::string& campo, const std::string& nome) {
-    const tCampoData& c = CampoData(campo);
+// A row of a dialog's table is read by its own field; a field that is no edit of that
+// dialog throws std::out_of_range (a std::logic_error) at the lookup of the row.
+bool DataPositiva(tTela& t, const tDatasCoef& d, const tCampoData& c) {
     const Real v = c.real ? d.*c.real : static_cast<Real>(d.*c.inteiro);
-    return ExigirValorPositivo(t, nome, v);
+    return ExigirValorPositivo(t, c.campo, v);
 }
 
-Real ValorParametro(tParametros& p, const std::string& campo) {
-    const tCampoParametro& c = CampoParametro(campo);
+Real ValorParametro(tParametros& p, const tCampoParametro& c) {
     return c.real ? *c.real(p) : static_cast<Real>(*c.inteiro(p));
 }
 
-bool ParametroNaoNegativo(tTela& t, tParametros& p, const std::string& campo, const std::string& nome) {
-    const Real v = ValorParametro(p, campo);
+bool ParametroNaoNegativo(tTela& t, tParametros& p, const tCampoParametro& c) {
+    const Real v = ValorParametro(p, c);
+    const std::string& nome = tTela::Nome(c.campo);
     if (v < 0) {
         t.Mensagem(MsgNaoNegativo(nome));
         return false;
@@ -299,38 +285,41 @@ bool ParametroNaoNegativo(tTela& t, tParametros& p, const std::string& campo, co
 
 bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<const char*> campos) {
     for (const char* campo : campos)
-        if (!DataPositiva(t, d, campo, std::string(kDialogoDatas) + campo)) return false;
+        if (!DataPositiva(t, d, CampoData(campo))) return false;
     return true;
 }
 
 bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<Campo> campos) {
     for (const Campo c : campos)
-        if (!DataPositiva(t, d, NomeNoDialogo(c, kDialogoDatas), tTela::Nome(c))) return false;
+        if (!DataPositiva(t, d, CampoData(c))) return false;
     return true;
 }
 
 bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos) {
-    for (const char* campo : campos)
-        if (!ExigirValorPositivo(t, std::string(kDialogoParametros) + campo, ValorParametro(p, campo)))
-            return false;
+    for (const char* campo : campos) {
+        const tCampoParametro& c = CampoParametro(campo);
+        if (!ExigirValorPositivo(t, c.campo, ValorParametro(p, c))) return false;
+    }
     return true;
 }
 
 bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<Campo> campos) {
-    for (const Campo c : campos)
-        if (!ExigirValorPositivo(t, c, ValorParametro(p, NomeNoDialogo(c, kDialogoParametros)))) return false;
+    for (const Campo campo : campos) {
+        const tCampoParametro& c = CampoParametro(campo);
+        if (!ExigirValorPositivo(t, c.campo, ValorParametro(p, c))) return false;
+    }
     return true;
 }
 
 bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<const char*> campos) {
     for (const char* campo : campos)
-        if (!ParametroNaoNegativo(t, p, campo, std::string(kDialogoParametros) + campo)) return false;
+        if (!ParametroNaoNegativo(t, p, CampoParametro(campo))) return false;
     return true;
 }
 
 bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<Campo> campos) {
     for (const Campo c : campos)
-        if (!ParametroNaoNegativo(t, p, NomeNoDialogo(c, kDialogoParametros), tTela::Nome(c))) return false;
+        if (!ParametroNaoNegativo(t, p, CampoParametro(c))) return false;
     return true;
 }
 

@@ -11,117 +11,118 @@ namespace {
 
 // Commit order of the Ok button of the design-parameters dialog.
 const std::vector<tCampoParametro> kParametros = {
-    {"EDB_EDTVazio", "1.2", "1.2", true, PAR(EDTVazio), nullptr},
-    {"EDB_EDCVazio", "0.7", "0.7", true, PAR(EDCVazio), nullptr},
-    {"EDB_EDTFiss", "1", "1", true, PAR(EDTFiss), nullptr},
-    {"EDB_EDTDesc", "0", "0", true, PAR(EDTDesc), nullptr},
-    {"EDB_EDCServ", "0.7", "0.7", true, PAR(EDCServ), nullptr},
-    {"EDB_EDAlfaE", "1", "1.0", true, PAR(EDAlfaE), nullptr},
-    {"EDB_EDAlfaC", "0.85", "0.85", true, PAR(EDAlfaC), nullptr},
-    {"EDB_EDAlfaCIL", "0.85", "0.85", true, PAR(EDAlfaCIL), nullptr},
-    {"EDB_EDSecaoForma", "1.5", "1.5", true, PAR(EDSecaoForma), nullptr},
-    {"EDB_EDSecaoForma2", "1.2", "1.2", true, PAR(EDSecaoForma2), nullptr},
-    {"EDB_EDLambida", "0.8", "0.8", true, PAR(EDLambida), nullptr},
-    {"EDB_EDLambidaIL", "0.8", "0.8", true, PAR(EDLambidaIL), nullptr},
-    {"EDB_EDGamaC", "1.4", "1.4", true, PAR(EDGamaC), nullptr},
-    {"EDB_EDGamaCIL", "1.4", "1.4", true, PAR(EDGamaCIL), nullptr},
-    {"EDB_EDGamaS", "1.15", "1.15", true, PAR(EDGamaS), nullptr},
-    {"EDB_EDGamaF", "0.9", "0.9", true, PAR(EDGamaF), nullptr},
-    {"EDB_EDxd", "0.45", "0.45", true, PAR(EDxd), nullptr},
-    {"EDB_EDFpyd", "1460", "1460", true, PAR(EDFpyd), nullptr},
-    {"EDB_EDEpsyd", "0.73", "0.73", true, PAR(EDEpsyd), nullptr},
-    {"EDB_EDFptd", "1626", "1626", true, PAR(EDFptd), nullptr},
-    {"EDB_EDEpsu", "3.5", "3.5", true, PAR(EDEpsu), nullptr},
-    {"EDB_EDEp", "200000", "200000", false, PAR(EDEp), nullptr},
-    {"EDB_EDEs", "210000", "210000", false, PAR(EDEs), nullptr},
-    {"EDB_R1", "0.5", "0.5", false, PAR(R[1]), nullptr},
-    {"EDB_R2", "0.6", "0.6", false, PAR(R[2]), nullptr},
-    {"EDB_R3", "0.7", "0.7", false, PAR(R[3]), nullptr},
-    {"EDB_R4", "0.8", "0.8", false, PAR(R[4]), nullptr},
-    {"EDB_PsiMil1", "0", "0", false, PAR(PsiMil[1]), nullptr},
-    {"EDB_PsiMil2", "1.3", "1.3", false, PAR(PsiMil[2]), nullptr},
-    {"EDB_PsiMil3", "2.5", "2.5", false, PAR(PsiMil[3]), nullptr},
-    {"EDB_PsiMil4", "3.5", "3.5", false, PAR(PsiMil[4]), nullptr},
-    {"EDB_Alfa1", "1", "1.0", false, PAR(Alfa[1]), nullptr},
-    {"EDB_Alfa2", "2", "2.0", false, PAR(Alfa[2]), nullptr},
-    {"EDB_Alfa3", "3", "3.0", false, PAR(Alfa[3]), nullptr},
-    {"EDB_S1", "0.38", "0.38", false, PAR(S[1]), nullptr},
-    {"EDB_S2", "0.25", "0.25", false, PAR(S[2]), nullptr},
-    {"EDB_S3", "0.2", "0.2", false, PAR(S[3]), nullptr},
-    {"EDB_Fc1", "1.433", "1.433", false, PAR(Fc[1]), nullptr},
-    {"EDB_Fc2", "1.267", "1.267", false, PAR(Fc[2]), nullptr},
-    {"EDB_Fc3", "1.208", "1.208", false, PAR(Fc[3]), nullptr},
-    {"EDB_TInf", "10000", "10000", false, nullptr, [](tParametros& p) -> int32_t* { return &p.TInf; }},
-    {"EDB_Fid", "0.4", "0.4", false, PAR(Fid), nullptr},
-    {"EDB_RoMin", "0.2", "0.2", false, PAR(RoMin), nullptr},
-    {"EDB_RoMax", "0.5", "0.5", false, PAR(RoMax), nullptr},
-    {"EDB_BetaSMin", "0.0", "0", false, PAR(BetaSMin), nullptr},
-    {"EDB_BetaSMax", "0.9", "0.9", false, PAR(BetaSMax), nullptr},
-    {"EDB_BetaCMin", "0.3", "0.3", false, PAR(BetaCMin), nullptr},
-    {"EDB_BetaCMax", "0.6", "0.6", false, PAR(BetaCMax), nullptr},
-    {"EDB_EtaS", "2.25", "2.25", false, PAR(EtaS), nullptr},
-    {"EDB_Wk", "0.2", "0.2", true, PAR(Wk), nullptr},
-    {"EDB_EDLimFle", "250", "250", false, PAR(EDLimFle), nullptr},
+    {Campo::FRM_EdDados_EDB_EDTVazio, "1.2", true, PAR(EDTVazio), nullptr},
+    {Campo::FRM_EdDados_EDB_EDCVazio, "0.7", true, PAR(EDCVazio), nullptr},
+    {Campo::FRM_EdDados_EDB_EDTFiss, "1", true, PAR(EDTFiss), nullptr},
+    {Campo::FRM_EdDados_EDB_EDTDesc, "0", true, PAR(EDTDesc), nullptr},
+    {Campo::FRM_EdDados_EDB_EDCServ, "0.7", true, PAR(EDCServ), nullptr},
+    {Campo::FRM_EdDados_EDB_EDAlfaE, "1", true, PAR(EDAlfaE), nullptr},
+    {Campo::FRM_EdDados_EDB_EDAlfaC, "0.85", true, PAR(EDAlfaC), nullptr},
+    {Campo::FRM_EdDados_EDB_EDAlfaCIL, "0.85", true, PAR(EDAlfaCIL), nullptr},
+    {Campo::FRM_EdDados_EDB_EDSecaoForma, "1.5", true, PAR(EDSecaoForma), nullptr},
+    {Campo::FRM_EdDados_EDB_EDSecaoForma2, "1.2", true, PAR(EDSecaoForma2), nullptr},
+    {Campo::FRM_EdDados_EDB_EDLambida, "0.8", true, PAR(EDLambida), nullptr},
+    {Campo::FRM_EdDados_EDB_EDLambidaIL, "0.8", true, PAR(EDLambidaIL), nullptr},
+    {Campo::FRM_EdDados_EDB_EDGamaC, "1.4", true, PAR(EDGamaC), nullptr},
+    {Campo::FRM_EdDados_EDB_EDGamaCIL, "1.4", true, PAR(EDGamaCIL), nullptr},
+    {Campo::FRM_EdDados_EDB_EDGamaS, "1.15", true, PAR(EDGamaS), nullptr},
+    {Campo::FRM_EdDados_EDB_EDGamaF, "0.9", true, PAR(EDGamaF), nullptr},
+    {Campo::FRM_EdDados_EDB_EDxd, "0.45", true, PAR(EDxd), nullptr},
+    {Campo::FRM_EdDados_EDB_EDFpyd, "1460", true, PAR(EDFpyd), nullptr},
+    {Campo::FRM_EdDados_EDB_EDEpsyd, "0.73", true, PAR(EDEpsyd), nullptr},
+    {Campo::FRM_EdDados_EDB_EDFptd, "1626", true, PAR(EDFptd), nullptr},
+    {Campo::FRM_EdDados_EDB_EDEpsu, "3.5", true, PAR(EDEpsu), nullptr},
+    {Campo::FRM_EdDados_EDB_EDEp, "200000", false, PAR(EDEp), nullptr},
+    {Campo::FRM_EdDados_EDB_EDEs, "210000", false, PAR(EDEs), nullptr},
+    {Campo::FRM_EdDados_EDB_R1, "0.5", false, PAR(R[1]), nullptr},
+    {Campo::FRM_EdDados_EDB_R2, "0.6", false, PAR(R[2]), nullptr},
+    {Campo::FRM_EdDados_EDB_R3, "0.7", false, PAR(R[3]), nullptr},
+    {Campo::FRM_EdDados_EDB_R4, "0.8", false, PAR(R[4]), nullptr},
+    {Campo::FRM_EdDados_EDB_PsiMil1, "0", false, PAR(PsiMil[1]), nullptr},
+    {Campo::FRM_EdDados_EDB_PsiMil2, "1.3", false, PAR(PsiMil[2]), nullptr},
+    {Campo::FRM_EdDados_EDB_PsiMil3, "2.5", false, PAR(PsiMil[3]), nullptr},
+    {Campo::FRM_EdDados_EDB_PsiMil4, "3.5", false, PAR(PsiMil[4]), nullptr},
+    {Campo::FRM_EdDados_EDB_Alfa1, "1", false, PAR(Alfa[1]), nullptr},
+    {Campo::FRM_EdDados_EDB_Alfa2, "2", false, PAR(Alfa[2]), nullptr},
+    {Campo::FRM_EdDados_EDB_Alfa3, "3", false, PAR(Alfa[3]), nullptr},
+    {Campo::FRM_EdDados_EDB_S1, "0.38", false, PAR(S[1]), nullptr},
+    {Campo::FRM_EdDados_EDB_S2, "0.25", false, PAR(S[2]), nullptr},
+    {Campo::FRM_EdDados_EDB_S3, "0.2", false, PAR(S[3]), nullptr},
+    {Campo::FRM_EdDados_EDB_Fc1, "1.433", false, PAR(Fc[1]), nullptr},
+    {Campo::FRM_EdDados_EDB_Fc2, "1.267", false, PAR(Fc[2]), nullptr},
+    {Campo::FRM_EdDados_EDB_Fc3, "1.208", false, PAR(Fc[3]), nullptr},
+    {Campo::FRM_EdDados_EDB_TInf, "10000", false, nullptr,
+     [](tParametros& p) -> int32_t* { return &p.TInf; }},
+    {Campo::FRM_EdDados_EDB_Fid, "0.4", false, PAR(Fid), nullptr},
+    {Campo::FRM_EdDados_EDB_RoMin, "0.2", false, PAR(RoMin), nullptr},
+    {Campo::FRM_EdDados_EDB_RoMax, "0.5", false, PAR(RoMax), nullptr},
+    {Campo::FRM_EdDados_EDB_BetaSMin, "0.0", false, PAR(BetaSMin), nullptr},
+    {Campo::FRM_EdDados_EDB_BetaSMax, "0.9", false, PAR(BetaSMax), nullptr},
+    {Campo::FRM_EdDados_EDB_BetaCMin, "0.3", false, PAR(BetaCMin), nullptr},
+    {Campo::FRM_EdDados_EDB_BetaCMax, "0.6", false, PAR(BetaCMax), nullptr},
+    {Campo::FRM_EdDados_EDB_EtaS, "2.25", false, PAR(EtaS), nullptr},
+    {Campo::FRM_EdDados_EDB_Wk, "0.2", true, PAR(Wk), nullptr},
+    {Campo::FRM_EdDados_EDB_EDLimFle, "250", false, PAR(EDLimFle), nullptr},
 };
 
 #undef PAR
 
 using T = tTipoCampoData;
-#define DR(nome, tipo, padrao, copiado, membro) \
-    { nome, tipo, padrao, copiado, &tDatasCoef::membro, nullptr }
-#define DI(nome, padrao, membro) \
-    { nome, T::Idade, padrao, false, nullptr, &tDatasCoef::membro }
+#define DR(campo, tipo, copiado, membro) \
+    { campo, tipo, copiado, &tDatasCoef::membro, nullptr }
+#define DI(campo, membro) \
+    { campo, T::Idade, false, nullptr, &tDatasCoef::membro }
 
 const std::vector<tCampoData> kDatas = {
-    DR("EDB_MPP", T::Fator, "1.4", false, MPP),
-    DR("EDB_MLaje", T::Fator, "1.4", false, MLaje),
-    DR("EDB_MCapa", T::Fator, "1.4", false, MCapa),
-    DR("EDB_MParede", T::Fator, "1.4", false, MParede),
-    DR("EDB_MRevest", T::Fator, "1.4", false, MRevest),
-    DR("EDB_MAcid", T::Fator, "1.4", false, MAcid),
-    DI("EDB_DProt", "1", DProt),
-    DI("EDB_DPP", "1", DPP),
-    DI("EDB_DLaje", "15", DLaje),
-    DI("EDB_DCapa", "30", DCapa),
-    DI("EDB_DParede", "45", DParede),
-    DI("EDB_DRevest", "60", DRevest),
-    DI("EDB_DAcid", "75", DAcid),
-    DI("EDB_DPerda", "75", DPerda),
+    DR(Campo::FRM_DatasCoef_EDB_MPP, T::Fator, false, MPP),
+    DR(Campo::FRM_DatasCoef_EDB_MLaje, T::Fator, false, MLaje),
+    DR(Campo::FRM_DatasCoef_EDB_MCapa, T::Fator, false, MCapa),
+    DR(Campo::FRM_DatasCoef_EDB_MParede, T::Fator, false, MParede),
+    DR(Campo::FRM_DatasCoef_EDB_MRevest, T::Fator, false, MRevest),
+    DR(Campo::FRM_DatasCoef_EDB_MAcid, T::Fator, false, MAcid),
+    DI(Campo::FRM_DatasCoef_EDB_DProt, DProt),
+    DI(Campo::FRM_DatasCoef_EDB_DPP, DPP),
+    DI(Campo::FRM_DatasCoef_EDB_DLaje, DLaje),
+    DI(Campo::FRM_DatasCoef_EDB_DCapa, DCapa),
+    DI(Campo::FRM_DatasCoef_EDB_DParede, DParede),
+    DI(Campo::FRM_DatasCoef_EDB_DRevest, DRevest),
+    DI(Campo::FRM_DatasCoef_EDB_DAcid, DAcid),
+    DI(Campo::FRM_DatasCoef_EDB_DPerda, DPerda),
     // precast concrete
-    DR("EDB_DfcPP", T::Resistencia, "0", true, DfcPP),
-    DR("EDB_DEciPP", T::Modulo, "0", false, DEciPP),
-    DR("EDB_DEcsPP", T::Modulo, "0", false, DEcsPP),
-    DR("EDB_DfcLaje", T::Resistencia, "0", false, DfcLaje),
-    DR("EDB_DEciLaje", T::Modulo, "0", false, DEciLaje),
-    DR("EDB_DEcsLaje", T::Modulo, "0", false, DEcsLaje),
-    DR("EDB_DfcCapa", T::Resistencia, "0", false, DfcCapa),
-    DR("EDB_DEciCapa", T::Modulo, "0", false, DEciCapa),
-    DR("EDB_DEcsCapa", T::Modulo, "0", false, DEcsCapa),
-    DR("EDB_DfcParede", T::Resistencia, "0", false, DfcParede),
-    DR("EDB_DEciParede", T::Modulo, "0", false, DEciParede),
-    DR("EDB_DEcsParede", T::Modulo, "0", false, DEcsParede),
-    DR("EDB_DfcRevest", T::Resistencia, "0", false, DfcRevest),
-    DR("EDB_DEciRevest", T::Modulo, "0", false, DEciRevest),
-    DR("EDB_DEcsRevest", T::Modulo, "0", false, DEcsRevest),
-    DR("EDB_DfcAcid", T::Resistencia, "0", false, DfcAcid),
-    DR("EDB_DEciAcid", T::Modulo, "0", false, DEciAcid),
-    DR("EDB_DEcsAcid", T::Modulo, "0", false, DEcsAcid),
-    DR("EDB_DfcPerda", T::Resistencia, "0", true, DfcPerda),
-    DR("EDB_DEciPerda", T::Modulo, "0", false, DEciPerda),
-    DR("EDB_DEcsPerda", T::Modulo, "0", false, DEcsPerda),
+    DR(Campo::FRM_DatasCoef_EDB_DfcPP, T::Resistencia, true, DfcPP),
+    DR(Campo::FRM_DatasCoef_EDB_DEciPP, T::Modulo, false, DEciPP),
+    DR(Campo::FRM_DatasCoef_EDB_DEcsPP, T::Modulo, false, DEcsPP),
+    DR(Campo::FRM_DatasCoef_EDB_DfcLaje, T::Resistencia, false, DfcLaje),
+    DR(Campo::FRM_DatasCoef_EDB_DEciLaje, T::Modulo, false, DEciLaje),
+    DR(Campo::FRM_DatasCoef_EDB_DEcsLaje, T::Modulo, false, DEcsLaje),
+    DR(Campo::FRM_DatasCoef_EDB_DfcCapa, T::Resistencia, false, DfcCapa),
+    DR(Campo::FRM_DatasCoef_EDB_DEciCapa, T::Modulo, false, DEciCapa),
+    DR(Campo::FRM_DatasCoef_EDB_DEcsCapa, T::Modulo, false, DEcsCapa),
+    DR(Campo::FRM_DatasCoef_EDB_DfcParede, T::Resistencia, false, DfcParede),
+    DR(Campo::FRM_DatasCoef_EDB_DEciParede, T::Modulo, false, DEciParede),
+    DR(Campo::FRM_DatasCoef_EDB_DEcsParede, T::Modulo, false, DEcsParede),
+    DR(Campo::FRM_DatasCoef_EDB_DfcRevest, T::Resistencia, false, DfcRevest),
+    DR(Campo::FRM_DatasCoef_EDB_DEciRevest, T::Modulo, false, DEciRevest),
+    DR(Campo::FRM_DatasCoef_EDB_DEcsRevest, T::Modulo, false, DEcsRevest),
+    DR(Campo::FRM_DatasCoef_EDB_DfcAcid, T::Resistencia, false, DfcAcid),
+    DR(Campo::FRM_DatasCoef_EDB_DEciAcid, T::Modulo, false, DEciAcid),
+    DR(Campo::FRM_DatasCoef_EDB_DEcsAcid, T::Modulo, false, DEcsAcid),
+    DR(Campo::FRM_DatasCoef_EDB_DfcPerda, T::Resistencia, true, DfcPerda),
+    DR(Campo::FRM_DatasCoef_EDB_DEciPerda, T::Modulo, false, DEciPerda),
+    DR(Campo::FRM_DatasCoef_EDB_DEcsPerda, T::Modulo, false, DEcsPerda),
     // cast-in-place topping
-    DR("EDB_DfcParede1", T::Resistencia, "0", false, DfcParede1),
-    DR("EDB_DEciParede1", T::Modulo, "0", false, DEciParede1),
-    DR("EDB_DEcsParede1", T::Modulo, "0", false, DEcsParede1),
-    DR("EDB_DfcRevest1", T::Resistencia, "0", false, DfcRevest1),
-    DR("EDB_DEciRevest1", T::Modulo, "0", false, DEciRevest1),
-    DR("EDB_DEcsRevest1", T::Modulo, "0", false, DEcsRevest1),
-    DR("EDB_DfcAcid1", T::Resistencia, "0", false, DfcAcid1),
-    DR("EDB_DEciAcid1", T::Modulo, "0", false, DEciAcid1),
-    DR("EDB_DEcsAcid1", T::Modulo, "0", false, DEcsAcid1),
-    DR("EDB_DfcPerda1", T::Resistencia, "0", true, DfcPerda1),
-    DR("EDB_DEciPerda1", T::Modulo, "0", false, DEciPerda1),
-    DR("EDB_DEcsPerda1", T::Modulo, "0", false, DEcsPerda1),
+    DR(Campo::FRM_DatasCoef_EDB_DfcParede1, T::Resistencia, false, DfcParede1),
+    DR(Campo::FRM_DatasCoef_EDB_DEciParede1, T::Modulo, false, DEciParede1),
+    DR(Campo::FRM_DatasCoef_EDB_DEcsParede1, T::Modulo, false, DEcsParede1),
+    DR(Campo::FRM_DatasCoef_EDB_DfcRevest1, T::Resistencia, false, DfcRevest1),
+    DR(Campo::FRM_DatasCoef_EDB_DEciRevest1, T::Modulo, false, DEciRevest1),
+    DR(Campo::FRM_DatasCoef_EDB_DEcsRevest1, T::Modulo, false, DEcsRevest1),
+    DR(Campo::FRM_DatasCoef_EDB_DfcAcid1, T::Resistencia, false, DfcAcid1),
+    DR(Campo::FRM_DatasCoef_EDB_DEciAcid1, T::Modulo, false, DEciAcid1),
+    DR(Campo::FRM_DatasCoef_EDB_DEcsAcid1, T::Modulo, false, DEcsAcid1),
+    DR(Campo::FRM_DatasCoef_EDB_DfcPerda1, T::Resistencia, true, DfcPerda1),
+    DR(Campo::FRM_DatasCoef_EDB_DEciPerda1, T::Modulo, false, DEciPerda1),
+    DR(Campo::FRM_DatasCoef_EDB_DEcsPerda1, T::Modulo, false, DEcsPerda1),
 };
 
 #undef DR
@@ -133,9 +134,15 @@ const std::vector<tCampoParametro>& CamposParametros() {
     return kParametros;
 }
 
+const tCampoParametro& CampoParametro(Campo campo) {
+    for (const auto& c : kParametros)
+        if (c.campo == campo) return c;
+    throw std::out_of_range(std::string("campo de parâmetro desconhecido: ") + NomeCampo(campo));
+}
+
 const tCampoParametro& CampoParametro(const std::string& nome) {
     for (const auto& c : kParametros)
-        if (nome == c.nome) return c;
+        if (NomeNaJanela(c.campo) == nome) return c;
     throw std::out_of_range("campo de parâmetro desconhecido: " + nome);
 }
 
@@ -156,9 +163,15 @@ const std::vector<tCampoData>& CamposDatasCoef() {
     return kDatas;
 }
 
+const tCampoData& CampoData(Campo campo) {
+    for (const auto& c : kDatas)
+        if (c.campo == campo) return c;
+    throw std::out_of_range(std::string("campo de datas desconhecido: ") + NomeCampo(campo));
+}
+
 const tCampoData& CampoData(const std::string& nome) {
     for (const auto& c : kDatas)
-        if (nome == c.nome) return c;
+        if (NomeNaJanela(c.campo) == nome) return c;
     throw std::out_of_range("campo de datas desconhecido: " + nome);
 }
 

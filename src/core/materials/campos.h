@@ -1,11 +1,13 @@
 #pragma once
-// The edits of the two parameter dialogs as tables: edit name -> committed value, with the
-// texts the dialogs start with and write on "Default". The dialogs, the project file and the
-// tests all walk these tables, so the order and the defaults live in one place.
+// The edits of the two parameter dialogs as tables: registry field -> committed value, with the
+// texts the dialogs write on "Default". The dialogs, the project file and the tests all walk
+// these tables, so the order and the defaults live in one place; names, captions, bounds and
+// start-up texts are the registry's (modelo/campos.h).
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "modelo/campos.h"
 #include "state.h"
 
 namespace vantora {
@@ -13,9 +15,9 @@ namespace vantora {
 // ---- design parameters (FRM_EdDados) ----
 
 struct tCampoParametro {
-    const char* nome;                   // objectName of the edit, e.g. "EDB_EDTVazio"
-    const char* padrao;                 // text written by "Default"
-    const char* inicial;                // text of the edit at start-up (differs from padrao in form only)
+    Campo campo;                        // e.g. Campo::FRM_EdDados_EDB_EDTVazio
+    const char* padrao;                 // text written by "Default"; the edit starts with the
+                                        // registry's start-up text, which differs in form only
     bool chave;                         // key-up check: "", "," or a number >= 0
     Real* (*real)(tParametros&);        // the committed value; nullptr for EDB_TInf
     int32_t* (*inteiro)(tParametros&);  // only EDB_TInf (days)
@@ -23,7 +25,10 @@ struct tCampoParametro {
 
 // The 51 edits in the order their Ok button commits them.
 const std::vector<tCampoParametro>& CamposParametros();
-// Lookup by edit name; std::out_of_range for an unknown name.
+// Lookup by field; std::out_of_range for a field that is no edit of the dialog.
+const tCampoParametro& CampoParametro(Campo campo);
+// Lookup by the edit's name within the dialog (EDB_EDTVazio); std::out_of_range for an
+// unknown name.
 const tCampoParametro& CampoParametro(const std::string& nome);
 
 // Committed value as the dialog shows it: general format, EDB_TInf as an integer.
@@ -42,9 +47,8 @@ enum class tTipoCampoData {
 };
 
 struct tCampoData {
-    const char* nome;  // objectName, e.g. "EDB_DLaje"
+    Campo campo;  // e.g. Campo::FRM_DatasCoef_EDB_DLaje; "Default" writes its start-up text
     tTipoCampoData tipo;
-    const char* padrao;            // initial text, also written by "Default"
     bool copiado;                  // disabled: copied from the main window on opening, never reset
     Real tDatasCoef::*real;        // nullptr for ages
     int32_t tDatasCoef::*inteiro;  // ages only
@@ -52,6 +56,8 @@ struct tCampoData {
 
 // The 47 edits: factors, ages, then strengths and moduli row by row.
 const std::vector<tCampoData>& CamposDatasCoef();
+// Lookups as for the design parameters.
+const tCampoData& CampoData(Campo campo);
 const tCampoData& CampoData(const std::string& nome);
 
 std::string TextoData(const tDatasCoef& d, const tCampoData& c);

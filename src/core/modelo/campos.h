@@ -81,6 +81,18 @@ const char* NomeCampo(Campo c);
 // By qualified name; nullptr for a name that is no field of the registry.
 const tCampo* ProcurarCampo(std::string_view nome);
 
+// Whether the field is a dialog's (FRM_EdDados.EDB_Wk), not the main window's.
+inline bool CampoDeDialogo(Campo c) {
+    return std::string_view(NomeCampo(c)).find('.') != std::string_view::npos;
+}
+// The control's objectName within its own window: EDB_Wk of FRM_EdDados.EDB_Wk; the whole
+// name for a field of the main window.
+inline std::string_view NomeNaJanela(Campo c) {
+    const std::string_view nome = NomeCampo(c);
+    const std::size_t ponto = nome.find('.');
+    return ponto == std::string_view::npos ? nome : nome.substr(ponto + 1);
+}
+
 // The fields of the "Dados adicionais" section, in table order.
 const std::vector<const tCampo*>& CamposAdicionais();
 

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <array>
+#include <optional>
+#include <string_view>
 
 #include "app/app.h"
 #include "app/controles.h"
@@ -28,19 +31,62 @@ namespace {
 constexpr int kAltura = 24;  // one row: every column lines up with the row captions
 constexpr int kLargura = 72;
 
-// The rows in dialog order: caption, suffix of the field names, which columns exist.
+// The rows in dialog order: caption, then the fields of each column where the row has one.
+using Modulos = std::array<Campo, 3>;  // Fck,j, Eci,j, Ecs,j
 struct Linha {
     const char* rotulo;
-    const char* sufixo;
-    bool fator;       // EDB_M<sufixo>
-    bool preMoldado;  // EDB_Dfc/DEci/DEcs<sufixo>
-    bool inLoco;      // the same with "1"
+    std::optional<Campo> fator;  // Coef. γf
+    Campo data;
+    std::optional<Modulos> preMoldado;
+    std::optional<Modulos> inLoco;
 };
 const Linha kLinhas[] = {
-    {"Protensão", "Prot", false, false, false}, {"Peso próprio", "PP", true, true, false},
-    {"Laje", "Laje", true, true, false},        {"Capa", "Capa", true, true, false},
-    {"Paredes", "Parede", true, true, true},    {"Revestimento", "Revest", true, true, true},
-    {"Acidental", "Acid", true, true, true},    {"Perda", "Perda", false, true, true},
+    {"Protensão", std::nullopt, Campo::FRM_DatasCoef_EDB_DProt, std::nullopt, std::nullopt},
+    {"Peso próprio",
+     Campo::FRM_DatasCoef_EDB_MPP,
+     Campo::FRM_DatasCoef_EDB_DPP,
+     {{Campo::FRM_DatasCoef_EDB_DfcPP, Campo::FRM_DatasCoef_EDB_DEciPP, Campo::FRM_DatasCoef_EDB_DEcsPP}},
+     std::nullopt},
+    {"Laje",
+     Campo::FRM_DatasCoef_EDB_MLaje,
+     Campo::FRM_DatasCoef_EDB_DLaje,
+     {{Campo::FRM_DatasCoef_EDB_DfcLaje, Campo::FRM_DatasCoef_EDB_DEciLaje,
+       Campo::FRM_DatasCoef_EDB_DEcsLaje}},
+     std::nullopt},
+    {"Capa",
+     Campo::FRM_DatasCoef_EDB_MCapa,
+     Campo::FRM_DatasCoef_EDB_DCapa,
+     {{Campo::FRM_DatasCoef_EDB_DfcCapa, Campo::FRM_DatasCoef_EDB_DEciCapa,
+       Campo::FRM_DatasCoef_EDB_DEcsCapa}},
+     std::nullopt},
+    {"Paredes",
+     Campo::FRM_DatasCoef_EDB_MParede,
+     Campo::FRM_DatasCoef_EDB_DParede,
+     {{Campo::FRM_DatasCoef_EDB_DfcParede, Campo::FRM_DatasCoef_EDB_DEciParede,
+       Campo::FRM_DatasCoef_EDB_DEcsParede}},
+     {{Campo::FRM_DatasCoef_EDB_DfcParede1, Campo::FRM_DatasCoef_EDB_DEciParede1,
+       Campo::FRM_DatasCoef_EDB_DEcsParede1}}},
+    {"Revestimento",
+     Campo::FRM_DatasCoef_EDB_MRevest,
+     Campo::FRM_DatasCoef_EDB_DRevest,
+     {{Campo::FRM_DatasCoef_EDB_DfcRevest, Campo::FRM_DatasCoef_EDB_DEciRevest,
+       Campo::FRM_DatasCoef_EDB_DEcsRevest}},
+     {{Campo::FRM_DatasCoef_EDB_DfcRevest1, Campo::FRM_DatasCoef_EDB_DEciRevest1,
+       Campo::FRM_DatasCoef_EDB_DEcsRevest1}}},
+    {"Acidental",
+     Campo::FRM_DatasCoef_EDB_MAcid,
+     Campo::FRM_DatasCoef_EDB_DAcid,
+     {{Campo::FRM_DatasCoef_EDB_DfcAcid, Campo::FRM_DatasCoef_EDB_DEciAcid,
+       Campo::FRM_DatasCoef_EDB_DEcsAcid}},
+     {{Campo::FRM_DatasCoef_EDB_DfcAcid1, Campo::FRM_DatasCoef_EDB_DEciAcid1,
+       Campo::FRM_DatasCoef_EDB_DEcsAcid1}}},
+    {"Perda",
+     std::nullopt,
+     Campo::FRM_DatasCoef_EDB_DPerda,
+     {{Campo::FRM_DatasCoef_EDB_DfcPerda, Campo::FRM_DatasCoef_EDB_DEciPerda,
+       Campo::FRM_DatasCoef_EDB_DEcsPerda}},
+     {{Campo::FRM_DatasCoef_EDB_DfcPerda1, Campo::FRM_DatasCoef_EDB_DEciPerda1,
+       Campo::FRM_DatasCoef_EDB_DEcsPerda1}}},
 };
 
 QLabel* cabecalho(const QString& texto, QWidget* pai) {
@@ -55,10 +101,16 @@ QWidget* vazio(QWidget* pai) {
     return w;
 }
 
-QLineEdit* novoEdit(QWidget* pai, const QString& nome) {
-    const tCampoData& c = CampoData(nome.toStdString());
-    auto* e = new QLineEdit(QString::fromUtf8(c.padrao), pai);
-    e->setObjectName(nome);
+// The control's objectName within the dialog ("EDB_DLaje" of FRM_DatasCoef.EDB_DLaje).
+QString nomeNoDialogo(Campo campo) {
+    const std::string_view nome = NomeNaJanela(campo);
+    return QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
+}
+
+QLineEdit* novoEdit(QWidget* pai, Campo campo) {
+    const tCampoData& c = CampoData(campo);
+    auto* e = new QLineEdit(QString::fromUtf8(DadosCampo(campo).inicial), pai);
+    e->setObjectName(nomeNoDialogo(campo));
     e->setFixedSize(kLargura, kAltura);
     e->setAlignment(Qt::AlignRight);
     if (c.copiado)
@@ -68,11 +120,11 @@ QLineEdit* novoEdit(QWidget* pai, const QString& nome) {
     return e;
 }
 
-QComboBox* novoCimento(QWidget* pai, const char* nome, const QString& inicial) {
+QComboBox* novoCimento(QWidget* pai, Campo campo) {
     auto* cb = new QComboBox(pai);
-    cb->setObjectName(QString::fromLatin1(nome));
-    for (const std::string& item : kItensCimento) cb->addItem(qs(item));
-    cb->setCurrentText(inicial);
+    cb->setObjectName(nomeNoDialogo(campo));
+    for (const std::string& item : *ItensCombo(campo)) cb->addItem(qs(item));
+    cb->setCurrentText(QString::fromUtf8(DadosCampo(campo).inicial));
     cb->setFixedHeight(kAltura);
     return cb;
 }
@@ -85,16 +137,12 @@ QGroupBox* grupoConcreto(QWidget* pai, const char* nomeGrupo, const QString& tit
     auto* lay = new QGridLayout(g);
     lay->setVerticalSpacing(4);
     const char* colunas[] = {"Fck,j (MPa)", "Eci,j (MPa)", "Ecs,j (MPa)"};
-    const char* prefixos[] = {"EDB_Dfc", "EDB_DEci", "EDB_DEcs"};
     for (int k = 0; k < 3; ++k) lay->addWidget(cabecalho(QString::fromUtf8(colunas[k]), g), 0, k);
     int r = 1;
     for (const Linha& l : kLinhas) {
-        const bool tem = inLoco ? l.inLoco : l.preMoldado;
-        for (int k = 0; k < 3; ++k) {
-            const QString nome = QString::fromLatin1(prefixos[k]) + QString::fromLatin1(l.sufixo) +
-                                 (inLoco ? QStringLiteral("1") : QString());
-            lay->addWidget(tem ? static_cast<QWidget*>(novoEdit(g, nome)) : vazio(g), r, k);
-        }
+        const std::optional<Modulos>& campos = inLoco ? l.inLoco : l.preMoldado;
+        for (int k = 0; k < 3; ++k)
+            lay->addWidget(campos ? static_cast<QWidget*>(novoEdit(g, (*campos)[k])) : vazio(g), r, k);
         ++r;
     }
     auto* linhaCimento = new QHBoxLayout;
@@ -126,19 +174,16 @@ FRM_DatasCoef::FRM_DatasCoef(QWidget* parent) : Dialogo(QStringLiteral("FRM_Data
         auto* rotulo = new QLabel(QString::fromUtf8(l.rotulo) + QLatin1Char(':'), datas);
         rotulo->setFixedHeight(kAltura);
         ld->addWidget(rotulo, r, 0);
-        ld->addWidget(l.fator ? static_cast<QWidget*>(
-                                    novoEdit(datas, QStringLiteral("EDB_M") + QString::fromLatin1(l.sufixo)))
-                              : vazio(datas),
-                      r, 1);
-        ld->addWidget(novoEdit(datas, QStringLiteral("EDB_D") + QString::fromLatin1(l.sufixo)), r, 2);
+        ld->addWidget(l.fator ? static_cast<QWidget*>(novoEdit(datas, *l.fator)) : vazio(datas), r, 1);
+        ld->addWidget(novoEdit(datas, l.data), r, 2);
         ++r;
     }
     auto* semCimento = new QWidget(datas);  // keeps the rows level with the cement lines
     semCimento->setFixedHeight(kAltura);
     ld->addWidget(semCimento, r, 0);
 
-    cimentoPM_ = novoCimento(this, "CBX_PMCimento", QStringLiteral("Rápido"));
-    cimentoIL_ = novoCimento(this, "CBX_ILCimento", QStringLiteral("Normal"));
+    cimentoPM_ = novoCimento(this, Campo::FRM_DatasCoef_CBX_PMCimento);
+    cimentoIL_ = novoCimento(this, Campo::FRM_DatasCoef_CBX_ILCimento);
     colunas->addWidget(datas);
     colunas->addWidget(
         grupoConcreto(teoricos, "GBX_PreMoldado", QStringLiteral("Concreto Pré-Moldado"), false, cimentoPM_));
