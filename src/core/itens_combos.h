@@ -3,7 +3,6 @@
 // them. The windows fill their boxes from these lists and the file reader accepts exactly
 // these texts (or none, a box without a choice), so the two cannot drift apart.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "modelo/campos.h"
@@ -39,12 +38,6 @@ inline const std::vector<std::string>* ItensCombo(Campo campo) {
         default:
             return nullptr;
     }
-}
-// The same by the box's qualified name (CBB_CAA, FRM_DatasCoef.CBX_PMCimento, ...), as the
-// project file names it; nullptr for a name that is no field of the registry.
-inline const std::vector<std::string>* ItensCombo(std::string_view controle) {
-    const tCampo* c = ProcurarCampo(controle);
-    return c ? ItensCombo(c->id) : nullptr;
 }
 
 }  // namespace vantora

@@ -64,42 +64,44 @@ TEST(CamposParametros, DefaultAndInitialTextsCommitTheStartUpValues) {
 TEST(CamposParametros, GeneralFormatOnActivation) {
     const tParametros p = ParametrosPadrao();
     struct Case {
-        const char* nome;
+        Campo campo;
         const char* texto;
     };
-    const Case cases[] = {{"EDB_EDAlfaE", "1"}, {"EDB_EDEp", "200000"}, {"EDB_S3", "0.2"},
-                          {"EDB_EDTDesc", "0"}, {"EDB_TInf", "10000"},  {"EDB_Fc1", "1.433"},
-                          {"EDB_Alfa3", "3"},   {"EDB_EDGamaS", "1.15"}};
-    for (const auto& c : cases) EXPECT_EQ(TextoParametro(p, CampoParametro(c.nome)), c.texto);
+    const Case cases[] = {{Campo::FRM_EdDados_EDB_EDAlfaE, "1"},  {Campo::FRM_EdDados_EDB_EDEp, "200000"},
+                          {Campo::FRM_EdDados_EDB_S3, "0.2"},     {Campo::FRM_EdDados_EDB_EDTDesc, "0"},
+                          {Campo::FRM_EdDados_EDB_TInf, "10000"}, {Campo::FRM_EdDados_EDB_Fc1, "1.433"},
+                          {Campo::FRM_EdDados_EDB_Alfa3, "3"},    {Campo::FRM_EdDados_EDB_EDGamaS, "1.15"}};
+    for (const auto& c : cases) EXPECT_EQ(TextoParametro(p, CampoParametro(c.campo)), c.texto);
 }
 
 TEST(CamposParametros, CommitReadingRule) {
     struct Case {
-        const char* nome;
+        Campo campo;
         const char* texto;
         bool ok;
         long double valor;
     };
     const Case cases[] = {
-        {"EDB_EDTDesc", "", true, 0},       {"EDB_EDTDesc", ",", true, 0}, {"EDB_R1", "-0.5", true, -0.5L},
-        {"EDB_EDLimFle", "300", true, 300}, {"EDB_R1", "-", false, 0},     {"EDB_EDxd", "1,5", false, 0},
-        {"EDB_TInf", "1.5", false, 0},      {"EDB_TInf", "abc", false, 0}, {"EDB_TInf", "", true, 0},
-        {"EDB_TInf", "365", true, 365},
+        {Campo::FRM_EdDados_EDB_EDTDesc, "", true, 0},    {Campo::FRM_EdDados_EDB_EDTDesc, ",", true, 0},
+        {Campo::FRM_EdDados_EDB_R1, "-0.5", true, -0.5L}, {Campo::FRM_EdDados_EDB_EDLimFle, "300", true, 300},
+        {Campo::FRM_EdDados_EDB_R1, "-", false, 0},       {Campo::FRM_EdDados_EDB_EDxd, "1,5", false, 0},
+        {Campo::FRM_EdDados_EDB_TInf, "1.5", false, 0},   {Campo::FRM_EdDados_EDB_TInf, "abc", false, 0},
+        {Campo::FRM_EdDados_EDB_TInf, "", true, 0},       {Campo::FRM_EdDados_EDB_TInf, "365", true, 365},
     };
     for (const auto& c : cases) {
         tParametros p = ParametrosPadrao();
-        const auto& campo = CampoParametro(c.nome);
+        const auto& campo = CampoParametro(c.campo);
         const std::string antes = TextoParametro(p, campo);
         if (c.ok) {
             GravarParametro(p, campo, c.texto);
             const Real v = campo.real ? *campo.real(p) : *campo.inteiro(p);
-            EXPECT_EQ(v, c.valor) << c.nome << " '" << c.texto << "'";
+            EXPECT_EQ(v, c.valor) << NomeCampo(c.campo) << " '" << c.texto << "'";
         } else {
-            EXPECT_THROW(GravarParametro(p, campo, c.texto), ConversionError) << c.nome;
-            EXPECT_EQ(TextoParametro(p, campo), antes) << c.nome;  // nothing stored
+            EXPECT_THROW(GravarParametro(p, campo, c.texto), ConversionError) << NomeCampo(c.campo);
+            EXPECT_EQ(TextoParametro(p, campo), antes) << NomeCampo(c.campo);  // nothing stored
         }
     }
-    EXPECT_THROW(CampoParametro("EDB_Nada"), std::out_of_range);
+    EXPECT_THROW(CampoParametro(Campo::EDB_vao), std::out_of_range);  // a field of the main window
 }
 
 TEST(CamposDatasCoef, EveryMemberOnceWithItsStartUpText) {
@@ -129,12 +131,12 @@ TEST(CamposDatasCoef, TextsAndCommit) {
     tDatasCoef d = DatasCoefPadrao();
     d.DEciPP = 28000;
     d.DfcLaje = 37.2L;
-    EXPECT_EQ(TextoData(d, CampoData("EDB_MPP")), "1.4");
-    EXPECT_EQ(TextoData(d, CampoData("EDB_DLaje")), "15");
-    EXPECT_EQ(TextoData(d, CampoData("EDB_DEciPP")), "28000");
-    EXPECT_EQ(TextoData(d, CampoData("EDB_DfcLaje")), "37.2");
-    GravarData(d, CampoData("EDB_DfcLaje"), "");
+    EXPECT_EQ(TextoData(d, CampoData(Campo::FRM_DatasCoef_EDB_MPP)), "1.4");
+    EXPECT_EQ(TextoData(d, CampoData(Campo::FRM_DatasCoef_EDB_DLaje)), "15");
+    EXPECT_EQ(TextoData(d, CampoData(Campo::FRM_DatasCoef_EDB_DEciPP)), "28000");
+    EXPECT_EQ(TextoData(d, CampoData(Campo::FRM_DatasCoef_EDB_DfcLaje)), "37.2");
+    GravarData(d, CampoData(Campo::FRM_DatasCoef_EDB_DfcLaje), "");
     EXPECT_EQ(d.DfcLaje, 0);
-    EXPECT_THROW(GravarData(d, CampoData("EDB_DLaje"), "15.5"), ConversionError);
+    EXPECT_THROW(GravarData(d, CampoData(Campo::FRM_DatasCoef_EDB_DLaje), "15.5"), ConversionError);
     EXPECT_EQ(d.DLaje, 15);
 }

@@ -221,7 +221,6 @@ TEST(RegistroCampos, AgreesWithTheParameterDialogs) {
         EXPECT_TRUE(doDialogo(p.campo, "FRM_EdDados.")) << c.nome;
         EXPECT_TRUE(vistos.insert(p.campo).second) << c.nome << " twice";
         EXPECT_EQ(&CampoParametro(p.campo), &p) << c.nome;
-        EXPECT_EQ(&CampoParametro(std::string(NomeNaJanela(p.campo))), &p) << c.nome;
         EXPECT_NE(c.inicial, nullptr) << c.nome;
         EXPECT_EQ(c.leitura, p.inteiro ? LeituraCampo::Inteiro : LeituraCampo::Numero) << c.nome;
     }
@@ -230,7 +229,6 @@ TEST(RegistroCampos, AgreesWithTheParameterDialogs) {
         EXPECT_TRUE(doDialogo(d.campo, "FRM_DatasCoef.")) << c.nome;
         EXPECT_TRUE(vistos.insert(d.campo).second) << c.nome << " twice";
         EXPECT_EQ(&CampoData(d.campo), &d) << c.nome;
-        EXPECT_EQ(&CampoData(std::string(NomeNaJanela(d.campo))), &d) << c.nome;
         EXPECT_NE(c.inicial, nullptr) << c.nome;
         EXPECT_EQ(c.leitura, d.tipo == tTipoCampoData::Idade ? LeituraCampo::Inteiro : LeituraCampo::Numero)
             << c.nome;
@@ -259,15 +257,11 @@ TEST(RegistroCampos, NameWithinItsWindow) {
     }
 }
 
-// Every combo box of the registry offers its items, by field and by the name the file uses.
+// Every combo box of the registry offers its items, and no other field has any.
 TEST(RegistroCampos, EveryComboHasItsItems) {
-    for (const tCampo& c : Campos()) {
-        const std::vector<std::string>* itens = ItensCombo(c.id);
-        EXPECT_EQ(itens != nullptr, c.leitura == LeituraCampo::Combo) << c.nome;
-        EXPECT_EQ(ItensCombo(c.nome), itens) << c.nome;
-    }
+    for (const tCampo& c : Campos())
+        EXPECT_EQ(ItensCombo(c.id) != nullptr, c.leitura == LeituraCampo::Combo) << c.nome;
     EXPECT_EQ(ItensCombo(Campo::FRM_DatasCoef_CBX_ILCimento), &kItensCimento);
-    EXPECT_EQ(ItensCombo("CBX_Nada"), nullptr);
 }
 
 // Every row says where the field is, and the messages can name every field the chain writes.

@@ -168,27 +168,30 @@ TEST(TelaPorCampo, ChecksByIdentifierSayWhatChecksByNameSay) {
     }
 }
 
-// The dialogs' parameters and dates by identifier name the same fields as by the dialog's own
-// names, and refuse a field of another dialog.
-TEST(TelaPorCampo, DialogListsByIdentifierMatchTheListsByName) {
+// The dialogs' checks stop at the first field that fails, name it, pass good values, and
+// refuse a field of another dialog.
+TEST(TelaPorCampo, DialogChecksNameTheFirstFailingField) {
     tParametros p{};
     p.EDGamaC = 1.4L;
     p.TInf = 0;  // not positive
     p.RoMin = -1;
-    tTela a, b;
-    EXPECT_EQ(ValidarParametrosPositivos(a, p, {Campo::FRM_EdDados_EDB_EDGamaC, Campo::FRM_EdDados_EDB_TInf}),
-              ValidarParametrosPositivos(b, p, {"EDB_EDGamaC", "EDB_TInf"}));
-    EXPECT_EQ(
-        ValidarParametrosNaoNegativos(a, p, {Campo::FRM_EdDados_EDB_EDGamaC, Campo::FRM_EdDados_EDB_RoMin}),
-        ValidarParametrosNaoNegativos(b, p, {"EDB_EDGamaC", "EDB_RoMin"}));
+    tTela a;
+    EXPECT_TRUE(ValidarParametrosPositivos(a, p, {Campo::FRM_EdDados_EDB_EDGamaC}));
+    EXPECT_TRUE(a.mensagens.empty());
+    EXPECT_FALSE(
+        ValidarParametrosPositivos(a, p, {Campo::FRM_EdDados_EDB_EDGamaC, Campo::FRM_EdDados_EDB_TInf}));
+    EXPECT_FALSE(
+        ValidarParametrosNaoNegativos(a, p, {Campo::FRM_EdDados_EDB_EDGamaC, Campo::FRM_EdDados_EDB_RoMin}));
     tDatasCoef d{};
     d.DEciPP = 30000;
     d.DEciLaje = 0;
-    EXPECT_EQ(
-        ValidarDatasPositivas(a, d, {Campo::FRM_DatasCoef_EDB_DEciPP, Campo::FRM_DatasCoef_EDB_DEciLaje}),
-        ValidarDatasPositivas(b, d, {"EDB_DEciPP", "EDB_DEciLaje"}));
-    EXPECT_EQ(a.mensagens.size(), 3u);
-    EXPECT_EQ(a.mensagens, b.mensagens);
+    EXPECT_FALSE(
+        ValidarDatasPositivas(a, d, {Campo::FRM_DatasCoef_EDB_DEciPP, Campo::FRM_DatasCoef_EDB_DEciLaje}));
+    ASSERT_EQ(a.mensagens.size(), 3u);
+    const Campo falhos[] = {Campo::FRM_EdDados_EDB_TInf, Campo::FRM_EdDados_EDB_RoMin,
+                            Campo::FRM_DatasCoef_EDB_DEciLaje};
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NE(a.mensagens[k].find(RotuloCampo(falhos[k])), std::string::npos) << a.mensagens[k];
     EXPECT_THROW(ValidarDatasPositivas(a, d, {Campo::FRM_EdDados_EDB_EDGamaC}), std::logic_error);
     EXPECT_THROW(ValidarParametrosPositivos(a, p, {Campo::EDB_vao}), std::logic_error);
 }

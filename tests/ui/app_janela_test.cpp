@@ -42,14 +42,20 @@ class AppJanelaTest : public QObject {
         QVERIFY(app().principal->minimumSizeHint().height() <= livre.height());
     }
 
-    // Each tab asks for Qt's bound at once instead of measuring its page: the same size Qt's
-    // own measurement gives, on every screen and scale this runs on.
+    // A page of fields and grids asks for Qt's bound at once instead of being measured: the
+    // same size Qt's own measurement gives, on every screen and scale this runs on.
     void tabsAskForWhatMeasuringWouldGive() {
         app().principal->show();
         const QList<RolagemAba*> rolagens = app().principal->findChildren<RolagemAba*>();
-        QCOMPARE(rolagens.size(), controle<QTabWidget>(QStringLiteral("PGC_Abas"))->count());
+        QVERIFY(!rolagens.isEmpty());
+        const auto tamanho = [](RolagemAba* r, const QSize& s) {
+            return QStringLiteral("%1 %2x%3")
+                .arg(r->parentWidget()->objectName())
+                .arg(s.width())
+                .arg(s.height());
+        };
         for (RolagemAba* r : rolagens)
-            QVERIFY2(r->sizeHint() == r->QScrollArea::sizeHint(), qPrintable(r->parentWidget()->objectName()));
+            QCOMPARE(tamanho(r, r->sizeHint()), tamanho(r, r->QScrollArea::sizeHint()));
     }
 
     void closedWindowComesBackWhereItWas() {

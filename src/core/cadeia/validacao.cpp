@@ -283,23 +283,9 @@ bool ParametroNaoNegativo(tTela& t, tParametros& p, const tCampoParametro& c) {
 
 }  // namespace
 
-bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<const char*> campos) {
-    for (const char* campo : campos)
-        if (!DataPositiva(t, d, CampoData(campo))) return false;
-    return true;
-}
-
 bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<Campo> campos) {
     for (const Campo c : campos)
         if (!DataPositiva(t, d, CampoData(c))) return false;
-    return true;
-}
-
-bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos) {
-    for (const char* campo : campos) {
-        const tCampoParametro& c = CampoParametro(campo);
-        if (!ExigirValorPositivo(t, c.campo, ValorParametro(p, c))) return false;
-    }
     return true;
 }
 
@@ -308,12 +294,6 @@ bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<
         const tCampoParametro& c = CampoParametro(campo);
         if (!ExigirValorPositivo(t, c.campo, ValorParametro(p, c))) return false;
     }
-    return true;
-}
-
-bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<const char*> campos) {
-    for (const char* campo : campos)
-        if (!ParametroNaoNegativo(t, p, CampoParametro(campo))) return false;
     return true;
 }
 

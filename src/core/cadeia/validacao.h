@@ -64,18 +64,13 @@ bool ValidarDatasCoef(tTela& t, const tDatasCoef& d, bool composta);
 bool ValidarOrdemDatas(tTela& t, const tDatasCoef& d, int32_t tInf, bool composta);
 
 // The committed moduli (or other values) of "Datas e coeficientes" named in `campos`
-// ("EDB_DEciLaje", ...) that a step divides by, each greater than zero.
-bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<const char*> campos);
-// The same by the dialog's fields of the registry (Campo::FRM_DatasCoef_EDB_DEciLaje, ...).
+// (Campo::FRM_DatasCoef_EDB_DEciLaje, ...) that a step divides by, each greater than zero.
 bool ValidarDatasPositivas(tTela& t, const tDatasCoef& d, std::initializer_list<Campo> campos);
 
-// The committed design parameters named in `campos` ("EDB_EDGamaC", ...), each greater than
-// zero; the names are those of the "Edição de dados" dialog.
-bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<const char*> campos);
-// The same, each not negative (and within its bound).
-bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<const char*> campos);
-// The same two by the dialog's fields of the registry (Campo::FRM_EdDados_EDB_EDGamaC, ...).
+// The committed design parameters of the "Edição de dados" dialog named in `campos`
+// (Campo::FRM_EdDados_EDB_EDGamaC, ...), each greater than zero.
 bool ValidarParametrosPositivos(tTela& t, tParametros& p, std::initializer_list<Campo> campos);
+// The same, each not negative (and within its bound).
 bool ValidarParametrosNaoNegativos(tTela& t, tParametros& p, std::initializer_list<Campo> campos);
 
 // Every layer's bars lie within the precast section: a count the file can hold, Ya and Yb

@@ -140,12 +140,6 @@ const tCampoParametro& CampoParametro(Campo campo) {
     throw std::out_of_range(std::string("campo de parâmetro desconhecido: ") + NomeCampo(campo));
 }
 
-const tCampoParametro& CampoParametro(const std::string& nome) {
-    for (const auto& c : kParametros)
-        if (NomeNaJanela(c.campo) == nome) return c;
-    throw std::out_of_range("campo de parâmetro desconhecido: " + nome);
-}
-
 std::string TextoParametro(const tParametros& p, const tCampoParametro& c) {
     tParametros q = p;  // the accessors hand out writable pointers; read a copy
     if (c.inteiro) return std::to_string(*c.inteiro(q));
@@ -167,12 +161,6 @@ const tCampoData& CampoData(Campo campo) {
     for (const auto& c : kDatas)
         if (c.campo == campo) return c;
     throw std::out_of_range(std::string("campo de datas desconhecido: ") + NomeCampo(campo));
-}
-
-const tCampoData& CampoData(const std::string& nome) {
-    for (const auto& c : kDatas)
-        if (NomeNaJanela(c.campo) == nome) return c;
-    throw std::out_of_range("campo de datas desconhecido: " + nome);
 }
 
 std::string TextoData(const tDatasCoef& d, const tCampoData& c) {

@@ -27,9 +27,6 @@ struct tCampoParametro {
 const std::vector<tCampoParametro>& CamposParametros();
 // Lookup by field; std::out_of_range for a field that is no edit of the dialog.
 const tCampoParametro& CampoParametro(Campo campo);
-// Lookup by the edit's name within the dialog (EDB_EDTVazio); std::out_of_range for an
-// unknown name.
-const tCampoParametro& CampoParametro(const std::string& nome);
 
 // Committed value as the dialog shows it: general format, EDB_TInf as an integer.
 std::string TextoParametro(const tParametros& p, const tCampoParametro& c);
@@ -56,9 +53,8 @@ struct tCampoData {
 
 // The 47 edits: factors, ages, then strengths and moduli row by row.
 const std::vector<tCampoData>& CamposDatasCoef();
-// Lookups as for the design parameters.
+// Lookup as for the design parameters.
 const tCampoData& CampoData(Campo campo);
-const tCampoData& CampoData(const std::string& nome);
 
 std::string TextoData(const tDatasCoef& d, const tCampoData& c);
 void GravarData(tDatasCoef& d, const tCampoData& c, const std::string& texto);

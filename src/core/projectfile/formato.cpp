@@ -62,7 +62,7 @@ tLinhaFixa LinhaDoCampo(const tCampo& c) {
             break;
         case LeituraCampo::Combo:
             l.tipo = TipoLinha::TextoCombo;
-            l.itens = ItensCombo(c.nome);
+            l.itens = ItensCombo(c.id);
             if (!l.itens) throw std::logic_error(std::string("caixa sem lista de itens: ") + c.nome);
             break;
         case LeituraCampo::Escolha: {

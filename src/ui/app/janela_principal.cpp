@@ -45,13 +45,14 @@ QSize RolagemAba::sizeHint() const {
 }
 
 // A tab page holding a scroll area: on a small screen (or at a large scaling) the window
-// still fits and the tab scrolls; the builders fill the scrolled content.
-static QWidget* novaAba(QTabWidget* pgc, const char* nome, const QString& titulo) {
+// still fits and the tab scrolls; the builders fill the scrolled content. A page that may be
+// smaller than Qt's bound (the charts') is measured as any scroll area is.
+static QWidget* novaAba(QTabWidget* pgc, const char* nome, const QString& titulo, bool medir = false) {
     auto* aba = new QWidget;
     aba->setObjectName(QString::fromLatin1(nome));
     auto* lay = new QVBoxLayout(aba);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto* rolagem = new RolagemAba(aba);
+    auto* rolagem = medir ? new QScrollArea(aba) : new RolagemAba(aba);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     auto* conteudo = new QWidget;
@@ -145,7 +146,7 @@ FRM_PTracao::FRM_PTracao(QWidget* parent) : QMainWindow(parent) {
     construirAbaFlecha(novaAba(pgc, "TBS_Flecha", QStringLiteral("Flecha e transversal")));
     construirAbaManuseio(novaAba(pgc, "TBS_Manuseio", QStringLiteral("Manuseio e montagem")));
     construirAbaResumo(novaAba(pgc, "TBS_Resumo", QStringLiteral("Resumo")));
-    construirAbaDiagramas(novaAba(pgc, "TBS_Diagramas", QStringLiteral("Diagramas")));
+    construirAbaDiagramas(novaAba(pgc, "TBS_Diagramas", QStringLiteral("Diagramas"), true));
     construirMenuCalcular(this);
     if (auto* calcular = findChild<QMenu*>(QStringLiteral("MNI_Calcular"))) {
         QAction* tabela = calcular->addAction(QStringLiteral("Tabela de vãos e cargas…"));

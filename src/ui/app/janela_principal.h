@@ -5,11 +5,11 @@
 
 namespace vantora::ui {
 
-// The scroll area of a tab page. Qt bounds a scroll area's size hint to 36 x 24 lines of its
-// font, and every page is larger than that; reaching the bound by measuring the page (every
-// label's text shaped, every grid sized) took about a third of the start-up, for pages most of
-// which are never opened. The window's size does not follow the hint (it is set), so the bound
-// is given at once; a page's content is still measured when the page is shown.
+// The scroll area of a tab page of fields and grids. Qt bounds a scroll area's size hint to
+// 36 x 24 lines of its font, and each such page is larger than that; reaching the bound by
+// measuring the page (every label's text shaped, every grid sized) took a good part of the
+// start-up, for pages most of which are never opened. So the bound is given at once; a page's
+// content is still measured when the page is shown.
 class RolagemAba : public QScrollArea {
    public:
     using QScrollArea::QScrollArea;
