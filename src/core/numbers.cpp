@@ -103,7 +103,10 @@ static std::string Desagrupar(const std::string& s, bool fracao) {
 }
 
 Real ConverterNumero(const std::string& texto) {
-    const std::string s = Desagrupar(texto, true);
+    // Most texts have no grouping: read in place, not copied.
+    std::string desagrupado;
+    const std::string& s =
+        texto.find(' ') == std::string::npos ? texto : (desagrupado = Desagrupar(texto, true));
     if (!EhNumero(s)) throw ConversionError(texto);
     errno = 0;
     Real v = std::strtold(s.c_str(), nullptr);
