@@ -102,14 +102,68 @@ static std::string Desagrupar(const std::string& s, bool fracao) {
     return semEspacos;
 }
 
+namespace {
+
+// A number text of at most 19 significant digits d and a decimal exponent k within 10^27 (both
+// exact as extended values) is d / 10^-k or d * 10^k: one correctly rounded operation on exact
+// operands, the very value strtold gives in the default rounding mode. False for any other
+// text, which strtold reads. `s` has passed EhNumero.
+bool LerCurto(const std::string& s, Real& v) {
+    constexpr long double kPot10Exatas[] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    constexpr int kMaxExpoente = 27;  // 10^27 = 2^27 * 5^27, 5^27 < 2^64
+    const size_t n = s.size();
+    size_t i = 0;
+    bool negativo = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negativo = s[i++] == '-';
+    uint64_t d = 0;
+    int significativos = 0, expoente = 0;
+    bool ponto = false;
+    for (; i < n && s[i] != 'e' && s[i] != 'E'; ++i) {
+        if (s[i] == '.') {
+            ponto = true;
+            continue;
+        }
+        if (ponto) --expoente;
+        if (d == 0 && s[i] == '0') continue;  // leading zeros carry no digit
+        if (++significativos > 19) return false;
+        d = d * 10 + static_cast<uint64_t>(s[i] - '0');
+    }
+    if (i < n) {
+        ++i;
+        bool expNegativo = false;
+        if (s[i] == '+' || s[i] == '-') expNegativo = s[i++] == '-';
+        int e = 0;
+        for (; i < n; ++i) {
+            e = e * 10 + (s[i] - '0');
+            if (e > 100000) return false;
+        }
+        expoente += expNegativo ? -e : e;
+    }
+    if (d == 0) {
+        v = negativo ? -0.0L : 0.0L;
+        return true;
+    }
+    if (expoente < -kMaxExpoente || expoente > kMaxExpoente) return false;
+    const auto valor = static_cast<long double>(d);
+    v = expoente < 0 ? valor / kPot10Exatas[-expoente] : valor * kPot10Exatas[expoente];
+    if (negativo) v = -v;
+    return true;
+}
+
+}  // namespace
+
 Real ConverterNumero(const std::string& texto) {
     // Most texts have no grouping: read in place, not copied.
     std::string desagrupado;
     const std::string& s =
         texto.find(' ') == std::string::npos ? texto : (desagrupado = Desagrupar(texto, true));
     if (!EhNumero(s)) throw ConversionError(texto);
+    Real v = 0;
+    if (LerCurto(s, v)) return v;
     errno = 0;
-    Real v = std::strtold(s.c_str(), nullptr);
+    v = std::strtold(s.c_str(), nullptr);
     if (!std::isfinite(v)) throw ConversionError(texto, "dos números (até cerca de 1E4932)");
     return v;
 }

@@ -75,7 +75,8 @@ TEST(TelaRegistros, WrittenComputedFieldsBecomeTheComputedValues) {
             m.tela.Escrever(calculaveis[static_cast<std::size_t>(i)], texto);
             esperado[calculaveis[static_cast<std::size_t>(i)]] = texto;
         }
-        for (int i = 0; i < caso.outrosEscritos; ++i) m.tela.EscreverCelula("SGR_TenVazio", i % 8, i / 8, "1");
+        for (int i = 0; i < caso.outrosEscritos; ++i)
+            m.tela.EscreverCelula("SGR_TenVazio", i % 8, i / 8, "1");
         m.RegistrarCalculados();
         EXPECT_EQ(m.calculados, esperado) << caso.calculadosEscritos << " " << caso.outrosEscritos;
     }
