@@ -79,6 +79,9 @@ bool AceitaRegraB(const std::string& text);
 // Pattern "###,###,##0" with `decimais` zeros after the point: half away from zero,
 // thousands grouped with a space, no "-" on a value that rounds to zero.
 std::string Formatar(Real v, int decimais);
+// The same text made the long way, from the 18 significant digits printf writes: Formatar
+// takes it for magnitudes beyond its integer arithmetic, and the tests compare the two.
+std::string FormatarPeloTexto(Real v, int decimais);
 inline std::string Fmt0(Real v) {
     return Formatar(v, 0);
 }

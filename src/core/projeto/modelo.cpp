@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "modelo/campos.h"
 
@@ -84,8 +85,20 @@ bool tModelo::Digitado(const std::string& nome) const {
 }
 
 void tModelo::RegistrarCalculados() {
-    for (const std::string& n : CamposCalculados())
-        if (tela.escritos.count(n)) calculados[n] = tela.textos[n];
+    // The shorter list is walked: a step writes hundreds of cells, a reaction a few fields.
+    static const std::vector<std::string> ordenados = [] {
+        std::vector<std::string> v = CamposCalculados();
+        std::sort(v.begin(), v.end());
+        return v;
+    }();
+    const std::set<std::string>& escritos = tela.escritos;
+    if (escritos.size() < ordenados.size()) {
+        for (const std::string& n : escritos)
+            if (std::binary_search(ordenados.begin(), ordenados.end(), n)) calculados[n] = tela.textos[n];
+        return;
+    }
+    for (const std::string& n : ordenados)
+        if (escritos.count(n)) calculados[n] = tela.textos[n];
 }
 
 std::map<std::string, std::string> tModelo::Digitados() const {
@@ -109,8 +122,11 @@ const tCamadas& tModelo::Camadas() const {
 }
 
 void tModelo::EscreverLegendas() {
-    for (auto it = tela.textos.begin(); it != tela.textos.end();)
-        it = it->first.rfind("LBX_Linha#", 0) == 0 ? tela.textos.erase(it) : std::next(it);
+    // The names with the prefix follow one another in the map, from the prefix itself on.
+    static const std::string prefixo = "LBX_Linha#";
+    auto it = tela.textos.lower_bound(prefixo);
+    while (it != tela.textos.end() && it->first.compare(0, prefixo.size(), prefixo) == 0)
+        it = tela.textos.erase(it);
     for (std::size_t i = 0; i < legendas.size(); ++i)
         tela.textos["LBX_Linha#" + std::to_string(i)] = legendas[i];
 }

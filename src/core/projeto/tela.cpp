@@ -8,7 +8,7 @@ const std::string& tTela::Texto(const std::string& nome) const {
     static const std::string vazio;
     auto it = textos.find(nome);
     const std::string& t = it == textos.end() ? vazio : it->second;
-    lidos_.emplace(nome, t);
+    lidos_.try_emplace(nome, t);  // no node made for a name read before
     return t;
 }
 
@@ -77,13 +77,39 @@ const std::string& tTela::Nome(Campo c) {
 }
 
 void tTela::EscreverNumero(const std::string& grade, int c, int r, Real valor, tFormatoNumero formato) {
-    const std::string nome = NomeCelula(grade, c, r);
+    std::string nome = NomeCelula(grade, c, r);
     EscreverTexto(nome, formato(valor));
-    numeros[nome] = {valor, formato};
+    numeros.insert_or_assign(std::move(nome), tNumeroCelula{valor, formato});
 }
 
+namespace {
+char* EscreverInteiro(char* p, int v) {
+    unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+    if (v < 0) *p++ = '-';
+    char digitos[10];
+    int n = 0;
+    do {
+        digitos[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    while (n > 0) *p++ = digitos[--n];
+    return p;
+}
+}  // namespace
+
 std::string tTela::NomeCelula(const std::string& grade, int c, int r) {
-    return grade + "[" + std::to_string(c) + "," + std::to_string(r) + "]";
+    // Made in one buffer: the result grids name hundreds of cells per open.
+    char buf[32];  // "[" + 11 + "," + 11 + "]"
+    char* p = buf;
+    *p++ = '[';
+    p = EscreverInteiro(p, c);
+    *p++ = ',';
+    p = EscreverInteiro(p, r);
+    *p++ = ']';
+    std::string nome;
+    nome.reserve(grade.size() + static_cast<std::size_t>(p - buf));
+    nome.append(grade).append(buf, p);
+    return nome;
 }
 
 void tTela::EscreverMemo(const std::string& nome, std::vector<std::string> linhas) {

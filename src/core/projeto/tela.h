@@ -116,7 +116,7 @@ class tTela {
     const std::map<std::string, std::string>& Lidos() const { return lidos_; }
     // Marks a value that is not a control's text as read ("camadas", ...).
     void NotarLeitura(const std::string& nome, const std::string& valor) const {
-        lidos_.emplace(nome, valor);
+        lidos_.try_emplace(nome, valor);
     }
 
     std::map<std::string, std::string> textos;
