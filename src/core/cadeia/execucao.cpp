@@ -1,6 +1,7 @@
 #include "cadeia/execucao.h"
 
 #include <exception>
+#include <vector>
 
 #include "modelo/campos.h"
 
@@ -18,10 +19,15 @@ bool RodarPasso(tModelo& m, Passo p, const std::function<bool(tModelo&)>& passo)
             // (kept in the state, not read as texts): their texts stand for them. The project's
             // names are the only dialog texts no calculation reads.
             e.entradas["tipoSecao"] = std::to_string(m.tipoSecao);
-            for (const auto& [nome, texto] : m.tela.textos)
-                if (const tCampo* c = ProcurarCampo(nome);
-                    c && CampoDeDialogo(c->id) && c->leitura != LeituraCampo::Texto)
-                    e.entradas.emplace(nome, texto);
+            static const std::vector<const tCampo*> kDosDialogos = [] {
+                std::vector<const tCampo*> v;
+                for (const tCampo& c : Campos())
+                    if (CampoDeDialogo(c.id) && c.leitura != LeituraCampo::Texto) v.push_back(&c);
+                return v;
+            }();
+            for (const tCampo* c : kDosDialogos)
+                if (auto it = m.tela.textos.find(c->nome); it != m.tela.textos.end())
+                    e.entradas.emplace(it->first, it->second);
         }
         e.impressao = Impressao(e.entradas);
         e.ordem = ++m.execucoes;
