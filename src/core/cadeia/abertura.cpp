@@ -25,9 +25,10 @@ namespace {
 void Marcar(tModelo& m, const std::string& nome, bool marcado) {
     if (m.tela.textos[nome] == TextoMarca(marcado)) return;
     m.tela.Marcar(nome, marcado);
-    if (nome == "CBX_Composta") ReacaoComposta(m);
+    if (nome == NomeCampo(Campo::CBX_Composta)) ReacaoComposta(m);
+    constexpr Campo kIsolamentos[] = {Campo::CBX_S1, Campo::CBX_S2, Campo::CBX_S3, Campo::CBX_S4};
     for (int k = 1; k <= 4; ++k)
-        if (nome == "CBX_S" + std::to_string(k)) ReacaoIsolamento(m, k, marcado);
+        if (nome == NomeCampo(kIsolamentos[k - 1])) ReacaoIsolamento(m, k, marcado);
 }
 
 void AplicarLinha(tModelo& m, const tLinhaFixa& f, const std::string& valor) {

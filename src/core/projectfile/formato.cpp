@@ -45,13 +45,14 @@ const std::vector<tCliques>& Cliques() {
 constexpr int kLinhaEsvaziaCamadas = 140;
 
 struct tPar {
-    const char* controle;
+    Campo controle;
     const char* texto;
-    const char* outro;
+    Campo outro;
     const char* outroTexto;
 };
-constexpr tPar kPares[] = {{"FRM_SComposta.RBT_VLateral", "Lateral", "FRM_SComposta.RBT_VCentral", "Central"},
-                           {"RBT_ModeloI", "Modelo I", "RBT_ModeloII", "Modelo II"}};
+constexpr tPar kPares[] = {
+    {Campo::FRM_SComposta_RBT_VLateral, "Lateral", Campo::FRM_SComposta_RBT_VCentral, "Central"},
+    {Campo::RBT_ModeloI, "Modelo I", Campo::RBT_ModeloII, "Modelo II"}};
 
 tLinhaFixa LinhaDoCampo(const tCampo& c) {
     tLinhaFixa l;
@@ -69,10 +70,10 @@ tLinhaFixa LinhaDoCampo(const tCampo& c) {
             l.tipo = TipoLinha::Escolha;
             const tPar* par = nullptr;
             for (const tPar& p : kPares)
-                if (std::strcmp(p.controle, c.nome) == 0) par = &p;
+                if (p.controle == c.id) par = &p;
             if (!par) throw std::logic_error(std::string("escolha sem par: ") + c.nome);
             l.textoEscolha = par->texto;
-            l.outroControle = par->outro;
+            l.outroControle = NomeCampo(par->outro);
             l.outroTexto = par->outroTexto;
             break;
         }

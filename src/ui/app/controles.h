@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "modelo/campos.h"
 #include "numbers.h"
 
 namespace vantora::ui {
@@ -65,6 +66,12 @@ inline QAction* acao(const QString& n) {
     return controle<QAction>(n);
 }
 StringGrid* grid(const QString& n);
+
+// A dialog field's control name within its dialog ("EDB_Wk" of FRM_EdDados.EDB_Wk).
+inline QString nomeNaJanela(Campo campo) {
+    const std::string_view nome = NomeNaJanela(campo);
+    return QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
+}
 
 // Reading rule applied to an edit's text ("" and "," read 0).
 Real lerNum(const QString& nomeEdit);

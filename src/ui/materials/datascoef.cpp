@@ -101,16 +101,10 @@ QWidget* vazio(QWidget* pai) {
     return w;
 }
 
-// The control's objectName within the dialog ("EDB_DLaje" of FRM_DatasCoef.EDB_DLaje).
-QString nomeNoDialogo(Campo campo) {
-    const std::string_view nome = NomeNaJanela(campo);
-    return QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
-}
-
 QLineEdit* novoEdit(QWidget* pai, Campo campo) {
     const tCampoData& c = CampoData(campo);
     auto* e = new QLineEdit(QString::fromUtf8(DadosCampo(campo).inicial), pai);
-    e->setObjectName(nomeNoDialogo(campo));
+    e->setObjectName(nomeNaJanela(campo));
     e->setFixedSize(kLargura, kAltura);
     e->setAlignment(Qt::AlignRight);
     if (c.copiado)
@@ -122,7 +116,7 @@ QLineEdit* novoEdit(QWidget* pai, Campo campo) {
 
 QComboBox* novoCimento(QWidget* pai, Campo campo) {
     auto* cb = new QComboBox(pai);
-    cb->setObjectName(nomeNoDialogo(campo));
+    cb->setObjectName(nomeNaJanela(campo));
     for (const std::string& item : *ItensCombo(campo)) cb->addItem(qs(item));
     cb->setCurrentText(QString::fromUtf8(DadosCampo(campo).inicial));
     cb->setFixedHeight(kAltura);

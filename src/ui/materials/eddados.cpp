@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "app/controles.h"
 #include "app/handlers.h"
 #include "app/ponte.h"
 #include "app/regras.h"
@@ -133,16 +134,10 @@ QString dica(Campo campo) {
     return it == dicas().end() ? QString() : it->second.join(QLatin1Char('\n'));
 }
 
-// The control's objectName within the dialog ("EDB_Wk" of FRM_EdDados.EDB_Wk).
-QString nomeNoDialogo(Campo campo) {
-    const std::string_view nome = NomeNaJanela(campo);
-    return QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
-}
-
 QLineEdit* novoEdit(QWidget* pai, Campo campo) {
     const tCampoParametro& c = CampoParametro(campo);
     auto* e = new QLineEdit(QString::fromUtf8(DadosCampo(campo).inicial), pai);
-    e->setObjectName(nomeNoDialogo(campo));
+    e->setObjectName(nomeNaJanela(campo));
     e->setFixedWidth(kLargura);
     e->setAlignment(Qt::AlignRight);
     const QString texto = dica(campo);
@@ -296,7 +291,7 @@ FRM_EdDados::FRM_EdDados(QWidget* parent) : Dialogo(QStringLiteral("FRM_EdDados"
                   {{"γf:", Campo::FRM_EdDados_EDB_EDGamaF}, {"wk (mm):", Campo::FRM_EdDados_EDB_Wk}});
     // Columns 2-3 beside the first ones keep the group as low as its neighbours.
     ajusteFlecha_ = new QCheckBox(QStringLiteral("Ajustar"), flecha);
-    ajusteFlecha_->setObjectName(nomeNoDialogo(Campo::FRM_EdDados_CBX_AjusteFlecha));
+    ajusteFlecha_->setObjectName(nomeNaJanela(Campo::FRM_EdDados_CBX_AjusteFlecha));
     ajusteFlecha_->setToolTip(dica(Campo::FRM_EdDados_CBX_AjusteFlecha));
     ajusteFlecha_->setChecked(true);
     g->setColumnMinimumWidth(2, 10);
