@@ -14,7 +14,7 @@ class VistaGrafico : public QChartView {
     // The chart's legend, hidden by its builder before the series went in, is shown when the
     // view first is.
     void mostrarLegendaAoExibir() { legendaAdiada_ = true; }
-    // The legend deferred by adiarLegenda shown now.
+    // The legend deferred by mostrarLegendaAoExibir shown now.
     void mostrarLegendaAdiada();
 
    protected:
