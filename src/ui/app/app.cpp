@@ -17,6 +17,7 @@
 #include "janela_principal.h"
 #include "materials/materiais.h"
 #include "projectfile/dados_projeto.h"
+#include "projeto/inicial.h"
 #include "relatorio/graficos.h"
 #include "section/composta.h"
 
@@ -79,6 +80,9 @@ Resposta MensagensCaixa::perguntarSalvar(const QString& texto) {
 static void novasJanelas(bool retratar = true) {
     App& a = app();
     a.modelo = tModelo{};  // a new project: no layer, no result, no step run
+    // The controls of pages not built yet keep their texts in the model (their start-up texts,
+    // as the core knows them): reading the windows then leaves them as they are.
+    if (a.paginasSobDemanda) a.modelo.tela.textos = TextosIniciais();
     a.arquivoAtual.clear();
     esquecerControles();
     // The designer of the old project goes with its windows; its name must not answer.
@@ -111,10 +115,11 @@ static void novasJanelas(bool retratar = true) {
     a.janelasIntactas = true;
 }
 
-void criarJanelas(bool headless, bool retratar) {
+void criarJanelas(bool headless, bool retratar, Paginas paginas) {
     App& a = app();
     a.modelo = tModelo{};
     a.headless = headless;
+    a.paginasSobDemanda = paginas == Paginas::Padrao ? !headless : paginas == Paginas::SobDemanda;
     static MensagensCaixa caixa;
     static MensagensGravadas gravadas;
     gravadas.linhas.clear();

@@ -90,6 +90,10 @@ struct App {
     // Opening a project then uses them as they are instead of building new ones (the program
     // started with a file; the headless runs).
     bool janelasIntactas = false;
+    // The main window's pages other than the first are built when first needed (their tab is
+    // chosen, or code asks for one of their controls by name): the interactive program starts
+    // sooner. Headless runs and tests build every page at once unless a test asks otherwise.
+    bool paginasSobDemanda = false;
 
     // The six windows in creation order.
     QList<QWidget*> janelas() const;
@@ -107,7 +111,10 @@ bool carregarTraducoesQt();
 // messages are recorded and modal dialogs do not block. The project as created is the
 // unmodified one and the undo base, unless `retratar` is false: the caller then takes those
 // pictures itself (the new project's defaults are written first).
-void criarJanelas(bool headless, bool retratar = true);
+// `paginas`: whether the main window's later pages wait for their first use (by default, when
+// not headless) or are all built at once.
+enum class Paginas { Padrao, SobDemanda, Todas };
+void criarJanelas(bool headless, bool retratar = true, Paginas paginas = Paginas::Padrao);
 // Closes and deletes the windows (closing the main window frees the layer objects).
 void destruirJanelas();
 // The end of the program once its event loop has returned: by then the main window has been

@@ -43,6 +43,10 @@ void indexarControles() {
     }
 }
 
+void indexarControles(QWidget* raiz) {
+    indexar(raiz, QString(), cache());
+}
+
 QWidget* janela(const QString& nome) {
     for (QWidget* w : app().janelasExibidas())
         if (w && w->objectName() == nome) return w;
@@ -52,9 +56,10 @@ QWidget* janela(const QString& nome) {
     return nullptr;
 }
 
-QObject* objeto(const QString& nomeQualificado) {
-    auto it = cache().constFind(nomeQualificado);
-    if (it != cache().constEnd() && !it->isNull()) return it->data();
+namespace {
+
+// A walk of the window for a name the index does not have (a control made after it).
+QObject* buscarNaJanela(const QString& nomeQualificado) {
     QString dono = QStringLiteral("FRM_PTracao");
     QString nome = nomeQualificado;
     int ponto = nomeQualificado.indexOf('.');
@@ -65,9 +70,35 @@ QObject* objeto(const QString& nomeQualificado) {
     QWidget* w = janela(dono);
     QObject* achado = nullptr;
     if (w) achado = (w->objectName() == nome) ? w : w->findChild<QObject*>(nome);
-    if (!achado) throw std::logic_error("controle inexistente: " + nomeQualificado.toStdString());
-    cache().insert(nomeQualificado, achado);
+    if (achado) cache().insert(nomeQualificado, achado);
     return achado;
+}
+
+bool paginasPendentes(const QString& nomeQualificado) {
+    return app().principal && app().principal->temPaginasPendentes() && nomeQualificado.indexOf('.') < 0;
+}
+
+}  // namespace
+
+QObject* objetoFeito(const QString& nomeQualificado) {
+    auto it = cache().constFind(nomeQualificado);
+    if (it != cache().constEnd() && !it->isNull()) return it->data();
+    // The built pages of the main window are indexed: a name missing there belongs to a page
+    // not built yet, or to nothing.
+    if (paginasPendentes(nomeQualificado)) return nullptr;
+    return buscarNaJanela(nomeQualificado);
+}
+
+QObject* objeto(const QString& nomeQualificado) {
+    auto it = cache().constFind(nomeQualificado);
+    if (it != cache().constEnd() && !it->isNull()) return it->data();
+    if (QObject* o = buscarNaJanela(nomeQualificado)) return o;
+    // A control of a page not built yet: the pages are built now, with the model's texts.
+    if (paginasPendentes(nomeQualificado)) {
+        app().principal->construirPaginasPendentes();
+        if (QObject* o = buscarNaJanela(nomeQualificado)) return o;
+    }
+    throw std::logic_error("controle inexistente: " + nomeQualificado.toStdString());
 }
 
 StringGrid* grid(const QString& n) {

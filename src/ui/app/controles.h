@@ -21,9 +21,15 @@ namespace vantora::ui {
 
 class StringGrid;
 
-QWidget* janela(const QString& nome);             // "FRM_PTracao", "FRM_EdDados", ...
-QObject* objeto(const QString& nomeQualificado);  // throws std::logic_error when absent
-void esquecerControles();                         // drop the lookup cache
+QWidget* janela(const QString& nome);  // "FRM_PTracao", "FRM_EdDados", ...
+// Builds the main window's pages not built yet when the name is not found among the others;
+// throws std::logic_error when absent.
+QObject* objeto(const QString& nomeQualificado);
+// The control if it exists now, without building a page for it; nullptr otherwise.
+QObject* objetoFeito(const QString& nomeQualificado);
+// Adds the named objects under `raiz` (a page just built in the main window) to the lookup.
+void indexarControles(QWidget* raiz);
+void esquecerControles();  // drop the lookup cache
 // Fills the lookup cache with every named object of the windows, in one walk each: a lookup
 // by name costs a walk of the window otherwise, and opening a project looks up hundreds.
 void indexarControles();

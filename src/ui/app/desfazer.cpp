@@ -73,20 +73,16 @@ RetratoPtr retratoAtual() {
     return r;
 }
 
+// A control shown now (one of a page not built yet takes its text from the model when built).
 bool existeControle(const std::string& nome) {
     static const QRegularExpression celula(QStringLiteral("^(.+)\\[(\\d+),(\\d+)\\]$"));
     const QString n = QString::fromStdString(nome);
-    try {
-        const auto m = celula.match(n);
-        if (m.hasMatch()) {
-            StringGrid* g = grid(m.captured(1));
-            return m.captured(2).toInt() < g->colunas() && m.captured(3).toInt() < g->linhas();
-        }
-        objeto(n);
-        return true;
-    } catch (const std::logic_error&) {
-        return false;
+    const auto m = celula.match(n);
+    if (m.hasMatch()) {
+        auto* g = qobject_cast<StringGrid*>(objetoFeito(m.captured(1)));
+        return g && m.captured(2).toInt() < g->colunas() && m.captured(3).toInt() < g->linhas();
     }
+    return objetoFeito(n) != nullptr;
 }
 
 // The windows back to a state: the model as it was, every text of it on its control, and the
@@ -97,6 +93,8 @@ void restaurar(const RetratoPtr& r) {
         ~Fim() { --g_restaurando; }
     } fim;
     App& a = app();
+    // Every control takes its state back: the pages not built yet are built first.
+    if (a.principal) a.principal->construirPaginasPendentes();
     const int32_t desenhos = a.modelo.st.DesenhosSecao;
     a.modelo = r->modelo;
     tTela& t = a.modelo.tela;

@@ -1,6 +1,8 @@
 #pragma once
 // The open project as a document: its file, the modified mark and the window title.
+#include <QHash>
 #include <QString>
+#include <QWidget>
 
 namespace vantora::ui {
 
@@ -24,6 +26,21 @@ void acompanharAlteracoes();
 // Judges a change noted inside a handler once the outermost handler has ended (the
 // handler wrapper calls it), or once the model's texts are all on the controls.
 void fimDeHandler();
+
+// Around the building of the main window's later pages: their controls join the change hook
+// (`acompanhar`), and the build itself is no change of the project (what a control spells its
+// own way is taken into the unmodified project's picture).
+class ConstrucaoDePaginas {
+   public:
+    ConstrucaoDePaginas();
+    ~ConstrucaoDePaginas();
+    ConstrucaoDePaginas(const ConstrucaoDePaginas&) = delete;
+    ConstrucaoDePaginas& operator=(const ConstrucaoDePaginas&) = delete;
+    void acompanhar(QWidget* pagina);
+
+   private:
+    QHash<QString, QString> antes_;
+};
 
 // While one exists, changes do not mark the project modified (opening a project). At its end
 // the project as it then is becomes the unmodified one and the undo base, unless the caller

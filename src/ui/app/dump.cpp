@@ -99,7 +99,8 @@ static void linhasDe(QWidget* janela, const QString& prefixo, QStringList& out) 
 
 QStringList linhasControles() {
     QStringList out;
-    if (app().graficoMLN) app().graficoMLN->materializar();  // its trials wait to be shown
+    if (app().principal) app().principal->construirPaginasPendentes();  // every control is listed
+    if (app().graficoMLN) app().graficoMLN->materializar();             // its trials wait to be shown
     if (app().principal) out << QStringLiteral("FRM_PTracao\t") + tituloExibido();
     for (QWidget* j : app().janelasExibidas()) {
         if (!j) continue;

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "aba_diagramas.h"
 #include "ajustes.h"
@@ -30,11 +31,13 @@
 #include "losses/perdas.h"
 #include "manuseio/manuseio.h"
 #include "materials/materiais.h"
+#include "ponte.h"
 #include "projectfile/arquivo.h"
 #include "projectfile/menu_arquivo.h"
 #include "projetar/tabela_vaos_dialogo.h"
 #include "recursos.h"
 #include "reinforcement/armadura.h"
+#include "relatorio/graficos.h"
 #include "resumo.h"
 
 namespace vantora::ui {
@@ -140,13 +143,31 @@ FRM_PTracao::FRM_PTracao(QWidget* parent) : QMainWindow(parent) {
     pgc->setObjectName(QStringLiteral("PGC_Abas"));
     setCentralWidget(pgc);
     construirAbaBasica(novaAba(pgc, "TBS_GeCaFi", QStringLiteral("Características básicas")));
-    construirAbaDimensionamento(novaAba(pgc, "TBS_Verificacao", QStringLiteral("Dimensionamento")));
-    construirAbaPerdas(novaAba(pgc, "TBS_PerdasP", QStringLiteral("Perdas de protensão")));
-    construirAbaVerificacoes(novaAba(pgc, "TBS_Resultados", QStringLiteral("Verificações")));
-    construirAbaFlecha(novaAba(pgc, "TBS_Flecha", QStringLiteral("Flecha e transversal")));
-    construirAbaManuseio(novaAba(pgc, "TBS_Manuseio", QStringLiteral("Manuseio e montagem")));
-    construirAbaResumo(novaAba(pgc, "TBS_Resumo", QStringLiteral("Resumo")));
-    construirAbaDiagramas(novaAba(pgc, "TBS_Diagramas", QStringLiteral("Diagramas"), true));
+    const struct {
+        const char* nome;
+        const char* titulo;
+        void (*construir)(QWidget*);
+        bool medir;
+    } paginas[] = {
+        {"TBS_Verificacao", "Dimensionamento", &construirAbaDimensionamento, false},
+        {"TBS_PerdasP", "Perdas de protensão", &construirAbaPerdas, false},
+        {"TBS_Resultados", "Verificações", &construirAbaVerificacoes, false},
+        {"TBS_Flecha", "Flecha e transversal", &construirAbaFlecha, false},
+        {"TBS_Manuseio", "Manuseio e montagem", &construirAbaManuseio, false},
+        {"TBS_Resumo", "Resumo", &construirAbaResumo, false},
+        {"TBS_Diagramas", "Diagramas", &construirAbaDiagramas, true},
+    };
+    for (const auto& p : paginas) {
+        QWidget* conteudo = novaAba(pgc, p.nome, QString::fromUtf8(p.titulo), p.medir);
+        if (app().paginasSobDemanda)
+            pendentes_.push_back({conteudo, p.construir});
+        else
+            p.construir(conteudo);
+    }
+    // Any page but the first, chosen before it is built, is built then (before it paints).
+    connect(pgc, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i > 0 && temPaginasPendentes()) construirPaginasPendentes();
+    });
     construirMenuCalcular(this);
     if (auto* calcular = findChild<QMenu*>(QStringLiteral("MNI_Calcular"))) {
         QAction* tabela = calcular->addAction(QStringLiteral("Tabela de vãos e cargas…"));
@@ -174,6 +195,40 @@ void FRM_PTracao::posicionarInicial() {
          livre.y() + qMax(0, (livre.height() - tamanho.height() - 32) / 2));
 }
 
+void FRM_PTracao::construirPaginasPendentes() {
+    if (pendentes_.empty()) return;
+    // Taken first: while they are built, every name is looked up as before (a walk of the window).
+    std::vector<PaginaPendente> paginas;
+    paginas.swap(pendentes_);
+    ConstrucaoDePaginas construcao;
+    QList<QWidget*> raizes;
+    for (const PaginaPendente& p : paginas) {
+        p.construir(p.conteudo);
+        raizes << p.conteudo;
+    }
+    // What the windows' construction does to every control, for these.
+    for (QWidget* r : raizes) {
+        indexarControles(r);
+        construcao.acompanhar(r);
+    }
+    instalarSalvarGraficos(this);
+    // The model's texts (what they were written over changed nothing of the project: the Resumo
+    // follows the controls from then on), then the views a refresh skipped while they were not built.
+    mostrarModeloEm(raizes);
+    for (QWidget* r : raizes) seguirResumo(r);
+    std::vector<void (*)()> acoes;
+    acoes.swap(aoConstruir_);
+    executar([this, &acoes] {
+        for (void (*f)() : acoes) f();
+        if (ativada_) mostrarFiguraFissura();
+    });
+}
+
+void FRM_PTracao::aoConstruir(void (*f)()) {
+    if (std::find(aoConstruir_.begin(), aoConstruir_.end(), f) == aoConstruir_.end())
+        aoConstruir_.push_back(f);
+}
+
 void FRM_PTracao::fecharSemPerguntar() {
     perguntar_ = false;
     close();
@@ -181,6 +236,7 @@ void FRM_PTracao::fecharSemPerguntar() {
 
 void FRM_PTracao::descartar() {
     perguntar_ = false;
+    pendentes_.clear();  // a window being replaced builds nothing more
     if (!descartada_) liberarCamadas();
     descartada_ = true;
 }
@@ -191,6 +247,10 @@ void FRM_PTracao::primeiraAtivacao() {
     // Numbers are always read and written with a point: our own number rules do it.
     App& a = app();
     a.st.AplicarValoresIniciais();
+    mostrarFiguraFissura();
+}
+
+void FRM_PTracao::mostrarFiguraFissura() {
     if (QLabel* img = findChild<QLabel*>(QStringLiteral("IMG_Fissura")))
         img->setPixmap(recurso(QStringLiteral("FISSURA"), img->size().expandedTo(QSize(120, 120))));
 }

@@ -2,6 +2,7 @@
 // FRM_PTracao: the main window with its five tabs and the main menu.
 #include <QMainWindow>
 #include <QScrollArea>
+#include <vector>
 
 namespace vantora::ui {
 
@@ -29,11 +30,27 @@ class FRM_PTracao : public QMainWindow {
     // Size and place: the remembered ones, or the first start fitted to the available screen.
     void posicionarInicial();
 
+    // The pages other than the first wait for their first use when the program is interactive
+    // (their tab chosen, or one of their controls asked for by name). Building them puts the
+    // model's texts on their controls and brings their views up to date, as an open does.
+    bool temPaginasPendentes() const { return !pendentes_.empty(); }
+    void construirPaginasPendentes();
+    // What a view refresh would have done to a page not built yet, done once it is built.
+    // Each is done once, in the order first asked.
+    void aoConstruir(void (*f)());
+
    protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
    private:
+    struct PaginaPendente {
+        QWidget* conteudo;
+        void (*construir)(QWidget*);
+    };
+    void mostrarFiguraFissura();
+    std::vector<PaginaPendente> pendentes_;
+    std::vector<void (*)()> aoConstruir_;
     bool ativada_ = false;
     bool perguntar_ = true;
     bool descartada_ = false;

@@ -49,7 +49,14 @@ void carregarJanela(QWidget* janela, const std::string& prefixo, tTela& t) {
     }
 }
 
-// "CHL_Ap" in the main window, "FRM_GraficoMLN.CHL_Points" in a dialog.
+// True when the main window's pages are not all built and `nome` (of the main window) is not
+// among the built ones: the model keeps the control's text until its page is built.
+bool aindaNaoFeito(const QString& nome) {
+    return app().principal && app().principal->temPaginasPendentes() && !objetoFeito(nome);
+}
+
+// "CHL_Ap" in the main window, "FRM_GraficoMLN.CHL_Points" in a dialog; nullptr for a series of
+// a page not built yet.
 QXYSeries* serie(const QString& nomeQualificado) {
     const int ponto = nomeQualificado.indexOf(QLatin1Char('.'));
     QWidget* j = ponto > 0 ? janela(nomeQualificado.left(ponto)) : app().principal;
@@ -59,6 +66,7 @@ QXYSeries* serie(const QString& nomeQualificado) {
             for (QAbstractSeries* s : cv->chart()->series())
                 if (s->objectName() == nome)
                     if (auto* xy = qobject_cast<QXYSeries*>(s)) return xy;
+    if (ponto < 0 && app().principal && app().principal->temPaginasPendentes()) return nullptr;
     throw std::logic_error("série inexistente: " + nomeQualificado.toStdString());
 }
 
@@ -68,9 +76,11 @@ void aplicarTexto(const std::string& nome, const std::string& texto) {
     const QString valor = qs(texto);
     const auto m = celula.match(n);
     if (m.hasMatch()) {
+        if (aindaNaoFeito(m.captured(1))) return;
         grid(m.captured(1))->setCell(m.captured(2).toInt(), m.captured(3).toInt(), valor);
         return;
     }
+    if (aindaNaoFeito(n)) return;
     QObject* o = objeto(n);
     if (auto* e = qobject_cast<QLineEdit*>(o)) {
         e->setText(valor);
@@ -131,11 +141,13 @@ void aplicarTela(tTela& t) {
     if (!nomes.empty()) app().janelasIntactas = false;
     for (const std::string& nome : nomes) {
         if (auto it = t.memos.find(nome); it != t.memos.end()) {
+            if (aindaNaoFeito(qs(nome))) continue;
             QStringList linhas;
             for (const std::string& l : it->second) linhas << qs(l);
             memo(qs(nome))->setPlainText(linhas.join(QLatin1Char('\n')));
         } else if (auto is = t.series.find(nome); is != t.series.end()) {
             QXYSeries* s = serie(qs(nome));
+            if (!s) continue;
             // The M x LN trials wait for their dialog to show (or be read).
             FRM_GraficoMLN* mln = app().graficoMLN;
             const bool adiada = mln && mln->ehSerieDePontos(s);
@@ -153,6 +165,37 @@ void aplicarTela(tTela& t) {
             if (nome.find('#') == std::string::npos) aplicarTexto(nome, ix->second);
         }
     }
+}
+
+void mostrarModeloEm(const QList<QWidget*>& raizes) {
+    tTela& t = app().modelo.tela;
+    std::set<std::string> nomes;
+    for (QWidget* raiz : raizes) {
+        for (QWidget* w : raiz->findChildren<QWidget*>()) {
+            const QString nomeQ = w->objectName();
+            if (nomeQ.isEmpty() || nomeQ.startsWith(QLatin1String("qt_"))) continue;
+            const std::string nome = ss(nomeQ);
+            if (auto* g = qobject_cast<StringGrid*>(w)) {
+                for (int r = 0; r < g->linhas(); ++r)
+                    for (int c = 0; c < g->colunas(); ++c)
+                        if (std::string n = tTela::NomeCelula(nome, c, r); t.textos.count(n)) nomes.insert(n);
+            } else if (auto* cv = qobject_cast<QChartView*>(w)) {
+                for (QAbstractSeries* s : cv->chart()->series())
+                    if (std::string n = ss(s->objectName()); t.series.count(n)) nomes.insert(n);
+            } else if (t.memos.count(nome) || t.textos.count(nome)) {
+                nomes.insert(nome);
+            }
+        }
+    }
+    // Put on the controls as any text of the model is (their reactions only update the view),
+    // without counting as a change of the windows.
+    const bool intactas = app().janelasIntactas;
+    std::set<std::string> outros;
+    outros.swap(t.alterados);
+    t.alterados = std::move(nomes);
+    aplicarTela(t);
+    t.alterados = std::move(outros);
+    app().janelasIntactas = intactas;
 }
 
 bool rodar(Passo p, const std::function<bool(tModelo&)>& passo) {

@@ -1,6 +1,8 @@
 #pragma once
 // The windows as a view of the model: a step runs in the core on the model's texts, and the
 // texts it writes are put onto the controls of the same names.
+#include <QList>
+#include <QWidget>
 #include <functional>
 
 #include "projeto/modelo.h"
@@ -12,6 +14,8 @@ namespace vantora::ui {
 void carregarTela(tModelo& m);
 // Every text, memo and series the steps wrote since the last call onto its control.
 void aplicarTela(tTela& t);
+// The model's texts, memos and series onto the controls under `raizes` (pages just built).
+void mostrarModeloEm(const QList<QWidget*>& raizes);
 // True while aplicarTela is putting the model's texts on the controls: a control's change
 // signal then only updates the view (enabling, pictures), since the model already holds the
 // change, and reloading the model from half-updated controls would lose texts.

@@ -135,7 +135,9 @@ void marcarDesatualizados(const tModelo& m) {
         const bool velho = EstadoDoPasso(m, r.passo) == EstadoExibido::Desatualizado;
         abas[r.aba] = abas[r.aba] || velho;
         for (const char* c : r.controles) {
-            QWidget* w = widget(QString::fromLatin1(c));
+            // (A page not built yet is marked when it is built.)
+            auto* w = qobject_cast<QWidget*>(objetoFeito(QString::fromLatin1(c)));
+            if (!w) continue;
             const QString estilo = velho ? QStringLiteral("color: #9A9A9A;") : QString();
             if (w->styleSheet() != estilo) w->setStyleSheet(estilo);
         }
@@ -209,6 +211,8 @@ void atualizarResumo() {
     g_agendado = false;
     App& a = app();
     if (!a.principal) return;
+    // What it shows on pages not built yet is shown when they are.
+    if (a.principal->temPaginasPendentes()) a.principal->aoConstruir(&atualizarResumo);
     try {
         tModelo& m = a.modelo;
         carregarTela(m);
@@ -216,7 +220,9 @@ void atualizarResumo() {
         aplicarTela(m.tela);
         marcarDesatualizados(m);
         marcarDigitados(m);
-        for (const char* n : {"SGR_Etapas", "SGR_Resumo"}) grid(QString::fromLatin1(n))->viewport()->update();
+        for (const char* n : {"SGR_Etapas", "SGR_Resumo"})
+            if (auto* g = qobject_cast<StringGrid*>(objetoFeito(QString::fromLatin1(n))))
+                g->viewport()->update();
         atualizarDiagramas();
     } catch (const std::logic_error&) {
         // the window is being built or closed
@@ -275,8 +281,12 @@ void construirMenuCalcular(QMainWindow* janela) {
         QStringLiteral("Busca o arranjo de cordoalhas de menor área que atende a todas as verificações"));
     conectar(projetar, &MNI_ProjetarArmaduraClick);
 
+    seguirResumo(janela);
+}
+
+void seguirResumo(QWidget* raiz) {
     // Every change of an input may make results out of date: the Resumo follows.
-    for (QWidget* w : janela->findChildren<QWidget*>()) {
+    for (QWidget* w : raiz->findChildren<QWidget*>()) {
         if (w->objectName().isEmpty()) continue;
         if (auto* e = qobject_cast<QLineEdit*>(w))
             QObject::connect(e, &QLineEdit::textChanged, e, [] { agendarResumo(); });

@@ -9,6 +9,8 @@ namespace vantora::ui {
 
 void construirAbaResumo(QWidget* aba);
 void construirMenuCalcular(QMainWindow* janela);
+// The Resumo follows every input under `raiz` (a page of the main window built later).
+void seguirResumo(QWidget* raiz);
 // Rewrites the Resumo from the model and the controls as they are now.
 void atualizarResumo();
 // Asks for atualizarResumo once control returns to the event loop (coalesced).

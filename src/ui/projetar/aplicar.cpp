@@ -24,6 +24,12 @@ void aplicarProjetoNaJanela(const tOpcoesProjeto& o, const tProjetoArmadura& p) 
     mostrarCadeiaNaJanela(desenhos);
 }
 
+namespace {
+void mostrarResultados() {
+    widget(QStringLiteral("GRB_Resultados"))->show();
+}
+}  // namespace
+
 void mostrarCadeiaNaJanela(int32_t desenhosAntes) {
     App& a = app();
     tModelo& m = a.modelo;
@@ -41,13 +47,21 @@ void mostrarCadeiaNaJanela(int32_t desenhosAntes) {
     else
         RedesenharSecao();
     a.graficoMLN->ajustarEixos();
-    ajustarEixoAp();
+    // A page not built yet does this when it is built.
+    if (objetoFeito(QStringLiteral("CHA_Grafico")))
+        ajustarEixoAp();
+    else
+        a.principal->aoConstruir(&ajustarEixoAp);
     // The grids' colours follow the new values (the stress limits, the verdicts).
     for (StringGrid* g : a.principal->findChildren<StringGrid*>()) g->viewport()->update();
-    QWidget* resultados = widget(QStringLiteral("GRB_Resultados"));
-    if (m.estados[static_cast<std::size_t>(Passo::Fissuracao)].situacao == SituacaoPasso::Completo)
-        resultados->show();
-    resultados->update();
+    const bool fissuracao =
+        m.estados[static_cast<std::size_t>(Passo::Fissuracao)].situacao == SituacaoPasso::Completo;
+    if (auto* resultados = qobject_cast<QWidget*>(objetoFeito(QStringLiteral("GRB_Resultados")))) {
+        if (fissuracao) resultados->show();
+        resultados->update();
+    } else if (fissuracao) {
+        a.principal->aoConstruir(&mostrarResultados);
+    }
     for (const std::string& t : mensagens) mensagem(qs(t));
     atualizarResumo();
 }

@@ -15,6 +15,7 @@
 #include "app/controles.h"
 #include "app/desfazer.h"
 #include "app/handlers.h"
+#include "app/janela_principal.h"
 #include "app/ponte.h"
 #include "app/regras.h"
 #include "cadeia/armadura.h"
@@ -26,7 +27,10 @@ namespace vantora::ui {
 
 namespace {
 
-QPointer<QListWidget> g_lista;
+// The layer list of the window now shown; nullptr while its page is not built.
+QListWidget* listaFeita() {
+    return qobject_cast<QListWidget*>(objetoFeito(QStringLiteral("LBX_Linha")));
+}
 
 QLineEdit* novoEdit(QWidget* pai, const char* nome, int largura = 70) {
     auto* e = new QLineEdit(pai);
@@ -85,6 +89,10 @@ void definirItens(QComboBox* c, const QStringList& itens, const std::string& atu
 }  // namespace
 
 void mostrarCatalogo() {
+    if (!objetoFeito(QStringLiteral("CBB_TAco"))) {
+        if (app().principal) app().principal->aoConstruir(&mostrarCatalogo);
+        return;
+    }
     const int32_t tipo = IndiceTipoBarra(textoModelo("CBB_TBarra"));
     const std::string classe = textoModelo("CBB_TAco");
     QStringList classes;
@@ -99,13 +107,18 @@ void mostrarCatalogo() {
 }
 
 void mostrarLegendas() {
+    QListWidget* lbx = listaFeita();
+    if (!lbx) {
+        if (app().principal) app().principal->aoConstruir(&mostrarLegendas);
+        return;
+    }
     const std::vector<std::string>& legendas = app().modelo.legendas;
     const int n = static_cast<int>(legendas.size());
-    while (g_lista->count() > n) delete g_lista->takeItem(g_lista->count() - 1);
-    while (g_lista->count() < n) g_lista->addItem(QString());
+    while (lbx->count() > n) delete lbx->takeItem(lbx->count() - 1);
+    while (lbx->count() < n) lbx->addItem(QString());
     for (int i = 0; i < n; ++i) {
         const QString t = qs(legendas[static_cast<std::size_t>(i)]);
-        if (g_lista->item(i)->text() != t) g_lista->item(i)->setText(t);
+        if (lbx->item(i)->text() != t) lbx->item(i)->setText(t);
     }
 }
 
@@ -115,7 +128,7 @@ const tCamadas& camadas() {
 
 void liberarCamadas() {
     EsvaziarCamadas(app().modelo);
-    if (g_lista) g_lista->clear();
+    if (QListWidget* l = listaFeita()) l->clear();
 }
 
 void adicionarCamada(const tDados& camada, const QString& texto) {
@@ -145,7 +158,8 @@ void TBX_AddClick() {
 }
 
 void TBX_EditClick() {
-    const int linha = g_lista->currentRow();
+    QListWidget* lbx = lista(QStringLiteral("LBX_Linha"));
+    const int linha = lbx->currentRow();
     bool ok = false;
     rodar([&ok, linha](tModelo& m) { ok = ReacaoEditarCamada(m, linha); });
     mostrarLegendas();
@@ -153,23 +167,24 @@ void TBX_EditClick() {
 }
 
 void TBX_ExcluirClick() {
-    const int linha = g_lista->currentRow();
+    QListWidget* lbx = lista(QStringLiteral("LBX_Linha"));
+    const int linha = lbx->currentRow();
     bool ok = false;
     rodar([&ok, linha](tModelo& m) { ok = ReacaoExcluirCamada(m, linha); });
     if (!ok) return;
     mostrarLegendas();
-    g_lista->setCurrentRow(-1);
+    lbx->setCurrentRow(-1);
     RedesenharSecao();
 }
 
 void LBX_LinhaClick() {
-    const int linha = g_lista->currentRow();
+    QListWidget* lbx = lista(QStringLiteral("LBX_Linha"));
+    const int linha = lbx->currentRow();
     rodar([linha](tModelo& m) { ReacaoSelecionarCamada(m, linha); });
     mostrarCatalogo();
 }
 
 void construirGrupoArmadura(QWidget* grupo) {
-    EsvaziarCamadas(app().modelo);
     auto* lay = new QVBoxLayout(grupo);
 
     auto* entradas = new QGridLayout;
@@ -221,14 +236,14 @@ void construirGrupoArmadura(QWidget* grupo) {
     lay->addLayout(botoes);
 
     auto* meio = new QGridLayout;
-    g_lista = new QListWidget(grupo);
-    g_lista->setObjectName(QStringLiteral("LBX_Linha"));
-    g_lista->setFixedHeight(90);
-    auto* secao2 = novaFigura(grupo, "IMG_Secao2", 127, 159);
+    QListWidget* lbx = new QListWidget(grupo);
+    lbx->setObjectName(QStringLiteral("LBX_Linha"));
+    lbx->setFixedHeight(90);
+    auto* secao2 = novaFigura(grupo, "IMG_Secao2", kLarguraSecao2, kAlturaSecao2);
     secao2->setToolTip(
         QStringLiteral("Figura dinâmica da peça\npré-moldada e sua armadura.\nNão desenha o capeamento!"));
     auto* secaoArm = novaFigura(grupo, "IMG_SecaoArm", 98, 159);
-    meio->addWidget(g_lista, 0, 0, 1, 2);
+    meio->addWidget(lbx, 0, 0, 1, 2);
     meio->addWidget(secao2, 1, 0);
     meio->addWidget(secaoArm, 1, 1);
     auto* tensoes = new QTabWidget(grupo);
@@ -273,7 +288,7 @@ void construirGrupoArmadura(QWidget* grupo) {
     conectar(add, &TBX_AddClick);
     conectar(editar, &TBX_EditClick);
     conectar(excluir, &TBX_ExcluirClick);
-    QObject::connect(g_lista, &QListWidget::itemClicked, g_lista, [] { executar(&LBX_LinhaClick); });
+    QObject::connect(lbx, &QListWidget::itemClicked, lbx, [] { executar(&LBX_LinhaClick); });
     conectar(dimensionar, &BTN_DimensionarClick);
 
     for (QLineEdit* e : {nBarra, xa, ya, xb, yb}) regraB(e);

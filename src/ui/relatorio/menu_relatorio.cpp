@@ -81,6 +81,8 @@ QString escolherDestino(const QString& titulo, const QString& filtro, const QStr
 }  // namespace
 
 tModelo modeloExibido() {
+    // The report takes the fields' captions from the pages.
+    if (app().principal) app().principal->construirPaginasPendentes();
     atualizarResumo();
     tModelo& m = app().modelo;
     carregarTela(m);

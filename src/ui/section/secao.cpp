@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/handlers.h"
+#include "app/janela_principal.h"
 #include "app/ponte.h"
 #include "app/recursos.h"
 #include "app/stringgrid.h"
@@ -39,9 +40,12 @@ QString nomeFigura(int tipo) {
     }
 }
 
-void mostrarFigura(const char* nomeImg, const QString& recursoNome) {
-    QLabel* img = label(QString::fromLatin1(nomeImg));
+// false when the picture's page is not built yet.
+bool mostrarFigura(const char* nomeImg, const QString& recursoNome) {
+    auto* img = qobject_cast<QLabel*>(objetoFeito(QString::fromLatin1(nomeImg)));
+    if (!img) return false;
     img->setPixmap(recurso(recursoNome, img->size()));
+    return true;
 }
 
 // Outline (button face on white) and the bars of every layer.
@@ -66,8 +70,23 @@ void pintarArmadura(QPixmap& pm) {
     }
 }
 
+// nullptr while its page is not built.
 QLabel* figuraSecao2() {
-    return label(QStringLiteral("IMG_Secao2"));
+    return qobject_cast<QLabel*>(objetoFeito(QStringLiteral("IMG_Secao2")));
+}
+
+// The outline and the bars as the stored drawing holds them, once the page exists.
+void pintarDesenho() {
+    QLabel* img = figuraSecao2();
+    if (!img) return;
+    QPixmap pm(kLarguraSecao2, kAlturaSecao2);
+    pintarSecao(pm, g_desenho.pontos);
+    pintarArmadura(pm);
+    img->setPixmap(pm);
+}
+
+void pintarAoConstruir() {
+    if (app().principal) app().principal->aoConstruir(&pintarDesenho);
 }
 
 }  // namespace
@@ -87,7 +106,8 @@ void BBT_Click(int tipo) {
 void mostrarFormaSecao() {
     const QString figura = nomeFigura(app().modelo.tipoSecao);
     mostrarFigura("IMG_Secao", figura);
-    mostrarFigura("IMG_SecaoArm", figura + QStringLiteral("-ARM"));
+    if (!mostrarFigura("IMG_SecaoArm", figura + QStringLiteral("-ARM")) && app().principal)
+        app().principal->aoConstruir(&mostrarFormaSecao);
 }
 
 void SGR_DimensaoEditado(int c, int r) {
@@ -117,30 +137,31 @@ void ajustarGradesGeometria() {
 
 void DesenharSecaoCompleta() {
     const ProjectState& st = app().st;
-    QLabel* img = figuraSecao2();
-    const int32_t W = img->width(), H = img->height();
+    const int32_t W = kLarguraSecao2, H = kAlturaSecao2;
     const tPointsDesl deslocado = DeslocarSecao(st.PontosSecao);
     g_desenho.escala = CalcularEscala(deslocado, W, H);
     g_desenho.desloc = CalcularDeslocamento(st.PontosSecao, g_desenho.escala);
     g_desenho.pontos = PontosNaTela(H, deslocado, g_desenho.escala);
-    QPixmap pm(W, H);
-    pintarSecao(pm, g_desenho.pontos);
-    pintarArmadura(pm);
-    img->setPixmap(pm);
+    if (figuraSecao2())
+        pintarDesenho();
+    else
+        pintarAoConstruir();
 }
 
 void RedesenharSecao() {
-    QLabel* img = figuraSecao2();
-    const int32_t W = img->width(), H = img->height();
-    g_desenho.pontos = PontosNaTela(H, DeslocarSecao(app().st.PontosSecao), g_desenho.escala);
-    QPixmap pm(W, H);
-    pintarSecao(pm, g_desenho.pontos);
-    pintarArmadura(pm);
-    img->setPixmap(pm);
+    g_desenho.pontos = PontosNaTela(kAlturaSecao2, DeslocarSecao(app().st.PontosSecao), g_desenho.escala);
+    if (figuraSecao2())
+        pintarDesenho();
+    else
+        pintarAoConstruir();
 }
 
 void DesenharArmaduraSobre() {
     QLabel* img = figuraSecao2();
+    if (!img) {
+        pintarAoConstruir();
+        return;
+    }
     QPixmap pm = img->pixmap();
     if (pm.size() != img->size()) {
         pm = QPixmap(img->size());

@@ -18,6 +18,9 @@ struct tDesenhoSecao {
     tPointsInt pontos;
 };
 const tDesenhoSecao& desenhoSecao();
+// The picture's fixed size in pixels.
+inline constexpr int kLarguraSecao2 = 127;
+inline constexpr int kAlturaSecao2 = 159;
 
 void BBT_Click(int tipoSecao);  // the four shape buttons (1 rectangular .. 4 ledges)
 // The two pictures of the model's shape (IMG_Secao, IMG_SecaoArm).
@@ -35,6 +38,8 @@ void DesenharSecaoCompleta();
 void RedesenharSecao();
 // All bars over the current picture with the stored scale and offset (a layer was added).
 void DesenharArmaduraSobre();
+// While the picture's page is not built the scale and outline are still kept; the picture is
+// painted from them when the page is built.
 
 // Shape pictures by resource name; false when the name is not a section picture.
 bool desenharRecursoSecao(const QString& nome, QPainter& p, QRect r);
