@@ -47,7 +47,8 @@ QStringList modelo() {
         for (const std::string& t : ls) l << QString::fromStdString(n + "#\t" + t);
     for (const auto& [n, s] : m.tela.series)
         for (const auto& [x, y] : s.Pontos())
-            l << QString::fromStdString(n) + QStringLiteral("\t%1,%2").arg(double(x), 0, 'g', 17).arg(double(y), 0, 'g', 17);
+            l << QString::fromStdString(n) +
+                     QStringLiteral("\t%1,%2").arg(double(x), 0, 'g', 17).arg(double(y), 0, 'g', 17);
     for (std::size_t p = 0; p < m.estados.size(); ++p)
         l << QStringLiteral("passo %1\t%2").arg(p).arg(static_cast<int>(m.estados[p].situacao));
     l << QStringLiteral("modificado\t%1").arg(modificado());
@@ -75,7 +76,8 @@ QStringList tela() {
     l << linhasControles();
     l << QStringLiteral("modificado\t%1").arg(modificado());
     for (const char* n : {"MNI_Desfazer", "MNI_Refazer"})
-        l << QString::fromLatin1(n) + QStringLiteral("\t%1\t%2").arg(acao(QString::fromLatin1(n))->isEnabled())
+        l << QString::fromLatin1(n) + QStringLiteral("\t%1\t%2")
+                                          .arg(acao(QString::fromLatin1(n))->isEnabled())
                                           .arg(acao(QString::fromLatin1(n))->text());
     for (QWidget* w : app().principal->findChildren<QWidget*>()) {
         const QString n = w->objectName();
@@ -83,17 +85,27 @@ QStringList tela() {
         const QString visto = w->testAttribute(Qt::WA_WState_ExplicitShowHide)
                                   ? (w->isHidden() ? QStringLiteral("oculto") : QStringLiteral("mostrado"))
                                   : QStringLiteral("-");
-        l << n + QStringLiteral("\t%1\t%2\t%3\t%4").arg(w->isEnabled()).arg(visto, w->styleSheet(), w->toolTip());
+        l << n + QStringLiteral("\t%1\t%2\t%3\t%4")
+                     .arg(w->isEnabled())
+                     .arg(visto, w->styleSheet(), w->toolTip());
         if (auto* g = qobject_cast<StringGrid*>(w))
             for (int r = 0; r < g->linhas(); ++r)
                 for (int c = 0; c < g->colunas(); ++c) {
                     const EstiloCelula e = g->estiloDe(c, r);
-                    l << n + QStringLiteral("[%1,%2] estilo\t%3 %4 %5").arg(c).arg(r).arg(cor(e.fundo), cor(e.texto)).arg(e.negrito);
+                    l << n + QStringLiteral("[%1,%2] estilo\t%3 %4 %5")
+                                 .arg(c)
+                                 .arg(r)
+                                 .arg(cor(e.fundo), cor(e.texto))
+                                 .arg(e.negrito);
                 }
         if (auto* v = qobject_cast<QChartView*>(w))
             for (QAbstractAxis* eixo : v->chart()->axes())
                 if (auto* va = qobject_cast<QValueAxis*>(eixo))
-                    l << n + QStringLiteral(" eixo %1\t%2 %3 %4").arg(va->titleText()).arg(va->min()).arg(va->max()).arg(va->tickCount());
+                    l << n + QStringLiteral(" eixo %1\t%2 %3 %4")
+                                 .arg(va->titleText())
+                                 .arg(va->min())
+                                 .arg(va->max())
+                                 .arg(va->tickCount());
         if (auto* cb = qobject_cast<QComboBox*>(w)) {
             QStringList itens;
             for (int i = 0; i < cb->count(); ++i) itens << cb->itemText(i);
