@@ -7,7 +7,9 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QValueAxis>
 #include <QtTest>
 
@@ -19,6 +21,7 @@
 #include "app/stringgrid.h"
 #include "projectfile/arquivo.h"
 #include "projectfile/inicio.h"
+#include "projectfile/menu_arquivo.h"
 #include "testsupport.h"
 
 using namespace vantora;
@@ -60,8 +63,11 @@ QStringList modelo() {
 QStringList tela() {
     auto* abas = controle<QTabWidget>(QStringLiteral("PGC_Abas"));
     QStringList l;
-    // Each page as it paints.
-    for (int i = 0; i < abas->count(); ++i) {
+    // Each page as it paints on the window shown, the diagrams' page first (its charts are drawn
+    // when seen).
+    app().principal->show();
+    for (int k = 0; k < abas->count(); ++k) {
+        const int i = (k + abas->count() - 1) % abas->count();
         abas->setCurrentIndex(i);
         QCoreApplication::processEvents();
         const QImage imagem = abas->currentWidget()->grab().toImage();
@@ -129,17 +135,18 @@ QString diferencas(const QStringList& a, const QStringList& b) {
     return d.join(QLatin1Char('\n'));
 }
 
-enum class Roteiro { Abrir, NovoCalcularTudo, NovoDesfazer };
+enum class Roteiro { Abrir, NovoCalcularTudo, NovoDesfazer, AbrirSalvar, AbrirNovo, AbrirProjetar };
 
-// The scenario run before any page is asked for.
-void rodarRoteiro(Roteiro r, const QString& arquivo) {
+// The scenario run before any page is asked for; what it saved, line by line.
+QStringList rodarRoteiro(Roteiro r, const QString& arquivo) {
+    QStringList salvo;
     switch (r) {
         case Roteiro::Abrir:
             abrirProjeto(arquivo);
             break;
         case Roteiro::NovoCalcularTudo:
         case Roteiro::NovoDesfazer:
-            QVERIFY(abrirProjeto(arquivo));
+            if (!abrirProjeto(arquivo)) qFatal("não abriu: %s", qPrintable(arquivo));
             // A field of the first page typed over, then the whole chain from the menu.
             edit(QStringLiteral("EDB_vao"))->setText(QStringLiteral("13.5"));
             concluirAlteracao();
@@ -149,8 +156,33 @@ void rodarRoteiro(Roteiro r, const QString& arquivo) {
                 MNI_CalcularTudoClick();
             }
             break;
+        case Roteiro::AbrirSalvar: {
+            // The menu's open (the unmodified project, the history), then a save: every value
+            // the file holds is read off the controls.
+            abrirDocumento(arquivo);
+            QTemporaryDir dir;
+            const QString destino = dir.filePath(QStringLiteral("salvo.vnt"));
+            salvarProjeto(destino);
+            QFile f(destino);
+            if (f.open(QIODevice::ReadOnly)) salvo = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+            break;
+        }
+        case Roteiro::AbrirNovo:
+            abrirDocumento(arquivo);
+            MMI_NovoClick();
+            break;
+        case Roteiro::AbrirProjetar: {
+            // The strand designer's best layout applied.
+            abrirDocumento(arquivo);
+            acao(QStringLiteral("MNI_ProjetarArmadura"))->trigger();
+            QString erro;
+            for (const char* b : {"FRM_Projetar.BTN_Projetar", "FRM_Projetar.BTN_Aplicar"})
+                if (!aplicarClick(QString::fromLatin1(b), &erro)) qFatal("%s", qPrintable(erro));
+            break;
+        }
     }
     QCoreApplication::processEvents();
+    return salvo;
 }
 
 }  // namespace
@@ -203,19 +235,27 @@ class PaginasTest : public QObject {
         const QString exemplo = QStringLiteral(VANTORA_EXEMPLOS "/viga_i_composta.vnt");
         QTest::newRow("typed over, Calcular tudo") << exemplo << static_cast<int>(Roteiro::NovoCalcularTudo);
         QTest::newRow("typed over, undone") << exemplo << static_cast<int>(Roteiro::NovoDesfazer);
+        QTest::newRow("opened, saved") << exemplo << static_cast<int>(Roteiro::AbrirSalvar);
+        QTest::newRow("opened, Novo") << exemplo << static_cast<int>(Roteiro::AbrirNovo);
+        QTest::newRow("opened, designed") << QStringLiteral(VANTORA_EXEMPLOS "/viga_retangular.vnt")
+                                          << static_cast<int>(Roteiro::AbrirProjetar);
     }
 
     void laterPagesShowWhatAllPagesShow() {
         QFETCH(QString, arquivo);
         QFETCH(int, roteiro);
         iniciarCom(Paginas::SobDemanda);
-        rodarRoteiro(static_cast<Roteiro>(roteiro), arquivo);
+        const QStringList salvoSob = rodarRoteiro(static_cast<Roteiro>(roteiro), arquivo);
+        if (static_cast<Roteiro>(roteiro) == Roteiro::AbrirNovo)
+            QVERIFY(app().principal->temPaginasPendentes());
         const QStringList mensagensSob = mensagensGravadas();
         const QStringList modeloSob = modelo();
         const QStringList sob = tela();
 
         iniciarCom(Paginas::Todas);
-        rodarRoteiro(static_cast<Roteiro>(roteiro), arquivo);
+        const QStringList salvoTodas = rodarRoteiro(static_cast<Roteiro>(roteiro), arquivo);
+        QCOMPARE(salvoSob, salvoTodas);
+        if (static_cast<Roteiro>(roteiro) == Roteiro::AbrirSalvar) QVERIFY(salvoTodas.size() > 100);
         QCOMPARE(mensagensSob, mensagensGravadas());
         const QStringList modeloTodas = modelo();
         QVERIFY2(modeloSob == modeloTodas, qPrintable(diferencas(modeloSob, modeloTodas)));

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QStackedBarSeries>
 #include <QTabWidget>
+#include <QTimer>
 #include <QValueAxis>
 #include <cmath>
 
@@ -219,6 +220,15 @@ class VistaDiagrama : public VistaGrafico {
     using VistaGrafico::VistaGrafico;
 
    protected:
+    // A page built as its tab is chosen shows its views only after the choice: they are drawn
+    // when they appear (once all of them have).
+    void showEvent(QShowEvent* e) override {
+        VistaGrafico::showEvent(e);
+        if (g_pendente)
+            QTimer::singleShot(0, this, [] {
+                if (g_pendente) atualizarDiagramas();
+            });
+    }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::RightButton) {
             e->accept();

@@ -178,6 +178,10 @@ void fimDeHandler() {
     if (pendente) reavaliarModificado();
 }
 
+void alteradoNoModelo() {
+    alterado();
+}
+
 namespace {
 
 void acompanharControles(QWidget* raiz, const QString& prefixo) {

@@ -23,6 +23,10 @@ QString nomeDocumento();
 // Also gives every numeric field the comma → point of the key rules.
 void acompanharAlteracoes();
 
+// A control of a page not built yet changed in the model (it has no signal to say so): judged
+// as a change of the control is.
+void alteradoNoModelo();
+
 // Judges a change noted inside a handler once the outermost handler has ended (the
 // handler wrapper calls it), or once the model's texts are all on the controls.
 void fimDeHandler();

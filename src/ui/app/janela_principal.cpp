@@ -49,8 +49,10 @@ QSize RolagemAba::sizeHint() const {
 
 // A tab page holding a scroll area: on a small screen (or at a large scaling) the window
 // still fits and the tab scrolls; the builders fill the scrolled content. A page that may be
-// smaller than Qt's bound (the charts') is measured as any scroll area is.
-static QWidget* novaAba(QTabWidget* pgc, const char* nome, const QString& titulo, bool medir = false) {
+// smaller than Qt's bound (the charts') is measured as any scroll area is. Without `conteudo`
+// the scroll area stays empty (a page built later).
+static QScrollArea* novaAba(QTabWidget* pgc, const char* nome, const QString& titulo, bool medir,
+                            QWidget** conteudo) {
     auto* aba = new QWidget;
     aba->setObjectName(QString::fromLatin1(nome));
     auto* lay = new QVBoxLayout(aba);
@@ -58,11 +60,13 @@ static QWidget* novaAba(QTabWidget* pgc, const char* nome, const QString& titulo
     auto* rolagem = medir ? new QScrollArea(aba) : new RolagemAba(aba);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
-    auto* conteudo = new QWidget;
-    rolagem->setWidget(conteudo);
+    if (conteudo) {
+        *conteudo = new QWidget;
+        rolagem->setWidget(*conteudo);
+    }
     lay->addWidget(rolagem);
     pgc->addTab(aba, titulo);
-    return conteudo;
+    return rolagem;
 }
 
 // The manual's index page: the installed one beside the program's prefix first, then the one
@@ -142,7 +146,9 @@ FRM_PTracao::FRM_PTracao(QWidget* parent) : QMainWindow(parent) {
     auto* pgc = new QTabWidget(this);
     pgc->setObjectName(QStringLiteral("PGC_Abas"));
     setCentralWidget(pgc);
-    construirAbaBasica(novaAba(pgc, "TBS_GeCaFi", QStringLiteral("Características básicas")));
+    QWidget* basica = nullptr;
+    novaAba(pgc, "TBS_GeCaFi", QStringLiteral("Características básicas"), false, &basica);
+    construirAbaBasica(basica);
     const struct {
         const char* nome;
         const char* titulo;
@@ -158,11 +164,14 @@ FRM_PTracao::FRM_PTracao(QWidget* parent) : QMainWindow(parent) {
         {"TBS_Diagramas", "Diagramas", &construirAbaDiagramas, true},
     };
     for (const auto& p : paginas) {
-        QWidget* conteudo = novaAba(pgc, p.nome, QString::fromUtf8(p.titulo), p.medir);
-        if (app().paginasSobDemanda)
-            pendentes_.push_back({conteudo, p.construir});
-        else
+        if (app().paginasSobDemanda) {
+            pendentes_.push_back(
+                {novaAba(pgc, p.nome, QString::fromUtf8(p.titulo), p.medir, nullptr), p.construir});
+        } else {
+            QWidget* conteudo = nullptr;
+            novaAba(pgc, p.nome, QString::fromUtf8(p.titulo), p.medir, &conteudo);
             p.construir(conteudo);
+        }
     }
     // Any page but the first, chosen before it is built, is built then (before it paints).
     connect(pgc, &QTabWidget::currentChanged, this, [this](int i) {
@@ -203,8 +212,13 @@ void FRM_PTracao::construirPaginasPendentes() {
     ConstrucaoDePaginas construcao;
     QList<QWidget*> raizes;
     for (const PaginaPendente& p : paginas) {
-        p.construir(p.conteudo);
-        raizes << p.conteudo;
+        // Built hidden, as the pages built at start-up are, then put in its scroll area, which
+        // lays it out whole (filling a shown one piece by piece would size it by its first pieces).
+        auto* conteudo = new QWidget(p.rolagem);
+        conteudo->hide();
+        p.construir(conteudo);
+        p.rolagem->setWidget(conteudo);
+        raizes << conteudo;
     }
     // What the windows' construction does to every control, for these.
     for (QWidget* r : raizes) {

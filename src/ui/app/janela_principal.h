@@ -45,7 +45,7 @@ class FRM_PTracao : public QMainWindow {
 
    private:
     struct PaginaPendente {
-        QWidget* conteudo;
+        QScrollArea* rolagem;
         void (*construir)(QWidget*);
     };
     void mostrarFiguraFissura();

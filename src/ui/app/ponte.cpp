@@ -76,11 +76,11 @@ void aplicarTexto(const std::string& nome, const std::string& texto) {
     const QString valor = qs(texto);
     const auto m = celula.match(n);
     if (m.hasMatch()) {
-        if (aindaNaoFeito(m.captured(1))) return;
+        if (aindaNaoFeito(m.captured(1))) return alteradoNoModelo();
         grid(m.captured(1))->setCell(m.captured(2).toInt(), m.captured(3).toInt(), valor);
         return;
     }
-    if (aindaNaoFeito(n)) return;
+    if (aindaNaoFeito(n)) return alteradoNoModelo();
     QObject* o = objeto(n);
     if (auto* e = qobject_cast<QLineEdit*>(o)) {
         e->setText(valor);

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "app/controles.h"
 #include "app/desfazer.h"
+#include "app/documento.h"
 #include "app/handlers.h"
 #include "app/janela_principal.h"
 #include "app/ponte.h"
@@ -110,6 +111,7 @@ void mostrarLegendas() {
     QListWidget* lbx = listaFeita();
     if (!lbx) {
         if (app().principal) app().principal->aoConstruir(&mostrarLegendas);
+        alteradoNoModelo();  // as the list's own change would
         return;
     }
     const std::vector<std::string>& legendas = app().modelo.legendas;
