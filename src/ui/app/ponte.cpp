@@ -55,6 +55,13 @@ bool aindaNaoFeito(const QString& nome) {
     return app().principal && app().principal->temPaginasPendentes() && !objetoFeito(nome);
 }
 
+// What a control's change signal does, for a text of a control not built yet: the modified
+// mark and the Resumo follow.
+void mudouNaoFeito() {
+    alteradoNoModelo();
+    agendarResumo();
+}
+
 // "CHL_Ap" in the main window, "FRM_GraficoMLN.CHL_Points" in a dialog; nullptr for a series of
 // a page not built yet.
 QXYSeries* serie(const QString& nomeQualificado) {
@@ -76,11 +83,11 @@ void aplicarTexto(const std::string& nome, const std::string& texto) {
     const QString valor = qs(texto);
     const auto m = celula.match(n);
     if (m.hasMatch()) {
-        if (aindaNaoFeito(m.captured(1))) return alteradoNoModelo();
+        if (aindaNaoFeito(m.captured(1))) return mudouNaoFeito();
         grid(m.captured(1))->setCell(m.captured(2).toInt(), m.captured(3).toInt(), valor);
         return;
     }
-    if (aindaNaoFeito(n)) return alteradoNoModelo();
+    if (aindaNaoFeito(n)) return mudouNaoFeito();
     QObject* o = objeto(n);
     if (auto* e = qobject_cast<QLineEdit*>(o)) {
         e->setText(valor);
