@@ -35,8 +35,10 @@ tLeituraProjeto ler(const QString& caminho) {
     return LerArquivoProjeto(s.str());
 }
 
-Abertura nasJanelas(const QString& caminho) {
-    iniciar();
+Abertura nasJanelas(const QString& caminho, Paginas paginas) {
+    destruirJanelas();
+    criarJanelas(true, true, paginas);
+    app().principal->primeiraAtivacao();
     abrirProjeto(caminho);
     Abertura a;
     for (const QString& l : linhasControles())
@@ -136,12 +138,16 @@ class AberturaUiTest : public QObject {
             caminho = dir.filePath(QStringLiteral("variante.vnt"));
             escrever(caminho, p);
         }
-        const Abertura janelas = nasJanelas(caminho);
         tModelo m = ModeloInicial();
         const Abertura nucleo = noNucleo(p, m);
         if (parou >= 0) QCOMPARE(m.estados[static_cast<std::size_t>(parou)].situacao, SituacaoPasso::Parou);
-        QCOMPARE(janelas.mensagens, nucleo.mensagens);
-        QVERIFY2(janelas.linhas == nucleo.linhas, qPrintable(diferencas(janelas.linhas, nucleo.linhas)));
+        // With every page built at start-up, and with the later pages built only when the dump
+        // reads them (as the program does).
+        for (Paginas paginas : {Paginas::Todas, Paginas::SobDemanda}) {
+            const Abertura janelas = nasJanelas(caminho, paginas);
+            QCOMPARE(janelas.mensagens, nucleo.mensagens);
+            QVERIFY2(janelas.linhas == nucleo.linhas, qPrintable(diferencas(janelas.linhas, nucleo.linhas)));
+        }
     }
 };
 
