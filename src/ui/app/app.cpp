@@ -119,7 +119,15 @@ void criarJanelas(bool headless, bool retratar, Paginas paginas) {
     App& a = app();
     a.modelo = tModelo{};
     a.headless = headless;
-    a.paginasSobDemanda = paginas == Paginas::Padrao ? !headless : paginas == Paginas::SobDemanda;
+    if (paginas == Paginas::Padrao) {
+        // The test suite also runs the headless dumps with the pages built on demand.
+        const QByteArray escolha = qgetenv("VANTORA_PAGINAS");
+        paginas = escolha == "sob-demanda" ? Paginas::SobDemanda
+                  : escolha == "todas"     ? Paginas::Todas
+                  : headless               ? Paginas::Todas
+                                           : Paginas::SobDemanda;
+    }
+    a.paginasSobDemanda = paginas == Paginas::SobDemanda;
     static MensagensCaixa caixa;
     static MensagensGravadas gravadas;
     gravadas.linhas.clear();

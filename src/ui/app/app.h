@@ -111,8 +111,9 @@ bool carregarTraducoesQt();
 // messages are recorded and modal dialogs do not block. The project as created is the
 // unmodified one and the undo base, unless `retratar` is false: the caller then takes those
 // pictures itself (the new project's defaults are written first).
-// `paginas`: whether the main window's later pages wait for their first use (by default, when
-// not headless) or are all built at once.
+// `paginas`: whether the main window's later pages wait for their first use or are all built at
+// once. By default they wait when not headless; the environment's VANTORA_PAGINAS ("sob-demanda"
+// or "todas") decides instead when set.
 enum class Paginas { Padrao, SobDemanda, Todas };
 void criarJanelas(bool headless, bool retratar = true, Paginas paginas = Paginas::Padrao);
 // Closes and deletes the windows (closing the main window frees the layer objects).

@@ -28,7 +28,8 @@ namespace vantora::ui {
 
 namespace {
 
-bool g_agendado = false;
+bool g_agendado = false;  // an update is wanted
+bool g_naFila = false;    // and one is queued (a direct update meanwhile leaves it nothing to do)
 
 QColor corOk() {
     return QColor(0xC8, 0xF0, 0xC8);
@@ -230,9 +231,13 @@ void atualizarResumo() {
 }
 
 void agendarResumo() {
-    if (g_agendado) return;
     g_agendado = true;
-    QTimer::singleShot(0, [] { atualizarResumo(); });
+    if (g_naFila) return;
+    g_naFila = true;
+    QTimer::singleShot(0, [] {
+        g_naFila = false;
+        if (g_agendado) atualizarResumo();
+    });
 }
 
 namespace {
