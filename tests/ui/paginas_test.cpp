@@ -135,7 +135,7 @@ QString diferencas(const QStringList& a, const QStringList& b) {
     return d.join(QLatin1Char('\n'));
 }
 
-enum class Roteiro { Abrir, NovoCalcularTudo, NovoDesfazer, AbrirSalvar, AbrirNovo, AbrirProjetar };
+enum class Roteiro { Abrir, AbrirCalcularTudo, AbrirDesfazer, AbrirSalvar, AbrirNovo, AbrirProjetar };
 
 // The scenario run before any page is asked for; what it saved, line by line.
 QStringList rodarRoteiro(Roteiro r, const QString& arquivo) {
@@ -144,13 +144,13 @@ QStringList rodarRoteiro(Roteiro r, const QString& arquivo) {
         case Roteiro::Abrir:
             abrirProjeto(arquivo);
             break;
-        case Roteiro::NovoCalcularTudo:
-        case Roteiro::NovoDesfazer:
+        case Roteiro::AbrirCalcularTudo:
+        case Roteiro::AbrirDesfazer:
             if (!abrirProjeto(arquivo)) qFatal("não abriu: %s", qPrintable(arquivo));
             // A field of the first page typed over, then the whole chain from the menu.
             edit(QStringLiteral("EDB_vao"))->setText(QStringLiteral("13.5"));
             concluirAlteracao();
-            if (r == Roteiro::NovoDesfazer) {
+            if (r == Roteiro::AbrirDesfazer) {
                 acao(QStringLiteral("MNI_Desfazer"))->trigger();
             } else {
                 MNI_CalcularTudoClick();
@@ -233,8 +233,8 @@ class PaginasTest : public QObject {
         for (const QString& p : projetos)
             QTest::newRow(qPrintable(QFileInfo(p).fileName())) << p << static_cast<int>(Roteiro::Abrir);
         const QString exemplo = QStringLiteral(VANTORA_EXEMPLOS "/viga_i_composta.vnt");
-        QTest::newRow("typed over, Calcular tudo") << exemplo << static_cast<int>(Roteiro::NovoCalcularTudo);
-        QTest::newRow("typed over, undone") << exemplo << static_cast<int>(Roteiro::NovoDesfazer);
+        QTest::newRow("typed over, Calcular tudo") << exemplo << static_cast<int>(Roteiro::AbrirCalcularTudo);
+        QTest::newRow("typed over, undone") << exemplo << static_cast<int>(Roteiro::AbrirDesfazer);
         QTest::newRow("opened, saved") << exemplo << static_cast<int>(Roteiro::AbrirSalvar);
         QTest::newRow("opened, Novo") << exemplo << static_cast<int>(Roteiro::AbrirNovo);
         QTest::newRow("opened, designed") << QStringLiteral(VANTORA_EXEMPLOS "/viga_retangular.vnt")
